@@ -1,0 +1,131 @@
+// tavrix-cli: runs one Tavrix command on an entry text and prints the result field.
+#include <clocale>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <langinfo.h>
+#include <string>
+#include <string_view>
+
+#include "Parsing/ExpressionCommand.h"
+#include "platform/Exceptions.h"
+#include "platform/Locale.h"
+#include "shell/ResultField.h"
+#include "solvers/Commands.h"
+
+namespace {
+
+constexpr const char* Usage = "usage: tavrix-cli [--numbers | --fractions] [--separator C] COMMAND [FILE]";
+
+constexpr const char* Help = "\n"
+                             "Runs one command on the entry text read from FILE (or standard input)\n"
+                             "and prints the result field, one line per line.\n"
+                             "Commands:\n"
+                             "  gauss   solve a system by Gauss elimination\n"
+                             "  cramer  solve a system of 2 or 3 unknowns by Cramer's rule\n"
+                             "  det     determinant of a 2 by 2 or 3 by 3 matrix\n"
+                             "  expr    evaluate an expression\n"
+                             "Fraction mode is the default; --numbers computes with Doubles.\n"
+                             "--separator sets the decimal separator (the locale's by default).\n";
+
+struct Command {
+    std::string_view Name;
+    void (*Run)();
+};
+
+constexpr Command Commands[] = {
+    {"det", tavrix::RunDeterminantCommand},
+};
+
+int UsageError() {
+    std::cerr << Usage << '\n';
+    return 2;
+}
+
+// The text as the entry field holds it: every LF not preceded by CR becomes CR LF.
+std::string EntryFromFileText(const std::string& raw) {
+    std::string text;
+    text.reserve(raw.size() + raw.size() / 8);
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '\n' && (i == 0 || raw[i - 1] != '\r')) text += '\r';
+        text += raw[i];
+    }
+    return text;
+}
+
+bool ReadAll(const std::string& path, std::string& out) {
+    if (path == "-") {
+        out.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        return !std::cin.bad();
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    out.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return !file.bad();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::setlocale(LC_ALL, "");
+    tavrix::DecimalSeparator = tavrix::SeparatorFromRadix(nl_langinfo(RADIXCHAR));
+
+    bool fractionMode = true;
+    const Command* command = nullptr;
+    std::string path = "-";
+    bool havePath = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << Usage << Help;
+            return 0;
+        } else if (arg == "--numbers") {
+            fractionMode = false;
+        } else if (arg == "--fractions") {
+            fractionMode = true;
+        } else if (arg == "--separator") {
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).size() != 1) return UsageError();
+            tavrix::DecimalSeparator = argv[++i][0];
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return UsageError();
+        } else if (command == nullptr) {
+            for (const Command& candidate : Commands)
+                if (candidate.Name == arg) command = &candidate;
+            if (command == nullptr) return UsageError();
+        } else if (!havePath) {
+            path = arg;
+            havePath = true;
+        } else {
+            return UsageError();
+        }
+    }
+    if (command == nullptr) return UsageError();
+
+    std::string raw;
+    if (!ReadAll(path, raw)) return UsageError();
+
+    tavrix::ResultField field;
+    field.EntryText = EntryFromFileText(raw);
+    field.FractionMode = fractionMode;
+    tavrix::ScopedWindowServices bound(field);
+
+    int status = 0;
+    std::string error;
+    try {
+        command->Run();
+    } catch (const tavrix::Exception& e) {
+        error = tavrix::ErrorBoxText(e.Message());
+        status = 1;
+    } catch (const std::exception& e) {
+        error = tavrix::ErrorBoxText(e.what());
+        status = 1;
+    }
+    std::string out;
+    for (const std::string& line : field.Lines)
+        out.append(line).append(1, '\n');
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::fflush(stdout);
+    if (status != 0) std::cerr << error << '\n';
+    return status;
+}

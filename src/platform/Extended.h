@@ -1,0 +1,37 @@
+// Extended-precision arithmetic whose faults are found by explicit checks.
+//
+// Faults are decided from operands and results, never from the FPU's sticky
+// flags, so that they are found at every optimisation level alike:
+//   a NaN from non-NaN operands      -> invalid operation,
+//   an infinity from finite operands  -> overflow,
+//   a finite non-zero value over zero -> division by zero.
+// Underflow and inexact results are silent.
+#pragma once
+
+#include <cmath>
+#include <limits>
+
+namespace tavrix {
+
+using Extended = long double;
+static_assert(std::numeric_limits<Extended>::digits == 64, "Extended must carry a 64-bit significand");
+
+// Checks the result of an operation on the given operands and raises its fault.
+Extended CheckFloat(Extended result, Extended a, Extended b);
+Extended CheckFloat(Extended result, Extended a);
+
+inline Extended ExtAdd(Extended a, Extended b) {
+    return CheckFloat(a + b, a, b);
+}
+inline Extended ExtSub(Extended a, Extended b) {
+    return CheckFloat(a - b, a, b);
+}
+inline Extended ExtMul(Extended a, Extended b) {
+    return CheckFloat(a * b, a, b);
+}
+Extended ExtDiv(Extended a, Extended b);
+
+// Rounds to Double as storing does: a finite value beyond the Double range is an overflow.
+double RoundToDouble(Extended value);
+
+} // namespace tavrix

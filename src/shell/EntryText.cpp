@@ -1,0 +1,21 @@
+// The shared first step of the matrix commands.
+#include "shell/EntryText.h"
+
+#include <algorithm>
+
+#include "shell/WindowServices.h"
+
+namespace tavrix {
+
+void RemoveSpaces(std::string& text) {
+    std::erase(text, ' ');
+}
+
+std::optional<std::string> PrepareEntryText() {
+    std::string text = GetEntryText();
+    if (text.empty()) return std::nullopt;
+    RemoveSpaces(text);
+    return text;
+}
+
+} // namespace tavrix

@@ -1,0 +1,46 @@
+// The five window services through which every command reads the entry field
+// and writes the result field, so that the commands run without a window.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tavrix {
+
+// What a front end provides: the window binds its widgets, the console program
+// and the tests bind an in-memory result field.
+class WindowServices {
+public:
+    virtual ~WindowServices() = default;
+    // The entry text, its lines joined by CR LF.
+    virtual std::string GetEntryText() = 0;
+    // Appends one line that holds no CR LF (AddResultLine has split the text).
+    virtual void AppendResultLine(std::string_view line) = 0;
+    virtual void ClearResults() = 0;
+    virtual void SetResultText(std::string_view text) = 0;
+    virtual bool IsFractionMode() = 0;
+};
+
+// Makes `services` the one the free functions below forward to (null unbinds).
+void BindWindowServices(WindowServices* services);
+
+std::string GetEntryText();
+// Appends `text` as new lines of the result field: each CR LF inside it starts a
+// further line, so a leading or trailing CR LF leaves an empty line.
+void AddResultLine(std::string_view text);
+void ClearResults();
+void SetResultText(std::string_view text);
+bool IsFractionMode();
+
+// Calls `line` for each piece of `text` between CR LF pairs.
+template <typename LineFn> void ForEachResultLine(std::string_view text, LineFn&& line) {
+    for (;;) {
+        const auto end = text.find("\r\n");
+        if (end == std::string_view::npos) break;
+        line(text.substr(0, end));
+        text.remove_prefix(end + 2);
+    }
+    line(text);
+}
+
+} // namespace tavrix

@@ -1,0 +1,131 @@
+// The determinant routines: the matrix block, then the expansion line with the matrix's own entries.
+#include "solvers/Determinant.h"
+
+#include "matrix/FormatFixed.h"
+#include "matrix/Printers.h"
+#include "matrix/Readers.h"
+#include "matrix/Storage.h"
+#include "platform/Extended.h"
+#include "shell/WindowServices.h"
+
+namespace tavrix {
+
+namespace {
+
+// The six Sarrus terms in their fixed order: the rows of the factors taken from
+// columns 1, 2 and 3, and the sign of the term.
+struct Term {
+    int Row[3];
+    bool Plus;
+};
+constexpr Term SarrusTerms[6] = {
+    {{1, 2, 3}, true},  // a11 a22 a33
+    {{3, 1, 2}, true},  // a31 a12 a23
+    {{2, 3, 1}, true},  // a21 a32 a13
+    {{3, 2, 1}, false}, // a31 a22 a13
+    {{2, 1, 3}, false}, // a21 a12 a33
+    {{1, 3, 2}, false}, // a11 a32 a23
+};
+
+void AppendNumber(std::string& out, double value) {
+    AppendFormatFixed(out, value, 2, 2);
+}
+
+// " = a11*a22-a21*a12" or the six Sarrus terms, each entry written by `write`.
+template <typename WriteEntry> std::string FormulaStart(int size, WriteEntry write) {
+    std::string line = " = ";
+    if (size == 2) {
+        write(line, 1, 1), line += '*', write(line, 2, 2);
+        line += '-';
+        write(line, 2, 1), line += '*', write(line, 1, 2);
+        return line;
+    }
+    for (int t = 0; t < 6; ++t) {
+        const Term& term = SarrusTerms[t];
+        if (t > 0) line += term.Plus ? '+' : '-';
+        for (int f = 0; f < 3; ++f) {
+            if (f > 0) line += '*';
+            write(line, term.Row[f], f + 1);
+        }
+    }
+    return line;
+}
+
+double NumberDet(int size, const std::string& text, bool MatrixLoaded) {
+    if (!MatrixLoaded) ReadNumberMatrix(text);
+    PrintNumberMatrix(true);
+    const auto a = [](int r, int c) { return static_cast<Extended>(NumberMatrix[r][c]); };
+    Extended sum;
+    if (size == 2) {
+        sum = ExtSub(ExtMul(a(1, 1), a(2, 2)), ExtMul(a(2, 1), a(1, 2)));
+    } else {
+        sum = 0;
+        for (int t = 0; t < 6; ++t) {
+            const Term& term = SarrusTerms[t];
+            const Extended product = ExtMul(ExtMul(a(term.Row[0], 1), a(term.Row[1], 2)), a(term.Row[2], 3));
+            sum = t == 0 ? product : term.Plus ? ExtAdd(sum, product) : ExtSub(sum, product);
+        }
+    }
+    const double value = RoundToDouble(sum);
+    std::string line =
+        FormulaStart(size, [](std::string& out, int r, int c) { AppendNumber(out, NumberMatrix[r][c]); });
+    line += " = ";
+    AppendNumber(line, value);
+    AddResultLine(line);
+    return value;
+}
+
+void FractionDet(int size, const std::string& text, bool MatrixLoaded) {
+    if (!MatrixLoaded) ReadFractionMatrix(text);
+    PrintFractionMatrix(true, Fraction{0, 1}, 0, 0);
+    const auto a = [](int r, int c) { return FractionMatrix[r][c]; };
+    Fraction sum;
+    if (size == 2) {
+        FractionMul(a(1, 1), a(2, 2));
+        const Fraction p1 = FractionResult;
+        FractionMul(a(2, 1), a(1, 2));
+        FractionSub(p1, FractionResult);
+        sum = FractionResult;
+    } else {
+        // All six products first, then their sum in table order.
+        Fraction terms[6];
+        for (int t = 0; t < 6; ++t) {
+            const Term& term = SarrusTerms[t];
+            FractionMul(a(term.Row[0], 1), a(term.Row[1], 2));
+            FractionMul(FractionResult, a(term.Row[2], 3));
+            terms[t] = FractionResult;
+        }
+        sum = terms[0];
+        for (int t = 1; t < 6; ++t) {
+            if (SarrusTerms[t].Plus)
+                FractionAdd(sum, terms[t]);
+            else
+                FractionSub(sum, terms[t]);
+            sum = FractionResult;
+        }
+    }
+    FractionNormalize(sum);
+    DetResult = FractionResult;
+    std::string line =
+        FormulaStart(size, [](std::string& out, int r, int c) { AppendFraction(out, FractionMatrix[r][c]); });
+    line += " = ";
+    AppendFraction(line, DetResult);
+    AddResultLine(line);
+}
+
+} // namespace
+
+double NumberDet2(std::string text, bool MatrixLoaded) {
+    return NumberDet(2, text, MatrixLoaded);
+}
+double NumberDet3(std::string text, bool MatrixLoaded) {
+    return NumberDet(3, text, MatrixLoaded);
+}
+void FractionDet2(std::string text, bool MatrixLoaded) {
+    FractionDet(2, text, MatrixLoaded);
+}
+void FractionDet3(std::string text, bool MatrixLoaded) {
+    FractionDet(3, text, MatrixLoaded);
+}
+
+} // namespace tavrix

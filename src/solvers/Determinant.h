@@ -1,0 +1,20 @@
+// Determinants of 2 by 2 and 3 by 3 matrices with their written-out expansion.
+#pragma once
+
+#include <string>
+
+#include "fraction/Fraction.h"
+
+namespace tavrix {
+
+// The reduced determinant of the last fraction-mode call.
+inline Fraction DetResult{};
+
+// Each routine reads the text into the working matrix unless MatrixLoaded,
+// prints the matrix, then appends the expansion " = ... = value".
+double NumberDet2(std::string text, bool MatrixLoaded);
+double NumberDet3(std::string text, bool MatrixLoaded);
+void FractionDet2(std::string text, bool MatrixLoaded);
+void FractionDet3(std::string text, bool MatrixLoaded);
+
+} // namespace tavrix

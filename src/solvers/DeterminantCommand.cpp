@@ -1,0 +1,36 @@
+// The determinant command: size from the first line, routine by size and mode.
+#include "matrix/Readers.h"
+#include "matrix/Storage.h"
+#include "shell/EntryText.h"
+#include "shell/WindowServices.h"
+#include "solvers/Commands.h"
+#include "solvers/Determinant.h"
+
+namespace tavrix {
+
+void RunDeterminantCommand() {
+    const auto text = PrepareEntryText();
+    if (!text) return;
+    MatrixSize = CountFirstLineFields(*text);
+    switch (MatrixSize) {
+    case 1:
+        AddResultLine("Ответ: " + *text);
+        break;
+    case 2:
+        if (IsFractionMode())
+            FractionDet2(*text, false);
+        else
+            NumberDet2(*text, false);
+        break;
+    case 3:
+        if (IsFractionMode())
+            FractionDet3(*text, false);
+        else
+            NumberDet3(*text, false);
+        break;
+    default:
+        AddResultLine("Только матрицы размера до 3х3");
+    }
+}
+
+} // namespace tavrix

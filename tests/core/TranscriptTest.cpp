@@ -1,0 +1,103 @@
+// Runs tavrix-cli on every transcript under tests/transcripts and compares what it prints.
+//
+// A transcript (*.t) holds, in this order:
+//   args: the command line after "tavrix-cli"
+//   stdin:   then the entry text; its lines are joined by LF, no LF after the last
+//   stdout:  then the expected standard output, one line per line
+//   stderr:  then the expected standard error, one line per line
+//   status: the expected exit status
+// Lines starting with "#" before "args:" are comments.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Transcript {
+    std::string Args, Stdin, Stdout, Stderr;
+    int Status = 0;
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+Transcript Parse(const std::string& text) {
+    Transcript t;
+    std::string* section = nullptr;
+    std::istringstream lines(text);
+    std::string line;
+    bool firstStdinLine = true;
+    while (std::getline(lines, line)) {
+        if (line.rfind("args:", 0) == 0) {
+            t.Args = line.substr(line.find_first_not_of(' ', 5));
+            section = nullptr;
+        } else if (line == "stdin:") {
+            section = &t.Stdin;
+        } else if (line == "stdout:") {
+            section = &t.Stdout;
+        } else if (line == "stderr:") {
+            section = &t.Stderr;
+        } else if (line.rfind("status:", 0) == 0) {
+            t.Status = std::stoi(line.substr(7));
+            section = nullptr;
+        } else if (section == &t.Stdin) {
+            if (!firstStdinLine) t.Stdin += '\n';
+            t.Stdin += line;
+            firstStdinLine = false;
+        } else if (section != nullptr) {
+            *section += line + '\n';
+        }
+    }
+    return t;
+}
+
+std::vector<std::string> TranscriptNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(TAVRIX_TRANSCRIPTS))
+        if (entry.path().extension() == ".t")
+            names.push_back(fs::relative(entry.path(), TAVRIX_TRANSCRIPTS).replace_extension().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class TranscriptTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(TranscriptTest, PrintsTheExpectedResultField) {
+    const Transcript t = Parse(ReadFile(fs::path(TAVRIX_TRANSCRIPTS) / (GetParam() + ".t")));
+    const fs::path dir = fs::temp_directory_path() / ("tavrix-transcript-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::string stem = GetParam();
+    std::replace(stem.begin(), stem.end(), '/', '-');
+    const fs::path in = dir / (stem + ".in"), out = dir / (stem + ".out"), err = dir / (stem + ".err");
+    std::ofstream(in, std::ios::binary) << t.Stdin;
+    // LC_ALL=C keeps the point as separator unless the transcript names another.
+    const std::string command = "LC_ALL=C " + std::string(TAVRIX_CLI) + " " + t.Args + " < '" + in.string() + "' > '" +
+                                out.string() + "' 2> '" + err.string() + "'";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw)) << command;
+    EXPECT_EQ(t.Stdout, ReadFile(out));
+    EXPECT_EQ(t.Stderr, ReadFile(err));
+    EXPECT_EQ(t.Status, WEXITSTATUS(raw));
+    fs::remove(in), fs::remove(out), fs::remove(err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, TranscriptTest, testing::ValuesIn(TranscriptNames()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+} // namespace
