@@ -1,0 +1,77 @@
+// The determinant command on hostile entry texts: an answer or one of Tavrix's own errors, quickly.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "matrix/Storage.h"
+#include "platform/Exceptions.h"
+#include "shell/ResultField.h"
+#include "solvers/Commands.h"
+#include "solvers/Determinant.h"
+
+using namespace tavrix;
+using namespace std::string_literals;
+
+namespace {
+
+std::string Repeat(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+struct HostileCase {
+    const char* Name;
+    std::string Entry;
+    const char* FirstLine; // the first line appended, or null for none
+    std::string Error;     // the error message, empty for success
+};
+
+TEST(DeterminantCommand, HostileEntries) {
+    const HostileCase cases[] = {
+        {"10 MB line", Repeat("1,", 5'000'000), "Только матрицы размера до 3х3", ""},
+        {"1,000 lines", Repeat("1,2\r\n", 1000), "", ""},
+        {"31 fields", Repeat("1,", 30) + "1", "Только матрицы размера до 3х3", ""},
+        {"not UTF-8", "\xff\xfe,1\r\n2,3", nullptr, "'\xff\xfe' is not a valid integer value"},
+        {"NUL bytes", "1,\0\r\n2,3"s, nullptr, "'\0' is not a valid integer value"s},
+        {"lone line feeds", "1,2\n3,4", nullptr, "'2\n3' is not a valid integer value"},
+    };
+    for (const auto& c : cases) {
+        ResultField field;
+        field.EntryText = c.Entry;
+        ScopedWindowServices bound(field);
+        try {
+            RunDeterminantCommand();
+            EXPECT_EQ(c.Error, "") << c.Name;
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), c.Error) << c.Name;
+        }
+        if (c.FirstLine) {
+            ASSERT_FALSE(field.Lines.empty()) << c.Name;
+            EXPECT_EQ(field.Lines[0], c.FirstLine) << c.Name;
+        } else {
+            EXPECT_TRUE(field.Lines.empty()) << c.Name;
+        }
+    }
+}
+
+TEST(DeterminantRoutines, UseTheLoadedMatrixAndKeepTheLastFractionResult) {
+    ResultField field;
+    ScopedWindowServices bound(field);
+    MatrixSize = 2;
+    FractionDet2("1,2\r\n3,4", false);
+    EXPECT_EQ(DetResult.Num, -2);
+    EXPECT_EQ(DetResult.Den, 1);
+    // A loaded matrix ignores the text; a failing call leaves DetResult as it was.
+    EXPECT_THROW(FractionDet2("", false), EConvertError);
+    EXPECT_EQ(DetResult.Num, -2);
+    MatrixSize = 3;
+    EXPECT_EQ(NumberDet3("2,0,0\r\n0,3,0\r\n0,0,4", false), 24);
+    field.Lines.clear();
+    EXPECT_EQ(NumberDet3("ignored", true), 24);
+    EXPECT_EQ(field.Lines.back(),
+              " = 2.00*3.00*4.00+0.00*0.00*0.00+0.00*0.00*0.00-0.00*3.00*0.00-0.00*0.00*4.00-2.00*0.00*0.00 = 24.00");
+}
+
+} // namespace

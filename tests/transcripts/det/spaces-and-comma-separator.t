@@ -1,0 +1,13 @@
+# Spaces are removed; with a comma separator only exponent forms carry fractions.
+args: --numbers --separator , det
+stdin:
+ 15E-1 , 2 
+ 3 , 4 
+stdout:
+
+1,50 , 2,00 , 
+3,00 , 4,00 , 
+
+ = 1,50*4,00-3,00*2,00 = 0,00
+stderr:
+status: 0
