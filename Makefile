@@ -2,7 +2,9 @@
 PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: all deps configure build test run format clean
+FUZZ_SECONDS ?= 60
+
+.PHONY: all deps configure build test sanitize-test run format clean
 
 all: build
 
@@ -17,6 +19,14 @@ build: configure
 
 test: build
 	ctest --preset $(PRESET) --output-on-failure
+	$(MAKE) sanitize-test
+
+# The core and its tests under ASan + UBSan, then each fuzz target for a bounded time.
+sanitize-test: deps
+	cmake --preset sanitize
+	cmake --build --preset sanitize
+	ctest --preset sanitize --output-on-failure
+	tools/run-fuzzers.sh build/sanitize/fuzz $(FUZZ_SECONDS)
 
 run: build
 	@printf '2,1,5\n1,3,10' > $(BUILD_DIR)/sample.txt
