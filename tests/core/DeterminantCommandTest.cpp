@@ -56,6 +56,35 @@ TEST(DeterminantCommand, HostileEntries) {
     }
 }
 
+TEST(DeterminantCommand, EveryFirstLineWidthIsAnsweredComputedOrRefused) {
+    for (int width = 1; width <= 40; ++width) {
+        // 2 on the diagonal and 1 elsewhere: the determinant is width + 1.
+        std::string entry;
+        for (int r = 1; r <= width; ++r) {
+            if (r > 1) entry += "\r\n";
+            for (int c = 1; c <= width; ++c)
+                entry += std::string(c > 1 ? "," : "") + (r == c ? "2" : "1");
+        }
+        ResultField field;
+        field.EntryText = entry;
+        ScopedWindowServices bound(field);
+        for (bool fractions : {true, false}) {
+            field.FractionMode = fractions;
+            field.Lines.clear();
+            RunDeterminantCommand();
+            ASSERT_FALSE(field.Lines.empty()) << width;
+            if (width == 1)
+                EXPECT_EQ(field.Lines, std::vector<std::string>{"Ответ: 2"});
+            else if (width > 3)
+                EXPECT_EQ(field.Lines, std::vector<std::string>{"Только матрицы размера до 3х3"});
+            else
+                EXPECT_EQ(field.Lines.back().substr(field.Lines.back().rfind(" = ")),
+                          fractions ? " = " + std::to_string(width + 1) : " = " + std::to_string(width + 1) + ".00")
+                    << width;
+        }
+    }
+}
+
 TEST(DeterminantRoutines, UseTheLoadedMatrixAndKeepTheLastFractionResult) {
     ResultField field;
     ScopedWindowServices bound(field);
