@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -85,10 +84,7 @@ QAction* TForm1::MakeAction(const char* name, const QString& text, const QKeySeq
                             const QString& iconPath, void (TForm1::*handler)()) {
     auto* action = new QAction(text, this);
     action->setObjectName(name);
-    if (!shortcut.isEmpty()) {
-        action->setShortcut(shortcut);
-        shortcutActions_.append(action);
-    }
+    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
     if (!hint.isEmpty()) action->setToolTip(hint);
     if (!iconPath.isEmpty()) action->setIcon(SvgIcon(iconPath));
     connect(action, &QAction::triggered, this, handler);
@@ -160,7 +156,6 @@ QWidget* TForm1::BuildFields() {
     entryEdit_->setFont(FieldFont());
     entryEdit_->setFixedHeight(120);
     entryEdit_->setTabChangesFocus(true);
-    entryEdit_->installEventFilter(this);
     column->addWidget(entryEdit_);
 
     auto* panel = new QWidget(central);
@@ -204,7 +199,6 @@ QWidget* TForm1::BuildFields() {
     resultEdit_->setTabChangesFocus(true);
     // Results are never edited, so keeping an undo history of them only costs memory.
     resultEdit_->setUndoRedoEnabled(false);
-    resultEdit_->installEventFilter(this);
     column->addWidget(resultEdit_, 1);
     return central;
 }
@@ -287,18 +281,6 @@ void TForm1::ReadDecimalSeparator() {
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) ReadDecimalSeparator();
     QMainWindow::changeEvent(event);
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    // Some desktops bind Ctrl+K, Ctrl+E or Ctrl+D to editing keys of text
-    // fields; a command's shortcut must still run the command, not delete the
-    // rest of the entry line. Leaving the override unaccepted lets it through.
-    if (event->type() == QEvent::ShortcutOverride) {
-        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-        for (const QAction* action : shortcutActions_)
-            if (action->shortcut() == pressed) return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace tavrix

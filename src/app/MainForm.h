@@ -1,7 +1,6 @@
 // The main window: menu, tool bar, entry field, mode selector and result field.
 #pragma once
 
-#include <QList>
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
@@ -45,7 +44,6 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenuAndToolBar();
@@ -63,8 +61,6 @@ private:
     QRadioButton* numbersButton_ = nullptr;
     QRadioButton* fractionsButton_ = nullptr;
     TForm2* aboutForm_ = nullptr;
-    // The actions with a shortcut, which win over the text fields' own key bindings.
-    QList<QAction*> shortcutActions_;
     std::unique_ptr<WidgetServices> services_;
     PrinterChooser printerChooser_;
 };
