@@ -271,6 +271,9 @@ void TForm1::RunCommand(void (*body)()) {
 void TForm1::ShowErrorBox(const QString& text) {
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(QCoreApplication::applicationFilePath()), text,
                     QMessageBox::Ok, this);
+    // The message may quote the user's entry, which must show as typed and
+    // never be read as markup (rich text would even load pictures named in it).
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -33,6 +33,7 @@ struct Outcome {
     QString BoxTitle;
     QString BoxText;
     QMessageBox::Icon BoxIcon = QMessageBox::NoIcon;
+    Qt::TextFormat BoxFormat = Qt::AutoText;
     // The result lines at the moment the box was on screen.
     QStringList LinesBehindBox;
 
@@ -83,7 +84,7 @@ public:
 
     Window() {
         Form.show();
-        QApplication::setActiveWindow(&Form);
+        Form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&Form));
     }
 
@@ -128,6 +129,7 @@ public:
                       outcome.BoxTitle = box->windowTitle();
                       outcome.BoxText = box->text();
                       outcome.BoxIcon = box->icon();
+                      outcome.BoxFormat = box->textFormat();
                       outcome.LinesBehindBox = Form.ResultLines();
                       QVERIFY(box->button(QMessageBox::Ok) != nullptr);
                       box->button(QMessageBox::Ok)->click();
@@ -321,6 +323,12 @@ private slots:
         const Outcome zero = window.Run(Determinant);
         QCOMPARE(zero.BoxText, QString("Division by zero."));
         QCOMPARE(zero.Lines, before + block);
+
+        // An entry quoted in the message shows as typed, not as markup.
+        window.Type("<img src=x>,1\n1,1");
+        const Outcome markup = window.Run(Determinant);
+        QCOMPARE(markup.BoxText, QString("'<imgsrc=x>' is not a valid integer value."));
+        QCOMPARE(markup.BoxFormat, Qt::PlainText);
     }
 
     void expressionReplacesTheFieldOnlyOnSuccess() {
