@@ -29,9 +29,12 @@ sanitize-test: deps
 	tools/run-fuzzers.sh build/sanitize/fuzz $(FUZZ_SECONDS)
 
 run: build
-	@printf '2,1,5\n1,3,10' > $(BUILD_DIR)/sample.txt
-	@echo "Sample system: 2x + y = 5, x + 3y = 10"
-	$(BUILD_DIR)/src/cli/tavrix-cli det $(BUILD_DIR)/sample.txt
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ "$$QT_QPA_PLATFORM" != offscreen ]; then \
+		echo "make run: no display to open the Tavrix window on (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2; \
+		echo "Run it from a desktop session, or try the console program: $(BUILD_DIR)/src/cli/tavrix-cli --help" >&2; \
+		exit 1; \
+	fi
+	$(BUILD_DIR)/src/app/Tavrix
 
 format:
 	cmake --build --preset $(PRESET) --target format

@@ -1,0 +1,289 @@
+// The main window: its controls, the handlers of its menu, tool bar and button,
+// and the error box of a failed command.
+#include "app/MainForm.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <optional>
+#include <string>
+
+#include "Parsing/ExpressionCommand.h"
+#include "app/About.h"
+#include "app/ApplicationTitle.h"
+#include "app/Icons.h"
+#include "app/WidgetServices.h"
+#include "platform/Exceptions.h"
+#include "platform/Locale.h"
+#include "shell/ResultField.h"
+#include "solvers/Commands.h"
+
+namespace tavrix {
+
+namespace {
+
+// The font of the entry and result fields: a serif face of Times metrics.
+QFont FieldFont() {
+    QFont font;
+    font.setFamilies({"Liberation Serif", "Times New Roman"});
+    font.setStyleHint(QFont::Serif);
+    font.setPointSize(12);
+    return font;
+}
+
+bool ChoosePrinterWithDialog(QPrinter& printer, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), printerChooser_(ChoosePrinterWithDialog) {
+    setObjectName("Form1");
+    setWindowTitle("Tavrix");
+    setWindowIcon(SvgIcon(":/icons/tavrix.svg"));
+
+    BuildMenuAndToolBar();
+    setCentralWidget(BuildFields());
+    auto* statusBar = new QStatusBar(this);
+    statusBar->setObjectName("StatusBar1");
+    setStatusBar(statusBar);
+
+    services_ = std::make_unique<WidgetServices>(*entryEdit_, *resultEdit_, *fractionsButton_);
+    services_->SetResultText("Результат");
+
+    aboutForm_ = new TForm2(this);
+    ReadDecimalSeparator();
+
+    resize(562, 469);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    entryEdit_->setFocus();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+QAction* TForm1::MakeAction(const char* name, const QString& text, const QKeySequence& shortcut, const QString& hint,
+                            const QString& iconPath, void (TForm1::*handler)()) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(name);
+    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+    if (!hint.isEmpty()) action->setToolTip(hint);
+    if (!iconPath.isEmpty()) action->setIcon(SvgIcon(iconPath));
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+}
+
+void TForm1::BuildMenuAndToolBar() {
+    QMenuBar* menu = menuBar();
+    menu->setObjectName("MainMenu1");
+
+    QMenu* file = menu->addMenu("&Файл");
+    file->setObjectName("N1");
+    file->addAction(MakeAction("N2", "&Печать", Qt::CTRL | Qt::Key_P, {}, {}, &TForm1::N2Click));
+    file->addAction(MakeAction("N3", "&Выход", {}, {}, {}, &TForm1::N3Click));
+
+    QMenu* solve = menu->addMenu("&Решить");
+    solve->setObjectName("N4");
+    solve->addAction(MakeAction("N5", "&Метод Гаусса", Qt::CTRL | Qt::Key_G, {}, {}, &TForm1::N5Click));
+    solve->addAction(MakeAction("N6", "&Определитель", Qt::CTRL | Qt::Key_D, {}, {}, &TForm1::N6Click));
+    solve->addAction(MakeAction("N7", "&Правило Крамера", Qt::CTRL | Qt::Key_K, {}, {}, &TForm1::N7Click));
+    solve->addAction(MakeAction("N8", "&Вычислить выражение", Qt::CTRL | Qt::Key_E, {}, {}, &TForm1::N8Click));
+
+    QMenu* help = menu->addMenu("&Помощь");
+    help->setObjectName("Help1");
+    help->addAction(MakeAction("About1", "&О программе", {}, {}, {}, &TForm1::About1Click));
+
+    auto* bar = new QToolBar(this);
+    bar->setObjectName("ToolBar1");
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setContextMenuPolicy(Qt::PreventContextMenu);
+    bar->setIconSize(QSize(32, 32));
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    bar->setFixedHeight(41);
+    addToolBar(Qt::TopToolBarArea, bar);
+
+    // The tool buttons' actions carry their own names as captions, which the
+    // buttons do not show; the hint is the tool tip.
+    struct ToolRow {
+        const char* name;
+        const char* hint;
+        const char* icon;
+        void (TForm1::*handler)();
+    };
+    static const ToolRow tools[] = {
+        {"GaussMethod", "Метод Гаусса", ":/icons/gauss.svg", &TForm1::N5Click},
+        {"CramersRule", "Правило Крамера", ":/icons/cramer.svg", &TForm1::N7Click},
+        {"Det", "Определитель", ":/icons/det.svg", &TForm1::N6Click},
+        {"Expression", "Вычислить выражение", ":/icons/expression.svg", &TForm1::N8Click},
+    };
+    int number = 1;
+    for (const ToolRow& tool : tools) {
+        QAction* action = MakeAction(tool.name, tool.name, {}, tool.hint, tool.icon, tool.handler);
+        bar->addAction(action);
+        QWidget* button = bar->widgetForAction(action);
+        button->setObjectName(QString("ToolButton%1").arg(number++));
+        button->setFixedSize(49, 38);
+    }
+}
+
+QWidget* TForm1::BuildFields() {
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    entryEdit_ = new QPlainTextEdit(central);
+    entryEdit_->setObjectName("EntryEdit");
+    entryEdit_->setFont(FieldFont());
+    entryEdit_->setFixedHeight(120);
+    entryEdit_->setTabChangesFocus(true);
+    column->addWidget(entryEdit_);
+
+    auto* panel = new QWidget(central);
+    panel->setObjectName("Panel1");
+    panel->setMinimumHeight(57);
+    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(16, 4, 16, 4);
+    row->setSpacing(0);
+
+    auto* clear = new QPushButton("Очистить результаты", panel);
+    clear->setObjectName("Button2");
+    connect(clear, &QPushButton::clicked, this, &TForm1::Button1Click);
+    row->addWidget(clear, 0, Qt::AlignVCenter);
+    row->addSpacing(48);
+
+    // The frame only groups the two buttons: sharing it as parent makes them
+    // exclusive.
+    auto* mode = new QGroupBox(" Режим ", panel);
+    mode->setObjectName("RadioGroup2");
+    auto* modeRow = new QHBoxLayout(mode);
+    modeRow->setContentsMargins(12, 2, 12, 4);
+    modeRow->setSpacing(16);
+    numbersButton_ = new QRadioButton("Числа", mode);
+    numbersButton_->setObjectName("RadioButton1");
+    fractionsButton_ = new QRadioButton("Дроби", mode);
+    fractionsButton_->setObjectName("ChkFractions");
+    fractionsButton_->setChecked(true);
+    modeRow->addWidget(numbersButton_);
+    modeRow->addWidget(fractionsButton_);
+    row->addWidget(mode, 0, Qt::AlignVCenter);
+    row->addStretch(1);
+    column->addWidget(panel);
+
+    resultEdit_ = new QPlainTextEdit(central);
+    resultEdit_->setObjectName("ResultEdit");
+    resultEdit_->setFont(FieldFont());
+    resultEdit_->setReadOnly(true);
+    resultEdit_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    resultEdit_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    resultEdit_->setTabChangesFocus(true);
+    // Results are never edited, so keeping an undo history of them only costs memory.
+    resultEdit_->setUndoRedoEnabled(false);
+    column->addWidget(resultEdit_, 1);
+    return central;
+}
+
+void TForm1::SetPrinterChooser(PrinterChooser chooser) {
+    printerChooser_ = std::move(chooser);
+}
+
+QStringList TForm1::ResultLines() const {
+    return services_->ResultLines();
+}
+
+void TForm1::FormCreate() {}
+
+void TForm1::Button1Click() {
+    services_->ClearResults();
+}
+
+void TForm1::N2Click() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName("Tavrix");
+    if (!printerChooser_(printer, this)) return;
+    resultEdit_->print(&printer);
+}
+
+void TForm1::N3Click() {
+    QCoreApplication::exit(0);
+}
+
+void TForm1::N5Click() {
+    RunCommand(RunGaussCommand);
+}
+
+void TForm1::N6Click() {
+    RunCommand(RunDeterminantCommand);
+}
+
+void TForm1::N7Click() {
+    RunCommand(RunCramerCommand);
+}
+
+void TForm1::N8Click() {
+    RunCommand(RunExpressionCommand);
+}
+
+void TForm1::About1Click() {
+    aboutForm_->exec();
+}
+
+void TForm1::RunCommand(void (*body)()) {
+    // Nothing may leave a handler into the event loop: every failure becomes
+    // the error box, after the lines appended before it are shown.
+    std::optional<std::string> failure;
+    {
+        ScopedWindowServices bound(*services_);
+        try {
+            body();
+        } catch (const Exception& error) {
+            failure = ErrorBoxText(error.Message());
+        } catch (const std::exception& error) {
+            failure = ErrorBoxText(error.what());
+        } catch (...) {
+            failure = ErrorBoxText("Неизвестная ошибка");
+        }
+    }
+    services_->Flush();
+    if (failure) ShowErrorBox(QString::fromStdString(*failure));
+}
+
+void TForm1::ShowErrorBox(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(QCoreApplication::applicationFilePath()), text,
+                    QMessageBox::Ok, this);
+    // The message may quote the user's entry, which must show as typed and
+    // never be read as markup (rich text would even load pictures named in it).
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void TForm1::ReadDecimalSeparator() {
+    DecimalSeparator = SeparatorFromRadix(locale().decimalPoint().toStdString());
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) ReadDecimalSeparator();
+    QMainWindow::changeEvent(event);
+}
+
+} // namespace tavrix

@@ -1,0 +1,68 @@
+// The main window: menu, tool bar, entry field, mode selector and result field.
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QPlainTextEdit;
+class QPrinter;
+class QRadioButton;
+
+namespace tavrix {
+
+class TForm2;
+class WidgetServices;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Prepares `printer` for printing the result field; false cancels. By
+    // default it asks the user with the print dialog.
+    using PrinterChooser = std::function<bool(QPrinter& printer, QWidget* parent)>;
+    void SetPrinterChooser(PrinterChooser chooser);
+
+    // The lines of the result field (none after clearing).
+    QStringList ResultLines() const;
+
+public slots:
+    void FormCreate();
+    void Button1Click();
+    void N2Click();
+    void N3Click();
+    void N5Click();
+    void N6Click();
+    void N7Click();
+    void N8Click();
+    void About1Click();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void BuildMenuAndToolBar();
+    QWidget* BuildFields();
+    QAction* MakeAction(const char* name, const QString& text, const QKeySequence& shortcut, const QString& hint,
+                        const QString& iconPath, void (TForm1::*handler)());
+    // Runs a command body with the window services bound; its lines reach the
+    // result field before an error box shows its failure.
+    void RunCommand(void (*body)());
+    void ShowErrorBox(const QString& text);
+    void ReadDecimalSeparator();
+
+    QPlainTextEdit* entryEdit_ = nullptr;
+    QPlainTextEdit* resultEdit_ = nullptr;
+    QRadioButton* numbersButton_ = nullptr;
+    QRadioButton* fractionsButton_ = nullptr;
+    TForm2* aboutForm_ = nullptr;
+    std::unique_ptr<WidgetServices> services_;
+    PrinterChooser printerChooser_;
+};
+
+} // namespace tavrix

@@ -1,0 +1,82 @@
+// The window services on the entry field, the result field and the mode buttons.
+#include "app/WidgetServices.h"
+
+#include <QAbstractButton>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace tavrix {
+
+WidgetServices::WidgetServices(QPlainTextEdit& entry, QPlainTextEdit& result, QAbstractButton& fractionMode)
+    : entry_(entry), result_(result), fractionMode_(fractionMode) {
+    resultHasLines_ = !result_.document()->isEmpty();
+}
+
+std::string WidgetServices::GetEntryText() {
+    // Block by block rather than toPlainText, which would turn no-break spaces
+    // into spaces that the commands then remove.
+    QString text;
+    for (QTextBlock block = entry_.document()->begin(); block.isValid(); block = block.next()) {
+        if (block != entry_.document()->begin()) text += u"\r\n";
+        text += block.text();
+    }
+    return text.toStdString();
+}
+
+void WidgetServices::AppendResultLine(std::string_view line) {
+    if (pendingLines_) pending_ += u'\n';
+    pending_ += QString::fromUtf8(line.data(), qsizetype(line.size()));
+    pendingLines_ = true;
+}
+
+void WidgetServices::ClearResults() {
+    pending_.clear();
+    pendingLines_ = false;
+    result_.clear();
+    resultHasLines_ = false;
+}
+
+void WidgetServices::SetResultText(std::string_view text) {
+    pending_.clear();
+    pendingLines_ = false;
+    QString lines;
+    bool first = true;
+    ForEachResultLine(text, [&](std::string_view line) {
+        if (!first) lines += u'\n';
+        lines += QString::fromUtf8(line.data(), qsizetype(line.size()));
+        first = false;
+    });
+    result_.setPlainText(lines);
+    resultHasLines_ = !text.empty();
+}
+
+bool WidgetServices::IsFractionMode() {
+    return fractionMode_.isChecked();
+}
+
+void WidgetServices::Flush() {
+    if (!pendingLines_) return;
+    QTextCursor cursor(result_.document());
+    cursor.movePosition(QTextCursor::End);
+    // A field without lines is an empty document, whose one empty block the
+    // first collected line fills.
+    if (resultHasLines_) pending_.prepend(u'\n');
+    cursor.insertText(pending_);
+    pending_.clear();
+    pendingLines_ = false;
+    resultHasLines_ = true;
+    result_.setTextCursor(cursor);
+    result_.ensureCursorVisible();
+}
+
+QStringList WidgetServices::ResultLines() const {
+    QStringList lines;
+    if (!resultHasLines_) return lines;
+    for (QTextBlock block = result_.document()->begin(); block.isValid(); block = block.next())
+        lines << block.text();
+    return lines;
+}
+
+} // namespace tavrix

@@ -1,0 +1,11 @@
+// Tavrix: the window program's start.
+#include <QApplication>
+
+#include "app/MainForm.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    tavrix::TForm1 form;
+    form.show();
+    return application.exec();
+}

@@ -1,0 +1,445 @@
+// Tests of the window: the real TForm1 driven through its menu, shortcuts, tool
+// buttons and controls, with error boxes and the About window read without blocking.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <functional>
+
+#include "app/About.h"
+#include "app/ApplicationTitle.h"
+#include "app/MainForm.h"
+#include "platform/Locale.h"
+
+using tavrix::TForm1;
+
+namespace {
+
+// What a command left behind: the result lines, and the error box if one showed.
+struct Outcome {
+    QStringList Lines;
+    bool Box = false;
+    QString BoxTitle;
+    QString BoxText;
+    QMessageBox::Icon BoxIcon = QMessageBox::NoIcon;
+    Qt::TextFormat BoxFormat = Qt::AutoText;
+    // The result lines at the moment the box was on screen.
+    QStringList LinesBehindBox;
+
+    bool operator==(const Outcome& other) const {
+        return Lines == other.Lines && Box == other.Box && BoxTitle == other.BoxTitle && BoxText == other.BoxText;
+    }
+};
+
+char* toString(const Outcome& outcome) {
+    QString text = "lines: [" + outcome.Lines.join("|") + "]";
+    if (outcome.Box) text += " box: " + outcome.BoxTitle + ": " + outcome.BoxText;
+    return QTest::toString(text);
+}
+
+// Runs `trigger` and hands the first modal window that opens meanwhile to
+// `handle`, from inside the window's own event loop, which `handle` must end.
+void WithModal(const std::function<void()>& trigger, const std::function<void(QWidget*)>& handle) {
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll.stop();
+            handle(modal);
+        }
+    });
+    poll.start();
+    trigger();
+}
+
+enum class Route { Menu, Shortcut, ToolButton };
+
+// One command and the three ways to reach it.
+struct Command {
+    const char* MenuItem;
+    const char* ToolAction;
+    Qt::Key Key;
+};
+
+const Command Gauss{"N5", "GaussMethod", Qt::Key_G};
+const Command Determinant{"N6", "Det", Qt::Key_D};
+const Command Cramer{"N7", "CramersRule", Qt::Key_K};
+const Command Expression{"N8", "Expression", Qt::Key_E};
+
+// A shown and active main window with helpers to drive it.
+class Window {
+public:
+    TForm1 Form;
+
+    Window() {
+        Form.show();
+        Form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Form));
+    }
+
+    template <typename T> T* Find(const char* name) {
+        T* child = Form.findChild<T*>(name);
+        if (child == nullptr) qFatal("no %s named %s", T::staticMetaObject.className(), name);
+        return child;
+    }
+
+    QPlainTextEdit* Entry() { return Find<QPlainTextEdit>("EntryEdit"); }
+
+    void Type(const QString& text) { Entry()->setPlainText(text); }
+
+    void Trigger(const Command& command, Route route) {
+        switch (route) {
+        case Route::Menu:
+            Find<QAction>(command.MenuItem)->trigger();
+            break;
+        case Route::Shortcut:
+            // Pressed where the user types: the entry field's own key bindings
+            // must not swallow the command's shortcut.
+            Entry()->setFocus();
+            QTest::keyClick(Entry(), command.Key, Qt::ControlModifier);
+            break;
+        case Route::ToolButton: {
+            auto* bar = Find<QToolBar>("ToolBar1");
+            auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(Find<QAction>(command.ToolAction)));
+            QVERIFY(button != nullptr);
+            QTest::mouseClick(button, Qt::LeftButton);
+            break;
+        }
+        }
+    }
+
+    Outcome Run(const Command& command, Route route = Route::Menu) {
+        Outcome outcome;
+        WithModal([&] { Trigger(command, route); },
+                  [&](QWidget* modal) {
+                      auto* box = qobject_cast<QMessageBox*>(modal);
+                      QVERIFY2(box != nullptr, "a command opened a window that is not an error box");
+                      outcome.Box = true;
+                      outcome.BoxTitle = box->windowTitle();
+                      outcome.BoxText = box->text();
+                      outcome.BoxIcon = box->icon();
+                      outcome.BoxFormat = box->textFormat();
+                      outcome.LinesBehindBox = Form.ResultLines();
+                      QVERIFY(box->button(QMessageBox::Ok) != nullptr);
+                      box->button(QMessageBox::Ok)->click();
+                  });
+        outcome.Lines = Form.ResultLines();
+        return outcome;
+    }
+};
+
+const QStringList DeterminantLines{"", "1 , 2 , ", "3 , 4 , ", "", " = 1*4-3*2 = -2"};
+
+} // namespace
+
+Q_DECLARE_METATYPE(const Command*)
+
+class MainFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initialState() {
+        Window window;
+        TForm1& form = window.Form;
+        QCOMPARE(form.windowTitle(), QString("Tavrix"));
+        QCOMPARE(form.size(), QSize(562, 469));
+        QCOMPARE(form.ResultLines(), QStringList{"Результат"});
+        QCOMPARE(window.Entry()->toPlainText(), QString());
+        QVERIFY(window.Entry()->hasFocus());
+        QVERIFY(window.Find<QRadioButton>("ChkFractions")->isChecked());
+        QVERIFY(!window.Find<QRadioButton>("RadioButton1")->isChecked());
+        auto* result = window.Find<QPlainTextEdit>("ResultEdit");
+        QVERIFY(result->isReadOnly());
+        QCOMPARE(result->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(window.Find<QPushButton>("Button2")->text(), QString("Очистить результаты"));
+        QVERIFY(window.Find<QWidget>("StatusBar1")->isVisible());
+    }
+
+    void menuItems_data() {
+        QTest::addColumn<QString>("submenu");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::newRow("N2") << "N1"
+                            << "N2"
+                            << "&Печать" << QKeySequence("Ctrl+P");
+        QTest::newRow("N3") << "N1"
+                            << "N3"
+                            << "&Выход" << QKeySequence();
+        QTest::newRow("N5") << "N4"
+                            << "N5"
+                            << "&Метод Гаусса" << QKeySequence("Ctrl+G");
+        QTest::newRow("N6") << "N4"
+                            << "N6"
+                            << "&Определитель" << QKeySequence("Ctrl+D");
+        QTest::newRow("N7") << "N4"
+                            << "N7"
+                            << "&Правило Крамера" << QKeySequence("Ctrl+K");
+        QTest::newRow("N8") << "N4"
+                            << "N8"
+                            << "&Вычислить выражение" << QKeySequence("Ctrl+E");
+        QTest::newRow("About1") << "Help1"
+                                << "About1"
+                                << "&О программе" << QKeySequence();
+    }
+
+    void menuItems() {
+        QFETCH(QString, submenu);
+        QFETCH(QString, item);
+        QFETCH(QString, text);
+        QFETCH(QKeySequence, shortcut);
+        Window window;
+        auto* menu = window.Find<QMenu>(submenu.toUtf8());
+        auto* action = window.Find<QAction>(item.toUtf8());
+        QVERIFY(menu->actions().contains(action));
+        QCOMPARE(action->text(), text);
+        QCOMPARE(action->shortcut(), shortcut);
+    }
+
+    void toolBar() {
+        Window window;
+        auto* bar = window.Find<QToolBar>("ToolBar1");
+        const QStringList names{"GaussMethod", "CramersRule", "Det", "Expression"};
+        const QStringList hints{"Метод Гаусса", "Правило Крамера", "Определитель", "Вычислить выражение"};
+        QCOMPARE(bar->actions().size(), names.size());
+        for (int i = 0; i < names.size(); ++i) {
+            QAction* action = bar->actions()[i];
+            QCOMPARE(action->objectName(), names[i]);
+            QCOMPARE(action->toolTip(), hints[i]);
+            QVERIFY(!action->icon().isNull());
+            auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+            QVERIFY(button != nullptr);
+            QCOMPARE(button->objectName(), QString("ToolButton%1").arg(i + 1));
+            QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        }
+    }
+
+    // Menu item, shortcut and tool button reach the same handler: each command
+    // gives the same lines and the same error box whichever way it is started.
+    void routesGiveIdenticalResults_data() {
+        QTest::addColumn<const Command*>("command");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("Gauss") << &Gauss << "2,1,5\n1,3,10";
+        QTest::newRow("Cramer") << &Cramer << "2,1,5\n1,3,10";
+        QTest::newRow("determinant") << &Determinant << "1,2\n3,4";
+        QTest::newRow("expression") << &Expression << "2*3";
+    }
+
+    void routesGiveIdenticalResults() {
+        QFETCH(const Command*, command);
+        QFETCH(QString, entry);
+        Outcome byRoute[3];
+        for (const Route route : {Route::Menu, Route::Shortcut, Route::ToolButton}) {
+            Window window;
+            window.Type(entry);
+            byRoute[int(route)] = window.Run(*command, route);
+            // Something happened: a line was appended or replaced, or a box showed.
+            const Outcome& outcome = byRoute[int(route)];
+            QVERIFY2(outcome.Box || outcome.Lines != QStringList{"Результат"}, toString(outcome));
+        }
+        QCOMPARE(byRoute[int(Route::Shortcut)], byRoute[int(Route::Menu)]);
+        QCOMPARE(byRoute[int(Route::ToolButton)], byRoute[int(Route::Menu)]);
+        if (command == &Determinant) QCOMPARE(byRoute[0].Lines, QStringList{"Результат"} + DeterminantLines);
+    }
+
+    void modeSwitchChangesTheNextRunOnly() {
+        Window window;
+        window.Type("0.5,1\n1,1");
+        const Outcome fractions = window.Run(Determinant);
+        QVERIFY(fractions.Box); // a decimal fraction is no fraction entry
+        QCOMPARE(fractions.Lines, QStringList{"Результат"});
+
+        QTest::mouseClick(window.Find<QRadioButton>("RadioButton1"), Qt::LeftButton);
+        QVERIFY(!window.Find<QRadioButton>("ChkFractions")->isChecked());
+        const Outcome numbers = window.Run(Determinant);
+        QVERIFY(!numbers.Box);
+        QCOMPARE(numbers.Lines, QStringList({"Результат", "", "0.50 , 1.00 , ", "1.00 , 1.00 , ", "",
+                                             " = 0.50*1.00-1.00*1.00 = -0.50"}));
+
+        QTest::mouseClick(window.Find<QRadioButton>("ChkFractions"), Qt::LeftButton);
+        window.Type("1/2,1\n1,1");
+        const Outcome back = window.Run(Determinant);
+        QVERIFY(!back.Box);
+        QCOMPARE(back.Lines.mid(numbers.Lines.size()),
+                 QStringList({"", "1/2 , 1 , ", "1 , 1 , ", "", " = 1/2*1-1*1 = -1/2"}));
+    }
+
+    // After clearing, the field holds no line at all, so the next line appended
+    // is the first; an empty line stays a line.
+    void clearingLeavesNoLine_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("5") << "5" << QStringList{"Ответ: 5"};
+        QTest::newRow("5 and a line break") << "5\n" << QStringList{"Ответ: 5", ""};
+        QTest::newRow("spaces only") << "   " << QStringList{"Ответ: "};
+        QTest::newRow("2 by 2") << "1,2\n3,4" << DeterminantLines;
+        QTest::newRow("empty entry: nothing") << "" << QStringList{};
+    }
+
+    void clearingLeavesNoLine() {
+        QFETCH(QString, entry);
+        QFETCH(QStringList, lines);
+        Window window;
+        QTest::mouseClick(window.Find<QPushButton>("Button2"), Qt::LeftButton);
+        QCOMPARE(window.Form.ResultLines(), QStringList{});
+        QCOMPARE(window.Find<QPlainTextEdit>("ResultEdit")->toPlainText(), QString());
+        window.Type(entry);
+        const Outcome outcome = window.Run(Determinant);
+        QVERIFY(!outcome.Box);
+        QCOMPARE(outcome.Lines, lines);
+        QCOMPARE(window.Find<QPlainTextEdit>("ResultEdit")->toPlainText(), lines.join('\n'));
+    }
+
+    void errorBoxShowsTheMessageAndKeepsTheLines() {
+        Window window;
+        window.Type("1,2\n3,4");
+        window.Run(Determinant);
+        const QStringList before = window.Form.ResultLines();
+
+        // The 3 by 3 matrix is printed before its expansion overflows.
+        window.Type("2147483647,2147483647,1\n1,2147483647,2147483647\n2147483647,1,2147483647");
+        const Outcome overflow = window.Run(Determinant);
+        QVERIFY(overflow.Box);
+        QCOMPARE(overflow.BoxTitle, QString("Tavrix"));
+        QCOMPARE(overflow.BoxText, QString("Integer overflow."));
+        QCOMPARE(overflow.BoxIcon, QMessageBox::Critical);
+        const QStringList block{"", "2147483647 , 2147483647 , 1 , ", "1 , 2147483647 , 2147483647 , ",
+                                "2147483647 , 1 , 2147483647 , ", ""};
+        QCOMPARE(overflow.LinesBehindBox, before + block);
+        QCOMPARE(overflow.Lines, before + block);
+
+        window.Type("0/0,1\n1,1");
+        const Outcome zero = window.Run(Determinant);
+        QCOMPARE(zero.BoxText, QString("Division by zero."));
+        QCOMPARE(zero.Lines, before + block);
+
+        // An entry quoted in the message shows as typed, not as markup.
+        window.Type("<img src=x>,1\n1,1");
+        const Outcome markup = window.Run(Determinant);
+        QCOMPARE(markup.BoxText, QString("'<imgsrc=x>' is not a valid integer value."));
+        QCOMPARE(markup.BoxFormat, Qt::PlainText);
+    }
+
+    void expressionReplacesTheFieldOnlyOnSuccess() {
+        Window window;
+        window.Type("1,2\n3,4");
+        window.Run(Determinant);
+        const QStringList before = window.Form.ResultLines();
+
+        window.Type("1/0");
+        const Outcome failed = window.Run(Expression);
+        QVERIFY(failed.Box);
+        QCOMPARE(failed.Lines, before);
+
+        window.Type("2*3");
+        const Outcome done = window.Run(Expression);
+        if (done.BoxText == "Вычисление выражений пока не реализовано.") QSKIP("the expression evaluator is not built");
+        QVERIFY2(!done.Box, qPrintable(done.BoxText));
+        QCOMPARE(done.Lines, QStringList{"Ответ: 6"});
+    }
+
+    void aboutWindowOpensModallyAndCloses() {
+        Window window;
+        tavrix::TForm2* shown = nullptr;
+        WithModal([&] { window.Find<QAction>("About1")->trigger(); },
+                  [&](QWidget* modal) {
+                      shown = qobject_cast<tavrix::TForm2*>(modal);
+                      QVERIFY(shown != nullptr);
+                      QCOMPARE(shown->windowTitle(), QString("О программе Tavrix"));
+                      QCOMPARE(shown->findChild<QLabel*>("Label1")->text(), QString("Tavrix версия 0.15"));
+                      QVERIFY(!shown->findChild<QLabel*>("Image1")->pixmap().isNull());
+                      QCOMPARE(shown->minimumSize(), shown->maximumSize());
+                      QTest::mouseClick(shown->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+                  });
+        QVERIFY(shown != nullptr);
+        QVERIFY(!shown->isVisible());
+        // The window stays for the next time.
+        QCOMPARE(window.Form.findChild<tavrix::TForm2*>(), shown);
+    }
+
+    void printingWritesTheResultsToAFile() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("results.pdf");
+        Window window;
+        window.Form.SetPrinterChooser([&](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            return true;
+        });
+        window.Type("1,2\n3,4");
+        window.Run(Determinant);
+        QTest::keyClick(window.Entry(), Qt::Key_P, Qt::ControlModifier);
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.size() > 0);
+        QVERIFY(pdf.read(5) == "%PDF-");
+    }
+
+    void cancelledPrintingWritesNothing() {
+        Window window;
+        bool asked = false;
+        window.Form.SetPrinterChooser([&](QPrinter&, QWidget*) { return asked = true, false; });
+        window.Find<QAction>("N2")->trigger();
+        QVERIFY(asked);
+    }
+
+    void decimalSeparatorFollowsTheLocale() {
+        const QLocale saved;
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        {
+            Window window;
+            QCOMPARE(tavrix::DecimalSeparator, ',');
+            window.Form.setLocale(QLocale::c());
+            QCOMPARE(tavrix::DecimalSeparator, '.');
+            // A separator of more than one byte cannot be used: the point stands in.
+            const QLocale persian(QLocale::Persian, QLocale::Iran);
+            QVERIFY(persian.decimalPoint().toUtf8().size() > 1);
+            window.Form.setLocale(QLocale(QLocale::German, QLocale::Germany));
+            QCOMPARE(tavrix::DecimalSeparator, ',');
+            window.Form.setLocale(persian);
+            QCOMPARE(tavrix::DecimalSeparator, '.');
+        }
+        QLocale::setDefault(saved);
+        tavrix::DecimalSeparator = '.';
+    }
+
+    void applicationTitle_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("program") << "/usr/bin/Tavrix"
+                                 << "Tavrix";
+        QTest::newRow("cut at the first dot") << "/opt/Tavrix.window-tests"
+                                              << "Tavrix";
+        QTest::newRow("further letters lowered") << "C:/Programs/TAVRIX.EXE"
+                                                 << "Tavrix";
+        QTest::newRow("first letter kept") << "tAvRiX"
+                                           << "tavrix";
+        QTest::newRow("dot in a folder") << "/home/a.b/Tavrix"
+                                         << "Tavrix";
+        QTest::newRow("Cyrillic") << "/x/КАЛЬКУЛЯТОР.bin"
+                                  << "Калькулятор";
+        QTest::newRow("leading dot") << "/x/.tavrix"
+                                     << "";
+    }
+
+    void applicationTitle() {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(tavrix::ApplicationTitle(path), title);
+    }
+};
+
+QTEST_MAIN(MainFormTest)
+#include "MainFormTest.moc"
