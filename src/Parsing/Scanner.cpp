@@ -54,8 +54,10 @@ bool IsOperandFollower(char c) {
 
 void TRxMathParser::PrepareSource(std::string_view text) {
     if (text.size() > MaxTextLength) RaiseParserError(RXTConst::MsgSyntaxError);
-    Source.clear();
-    Source.reserve(text.size() + 2);
+    // Written through a pointer: this loop runs over every character of the entry.
+    Source.resize(text.size() + 2);
+    char* const begin = Source.data();
+    char* out = begin;
     std::int64_t balance = 0, deepest = 0;
     for (const char c : text) {
         if (c == '(') {
@@ -65,14 +67,15 @@ void TRxMathParser::PrepareSource(std::string_view text) {
         }
         if (static_cast<unsigned char>(c) > 32) {
             // A leading sign acts on a zero put in front of it.
-            if (Source.empty() && (c == '+' || c == '-')) Source += '0';
-            Source += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+            if (out == begin && (c == '+' || c == '-')) *out++ = '0';
+            *out++ = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
         }
     }
+    *out++ = '\0';
+    Source.resize(static_cast<std::size_t>(out - begin));
     if (balance != 0) RaiseParserError(RXTConst::MsgMissingBracket);
     // Every level of recursion opens a bracket, so the deepest bracket bounds the recursion.
     if (deepest > MaxNestingDepth) RaiseParserError(RXTConst::MsgNestingTooDeep);
-    Source += '\0';
     Position = 1;
 }
 
