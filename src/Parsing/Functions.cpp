@@ -5,6 +5,7 @@
 // checks come before anything is computed.
 #include "Parsing/Functions.h"
 
+#include <bit>
 #include <cmath>
 
 #include "Parsing/Parsing.h"
@@ -14,6 +15,18 @@
 namespace tavrix {
 
 namespace {
+
+// The x87 layout of an Extended: the significand with its explicit leading bit,
+// then the sign and the biased exponent.
+struct ExtendedBits {
+    std::uint64_t Significand;
+    std::uint16_t SignExponent;
+    unsigned char Padding[sizeof(Extended) - 10];
+};
+static_assert(std::bit_cast<ExtendedBits>(Pi).Significand == 0xC90FDAA22168C235);
+static_assert(std::bit_cast<ExtendedBits>(Pi).SignExponent == 0x4000);
+static_assert(std::bit_cast<ExtendedBits>(HalfPi).Significand == 0xC90FDAA22168C235);
+static_assert(std::bit_cast<ExtendedBits>(HalfPi).SignExponent == 0x3FFF);
 
 // Beyond this |x| the hyperbolic tangent is +-1 in Extended, and (e^x)^2 would overflow.
 constexpr Extended TanhLimit = 5678.22249441322L;
