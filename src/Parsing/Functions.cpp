@@ -103,9 +103,12 @@ const FunctionEntry FunctionNames[FunctionCount] = {
          return ExtSub(HalfPi, ExtArcTan(ArcSinRatio(x)));
      }},
     // A zero argument is returned itself, so a negative zero stays negative.
-    {"SIGN", [](Extended x) { return x > 0   ? Extended(1)
-                                     : x < 0 ? Extended(-1)
-                                             : x; }},
+    {"SIGN",
+     [](Extended x) {
+         if (x > 0) return Extended(1);
+         if (x < 0) return Extended(-1);
+         return x;
+     }},
     {"NOT", [](Extended x) { return static_cast<Extended>(~ExtTrunc(x)); }},
     {"CTG",
      [](Extended x) {
