@@ -166,7 +166,7 @@ bool TRxMathParser::ScanFunctionName(int& number) {
     const std::string_view rest = std::string_view(Source).substr(static_cast<std::size_t>(Position) - 1);
     for (int i = 0; i < FunctionCount; ++i) {
         const std::string_view name = FunctionNames[i].Name;
-        if (rest.starts_with(name) && rest[name.size()] == '(') {
+        if (rest[0] == name[0] && rest.starts_with(name) && rest[name.size()] == '(') {
             number = i;
             Position += static_cast<std::int32_t>(name.size());
             return true;

@@ -46,13 +46,15 @@ bool TryExactDecimal(const DecimalText& number, Extended& value) {
     constexpr int MaxExactDigits = 19; // below 10^19 < 2^64
     std::uint64_t significand = 0;
     int count = 0;
-    for (const std::string_view part : {number.integerDigits, number.fractionDigits}) {
+    const auto accumulate = [&](std::string_view part) {
         for (const char c : part) {
             if (count == 0 && c == '0') continue;
             if (++count > MaxExactDigits) return false;
             significand = significand * 10 + static_cast<std::uint64_t>(c - '0');
         }
-    }
+        return true;
+    };
+    if (!accumulate(number.integerDigits) || !accumulate(number.fractionDigits)) return false;
     const std::int64_t scale = number.exponent - static_cast<std::int64_t>(number.fractionDigits.size());
     if (scale < -MaxExactPower || scale > MaxExactPower) return false;
     const Extended digits = static_cast<Extended>(significand);
