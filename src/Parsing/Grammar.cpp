@@ -1,23 +1,27 @@
 // The grammar of the evaluator: a recursive descent over three levels.
 //
-//   expression = sum , { any character } ;           (* Evaluate: the text after the sum is not examined *)
-//   sum        = product , { ( "+" | "-" ) , product } , & terminator ;
-//   terminator = NUL | ")" | "," | "<" | "=" | ">" ;  (* looked at, not consumed *)
-//   product    = operand , { ( "*" | "/" | "^" ) , operand } ;
-//   operand    = "(" , sum , ")"
-//              | number
-//              | constant
-//              | function , "(" , sum , ")" ;
-//   number     = ( "$" , hexdigit , [ 7 * hexdigit ]
-//                | [ "+" | "-" ] , mantissa , [ "E" , [ "+" | "-" ] , digit , { digit } ] ) , & follower ;
-//   mantissa   = digit , { digit } , [ point , { digit } ] | point , { digit } ;
-//   constant   = ( "E" | "PI" ) , & follower ;
-//   function   = one of the names of FunctionNames , & "(" ;
-//   follower   = NUL | ")" | "*" | "+" | "-" | "/" | "^" ;
+//   expression  = sum , { any character } ;       (* the text after the sum is not examined *)
+//   sum         = product , { ( "+" | "-" ) , product } , & terminator ;
+//   terminator  = NUL | ")" | "," | "<" | "=" | ">" ;
+//   product     = operand , { ( "*" | "/" | "^" ) , operand } ;
+//   operand     = "(" , sum , ")"
+//               | number
+//               | constant
+//               | function , "(" , sum , ")" ;
+//   number      = ( hexadecimal | decimal ) , & follower ;
+//   hexadecimal = "$" , hexdigit , 7 * [ hexdigit ] ;
+//   decimal     = [ "+" | "-" ] , mantissa , [ "E" , [ "+" | "-" ] , digit , { digit } ] ;
+//   mantissa    = digit , { digit } , [ point , { digit } ] | point , { digit } ;
+//   point       = "." | the user's decimal separator ;
+//   constant    = ( "E" | "PI" ) , & follower ;
+//   function    = one of the names of FunctionNames , & "(" ;
+//   follower    = NUL | ")" | "*" | "+" | "-" | "/" | "^" ;
 //
+// "& x" means that x must come next but is left for the caller to look at.
 // The text is prepared first: blanks and control characters dropped, letters
-// upper-cased, a "0" put before a leading sign, NUL appended. "*", "/" and "^"
-// share one level and group to the left, so 2^3^2 is 64 and 2*3^2 is 36.
+// upper-cased, a "0" put before a leading sign, NUL appended. So a sign is
+// read only at the very beginning or as part of a literal. "*", "/" and "^"
+// share one level and group to the left: 2^3^2 is 64 and 2*3^2 is 36.
 #include "Parsing/Functions.h"
 #include "Parsing/Parsing.h"
 #include "Parsing/RXTConst.h"

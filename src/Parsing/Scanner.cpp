@@ -32,8 +32,9 @@ int HexValue(char c) {
     return (c | 0x20) - 'a' + 10;
 }
 
+// The end marker is never a point, whatever separator a front end has set.
 bool IsDecimalPoint(char c) {
-    return c == '.' || c == DecimalSeparator;
+    return c == '.' || (c == DecimalSeparator && c != '\0');
 }
 
 bool IsDecimalBody(char c) {
@@ -79,6 +80,7 @@ void TRxMathParser::PrepareSource(std::string_view text) {
     Position = 1;
 }
 
+// number = ( hexadecimal | decimal ) , & follower ;
 bool TRxMathParser::ScanNumber(Extended& value) {
     const std::int32_t start = Position;
     const bool valid = CurrentChar() == '$' ? ScanHexNumber(value) : ScanDecimalNumber(value);
@@ -145,6 +147,7 @@ bool TRxMathParser::ScanDecimalNumber(Extended& value) {
     return true;
 }
 
+// constant = ( "E" | "PI" ) , & follower ;
 bool TRxMathParser::ScanConstant(Extended& value) {
     if (CurrentChar() == 'E' && IsOperandFollower(CharAt(1))) {
         value = EulerNumber();
@@ -159,6 +162,7 @@ bool TRxMathParser::ScanConstant(Extended& value) {
     return false;
 }
 
+// function = one of the names of FunctionNames , & "(" ;
 // A name counts only when "(" follows it directly, which tells "SQRT(" from
 // "SQR(" and "SCH(" from "SC(".
 bool TRxMathParser::ScanFunctionName(int& number) {

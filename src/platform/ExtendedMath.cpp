@@ -64,7 +64,7 @@ std::int64_t ExtTrunc(Extended x) {
 }
 
 Extended ExtFrac(Extended x) {
-    return CheckFloat(x - std::trunc(x), x);
+    return std::copysign(x - std::trunc(x), x);
 }
 
 } // namespace tavrix
