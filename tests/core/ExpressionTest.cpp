@@ -186,6 +186,8 @@ TEST(Expression, FunctionsExactValues) {
         EXPECT_EQ(EvaluateExpression(c.Text), c.Value) << c.Text;
     // SIGN returns a zero argument itself.
     EXPECT_TRUE(std::signbit(EvaluateExpression("SIGN(-0)")));
+    // FRAC keeps the sign of its argument, also on a whole number.
+    EXPECT_TRUE(std::signbit(EvaluateExpression("FRAC(-2)")));
 }
 
 struct AnswerCase {
@@ -462,6 +464,13 @@ TEST_F(SeparatorTest, CommaAsDecimalSeparator) {
     EXPECT_EQ(ErrorOf("SIN((1),2)"), Bracket);
     EXPECT_EQ(Answer("1/4"), "0,25");
     EXPECT_EQ(Answer("0,000015"), "1,5E-5");
+}
+
+// A separator of code 0 must not make the end marker part of a number.
+TEST_F(SeparatorTest, NulSeparatorNeverPassesTheEnd) {
+    DecimalSeparator = '\0';
+    EXPECT_EQ(EvaluateExpression("1.5"), 1.5L);
+    EXPECT_EQ(ErrorOf("1+"), Syntax);
 }
 
 TEST(GeneralFormat, FifteenDigitsFixedOrScientific) {
