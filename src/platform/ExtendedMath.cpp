@@ -21,15 +21,72 @@ std::int64_t ToInt64(Extended integral) {
     return static_cast<std::int64_t>(integral);
 }
 
+// pi/2 in three parts (Cody and Waite): the first two carry 40 bits each, so k
+// times either is exact for k below 2^24, and together they hold about 144 bits.
+constexpr Extended HalfPi1 = 0xC90FDAA221p-39L;
+constexpr Extended HalfPi2 = 0xD18469898Dp-80L;
+constexpr Extended HalfPi3 = -0xEBA3F91F1976B7EEp-146L;
+constexpr Extended TwoOverPi = 0xA2F9836E4E44152Ap-64L;
+constexpr Extended QuarterPi = 0xC.90FDAA22168C235p-4L;
+// Up to here the reduction below is exact enough; beyond it the library reduces.
+constexpr Extended ReductionLimit = 0x1p20L;
+// Added and taken away again, it rounds a value below 2^62 to an integer.
+constexpr Extended IntegerShift = 0x1.8p63L;
+
+// x = k*pi/2 + Rest with |Rest| about pi/4 at most. The library's sine and
+// cosine take their short path on Rest; on x itself they would run a
+// multi-precision reduction that is slower by far and not needed here.
+struct QuarterTurns {
+    Extended Rest;
+    unsigned Quadrant; // k mod 4
+};
+
+QuarterTurns ReduceQuarterTurns(Extended x) {
+    const Extended k = (x * TwoOverPi + IntegerShift) - IntegerShift;
+    const Extended rest = ((x - k * HalfPi1) - k * HalfPi2) - k * HalfPi3;
+    return {rest, static_cast<unsigned>(static_cast<std::int64_t>(k)) & 3u};
+}
+
+bool NeedsReduction(Extended x) {
+    const Extended magnitude = std::fabs(x);
+    return magnitude > QuarterPi && magnitude < ReductionLimit;
+}
+
 } // namespace
 
 Extended ExtSin(Extended x) {
     if (std::fabs(x) >= TwoTo63) return 0;
+    if (NeedsReduction(x)) {
+        const auto [rest, quadrant] = ReduceQuarterTurns(x);
+        switch (quadrant) {
+        case 0:
+            return std::sin(rest);
+        case 1:
+            return std::cos(rest);
+        case 2:
+            return -std::sin(rest);
+        default:
+            return -std::cos(rest);
+        }
+    }
     return CheckFloat(std::sin(x), x);
 }
 
 Extended ExtCos(Extended x) {
     if (std::fabs(x) >= TwoTo63) return 0;
+    if (NeedsReduction(x)) {
+        const auto [rest, quadrant] = ReduceQuarterTurns(x);
+        switch (quadrant) {
+        case 0:
+            return std::cos(rest);
+        case 1:
+            return -std::sin(rest);
+        case 2:
+            return -std::cos(rest);
+        default:
+            return std::sin(rest);
+        }
+    }
     return CheckFloat(std::cos(x), x);
 }
 
