@@ -1,12 +1,26 @@
-// The expression command (not yet built).
+// The expression command: evaluate the entry text and show the answer.
 #include "Parsing/ExpressionCommand.h"
 
-#include "platform/Exceptions.h"
+#include <string>
+
+#include "Parsing/GeneralFormat.h"
+#include "Parsing/Parsing.h"
+#include "shell/WindowServices.h"
 
 namespace tavrix {
 
+namespace {
+
+constexpr int AnswerDigits = 15;
+
+} // namespace
+
 void RunExpressionCommand() {
-    throw Exception("Вычисление выражений пока не реализовано");
+    const std::string text = GetEntryText();
+    const double value = RoundToDouble(EvaluateExpression(text));
+    // The field is replaced only now, so a failed evaluation leaves it as it was.
+    ClearResults();
+    SetResultText("Ответ: " + FormatGeneral(value, AnswerDigits));
 }
 
 } // namespace tavrix

@@ -36,6 +36,7 @@ struct Command {
 
 constexpr Command Commands[] = {
     {"det", tavrix::RunDeterminantCommand},
+    {"expr", tavrix::RunExpressionCommand},
 };
 
 int UsageError() {

@@ -1,6 +1,7 @@
 // Decimal and hexadecimal text to numbers and back, with std::from_chars and std::to_chars.
 #include "platform/Conversions.h"
 
+#include <array>
 #include <charconv>
 
 #include "platform/Exceptions.h"
@@ -26,9 +27,47 @@ int HexValue(char c) {
     return -1;
 }
 
+// 10^0 .. 10^27: 5^27 still fits in 64 bits, so each is exact in Extended.
+constexpr int MaxExactPower = 27;
+constexpr auto ExactPowersOfTen = [] {
+    std::array<Extended, MaxExactPower + 1> powers{};
+    Extended power = 1;
+    for (Extended& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// The common short literal without the text round trip: when its significant
+// digits fit in 64 bits and its power of ten is exact, one multiplication or
+// division is the only rounding, so the result is the correctly rounded value.
+bool TryExactDecimal(const DecimalText& number, Extended& value) {
+    constexpr int MaxExactDigits = 19; // below 10^19 < 2^64
+    std::uint64_t significand = 0;
+    int count = 0;
+    const auto accumulate = [&](std::string_view part) {
+        for (const char c : part) {
+            if (count == 0 && c == '0') continue;
+            if (++count > MaxExactDigits) return false;
+            significand = significand * 10 + static_cast<std::uint64_t>(c - '0');
+        }
+        return true;
+    };
+    if (!accumulate(number.integerDigits) || !accumulate(number.fractionDigits)) return false;
+    const std::int64_t scale = number.exponent - static_cast<std::int64_t>(number.fractionDigits.size());
+    if (scale < -MaxExactPower || scale > MaxExactPower) return false;
+    const Extended digits = static_cast<Extended>(significand);
+    const Extended magnitude = scale >= 0 ? digits * ExactPowersOfTen[static_cast<std::size_t>(scale)]
+                                          : digits / ExactPowersOfTen[static_cast<std::size_t>(-scale)];
+    value = number.negative ? -magnitude : magnitude;
+    return true;
+}
+
 } // namespace
 
 DecimalStatus DecimalToExtended(const DecimalText& number, Extended& value) {
+    if (TryExactDecimal(number, value)) return DecimalStatus::Ok;
     const Extended zero = number.negative ? -0.0L : 0.0L;
     std::string digits;
     digits.reserve(number.integerDigits.size() + number.fractionDigits.size());

@@ -5,13 +5,13 @@
 
 namespace tavrix {
 
-Extended CheckFloat(Extended result, Extended a, Extended b) {
+Extended CheckNonFinite(Extended result, Extended a, Extended b) {
     if (std::isnan(result) && !std::isnan(a) && !std::isnan(b)) RaiseFloatInvalidOperation();
     if (std::isinf(result) && std::isfinite(a) && std::isfinite(b)) RaiseFloatOverflow();
     return result;
 }
 
-Extended CheckFloat(Extended result, Extended a) {
+Extended CheckNonFinite(Extended result, Extended a) {
     if (std::isnan(result) && !std::isnan(a)) RaiseFloatInvalidOperation();
     if (std::isinf(result) && std::isfinite(a)) RaiseFloatOverflow();
     return result;

@@ -16,9 +16,18 @@ namespace tavrix {
 using Extended = long double;
 static_assert(std::numeric_limits<Extended>::digits == 64, "Extended must carry a 64-bit significand");
 
+// Raises the fault of a non-finite result, if its operands make it one.
+Extended CheckNonFinite(Extended result, Extended a, Extended b);
+Extended CheckNonFinite(Extended result, Extended a);
+
 // Checks the result of an operation on the given operands and raises its fault.
-Extended CheckFloat(Extended result, Extended a, Extended b);
-Extended CheckFloat(Extended result, Extended a);
+// A finite result, the common case, is settled here without a call.
+inline Extended CheckFloat(Extended result, Extended a, Extended b) {
+    return std::isfinite(result) ? result : CheckNonFinite(result, a, b);
+}
+inline Extended CheckFloat(Extended result, Extended a) {
+    return std::isfinite(result) ? result : CheckNonFinite(result, a);
+}
 
 inline Extended ExtAdd(Extended a, Extended b) {
     return CheckFloat(a + b, a, b);

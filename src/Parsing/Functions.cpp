@@ -1,0 +1,191 @@
+// The computations of the built-in functions and of the power operator.
+//
+// Each formula is formed in a fixed order with checked operations, because the
+// order decides which fault a doubtful argument meets. The explicit argument
+// checks come before anything is computed.
+#include "Parsing/Functions.h"
+
+#include <bit>
+#include <cmath>
+
+#include "Parsing/Parsing.h"
+#include "Parsing/RXTConst.h"
+#include "platform/ExtendedMath.h"
+
+namespace tavrix {
+
+namespace {
+
+// The x87 layout of an Extended: the significand with its explicit leading bit,
+// then the sign and the biased exponent.
+struct ExtendedBits {
+    std::uint64_t Significand;
+    std::uint16_t SignExponent;
+    unsigned char Padding[sizeof(Extended) - 10];
+};
+static_assert(std::bit_cast<ExtendedBits>(Pi).Significand == 0xC90FDAA22168C235);
+static_assert(std::bit_cast<ExtendedBits>(Pi).SignExponent == 0x4000);
+static_assert(std::bit_cast<ExtendedBits>(HalfPi).Significand == 0xC90FDAA22168C235);
+static_assert(std::bit_cast<ExtendedBits>(HalfPi).SignExponent == 0x3FFF);
+
+// Beyond this |x| the hyperbolic tangent is +-1 in Extended, and (e^x)^2 would overflow.
+constexpr Extended TanhLimit = 5678.22249441322L;
+
+constexpr Extended LargestIntegerExponent = 2147483647;
+
+// Divides by a sine or cosine that must not be exactly zero.
+Extended DivideByCircular(Extended dividend, Extended divisor) {
+    if (divisor == 0) RaiseParserError(RXTConst::MsgDivisionByZero);
+    return ExtDiv(dividend, divisor);
+}
+
+// x / sqrt(1 - x*x), the argument of the arctangent in arcsine and arccosine.
+Extended ArcSinRatio(Extended x) {
+    return ExtDiv(x, ExtSqrt(ExtSub(1, ExtMul(x, x))));
+}
+
+// 1 / (x * sqrt(1 - (1/x)^2)), the argument of the arctangent in arcsecant and arccosecant.
+Extended ArcSecRatio(Extended x) {
+    const Extended inverse = ExtDiv(1, x);
+    return ExtDiv(1, ExtMul(x, ExtSqrt(ExtSub(1, ExtMul(inverse, inverse)))));
+}
+
+} // namespace
+
+Extended EulerNumber() {
+    static const Extended e = ExtExp(1);
+    return e;
+}
+
+const FunctionEntry FunctionNames[FunctionCount] = {
+    {"ARCTG", [](Extended x) { return ExtArcTan(x); }},
+    {"COS", [](Extended x) { return ExtCos(x); }},
+    {"SIN", [](Extended x) { return ExtSin(x); }},
+    {"TG",
+     [](Extended x) {
+         const Extended c = ExtCos(x);
+         return DivideByCircular(ExtSin(x), c);
+     }},
+    {"ABS", [](Extended x) { return std::fabs(x); }},
+    {"EXP", [](Extended x) { return ExtExp(x); }},
+    {"LN",
+     [](Extended x) {
+         if (x <= 0) RaiseParserError(RXTConst::MsgLogArgument);
+         return ExtLn(x);
+     }},
+    {"LG",
+     [](Extended x) {
+         if (x <= 0) RaiseParserError(RXTConst::MsgLogArgument);
+         return ExtDiv(ExtLn(x), ExtLn(10));
+     }},
+    {"SQRT",
+     [](Extended x) {
+         if (x < 0) RaiseParserError(RXTConst::MsgSqrtArgument);
+         return ExtSqrt(x);
+     }},
+    {"SQR", [](Extended x) { return ExtMul(x, x); }},
+    // INT rounds to nearest like ROUND; TRUNC is the one that cuts towards zero.
+    {"INT", [](Extended x) { return static_cast<Extended>(ExtRound(x)); }},
+    {"FRAC", [](Extended x) { return ExtFrac(x); }},
+    {"TRUNC", [](Extended x) { return static_cast<Extended>(ExtTrunc(x)); }},
+    {"ROUND", [](Extended x) { return static_cast<Extended>(ExtRound(x)); }},
+    // At x = +-1 the ratio would divide by zero; the limits are the exact values.
+    {"ARCSIN",
+     [](Extended x) {
+         if (x == 1) return HalfPi;
+         if (x == -1) return -HalfPi;
+         return ExtArcTan(ArcSinRatio(x));
+     }},
+    {"ARCCOS",
+     [](Extended x) {
+         if (x == 1) return Extended(0);
+         if (x == -1) return Pi;
+         return ExtSub(HalfPi, ExtArcTan(ArcSinRatio(x)));
+     }},
+    // A zero argument is returned itself, so a negative zero stays negative.
+    {"SIGN",
+     [](Extended x) {
+         if (x > 0) return Extended(1);
+         if (x < 0) return Extended(-1);
+         return x;
+     }},
+    {"NOT", [](Extended x) { return static_cast<Extended>(~ExtTrunc(x)); }},
+    {"CTG",
+     [](Extended x) {
+         const Extended s = ExtSin(x);
+         return DivideByCircular(ExtCos(x), s);
+     }},
+    {"SC", [](Extended x) { return DivideByCircular(1, ExtCos(x)); }},
+    {"CSC", [](Extended x) { return DivideByCircular(1, ExtSin(x)); }},
+    {"SH",
+     [](Extended x) {
+         const Extended h = ExtDiv(ExtExp(x), 2);
+         return ExtSub(h, ExtDiv(0.25L, h));
+     }},
+    {"CH",
+     [](Extended x) {
+         const Extended h = ExtDiv(ExtExp(x), 2);
+         return ExtAdd(h, ExtDiv(0.25L, h));
+     }},
+    {"TH",
+     [](Extended x) {
+         if (x > TanhLimit) return Extended(1);
+         if (x < -TanhLimit) return Extended(-1);
+         const Extended e = ExtExp(x);
+         const Extended q = ExtMul(e, e);
+         return ExtDiv(ExtSub(q, 1), ExtAdd(q, 1));
+     }},
+    {"CTH",
+     [](Extended x) {
+         const Extended up = ExtExp(x), down = ExtExp(-x);
+         return ExtDiv(ExtAdd(up, down), ExtSub(up, down));
+     }},
+    {"SCH", [](Extended x) { return ExtDiv(2, ExtAdd(ExtExp(x), ExtExp(-x))); }},
+    {"CSCH", [](Extended x) { return ExtDiv(2, ExtSub(ExtExp(x), ExtExp(-x))); }},
+    {"ARCCTG", [](Extended x) { return ExtSub(HalfPi, ExtArcTan(x)); }},
+    {"ARCSC", [](Extended x) { return ExtSub(HalfPi, ExtArcTan(ArcSecRatio(x))); }},
+    {"ARCCSC", [](Extended x) { return ExtArcTan(ArcSecRatio(x)); }},
+    {"ARCSH", [](Extended x) { return ExtLn(ExtAdd(ExtSqrt(ExtAdd(ExtMul(x, x), 1)), x)); }},
+    {"ARCCH", [](Extended x) { return ExtLn(ExtAdd(ExtSqrt(ExtSub(ExtMul(x, x), 1)), x)); }},
+    {"ARCTH", [](Extended x) { return ExtDiv(ExtLn(ExtDiv(ExtAdd(x, 1), ExtSub(1, x))), 2); }},
+    {"ARCCTH", [](Extended x) { return ExtDiv(ExtLn(ExtDiv(ExtAdd(x, 1), ExtSub(x, 1))), 2); }},
+    {"ARCSCH",
+     [](Extended x) {
+         const Extended inverse = ExtDiv(1, x);
+         return ExtLn(ExtAdd(inverse, ExtMul(ExtSqrt(ExtSub(inverse, 1)), ExtSqrt(ExtAdd(inverse, 1)))));
+     }},
+    {"ARCCSCH",
+     [](Extended x) {
+         const Extended inverse = ExtDiv(1, x);
+         return ExtLn(ExtAdd(inverse, ExtSqrt(ExtAdd(ExtDiv(1, ExtMul(x, x)), 1))));
+     }},
+};
+
+Extended ApplyFunction(int number, Extended x) {
+    return FunctionNames[number].Compute(x);
+}
+
+Extended GeneralPower(Extended base, Extended exponent) {
+    if (exponent == 0) return 1;
+    if (base == 0 && exponent > 0) return 0;
+    if (exponent == std::trunc(exponent) && std::fabs(exponent) <= LargestIntegerExponent)
+        return IntegerPower(base, static_cast<std::int32_t>(exponent));
+    return ExtExp(ExtMul(exponent, ExtLn(base)));
+}
+
+Extended IntegerPower(Extended base, std::int32_t n) {
+    if (n == 0) return 1;
+    // |n| as unsigned, so that -2^31 has a magnitude too.
+    std::uint32_t m = n < 0 ? 0u - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
+    Extended result = 1, square = base;
+    for (;;) {
+        const bool bit = m & 1;
+        m >>= 1;
+        if (bit) result = ExtMul(result, square);
+        if (m == 0) break;
+        square = ExtMul(square, square);
+    }
+    return n < 0 ? ExtDiv(1, result) : result;
+}
+
+} // namespace tavrix
