@@ -344,7 +344,6 @@ private slots:
 
         window.Type("2*3");
         const Outcome done = window.Run(Expression);
-        if (done.BoxText == "Вычисление выражений пока не реализовано.") QSKIP("the expression evaluator is not built");
         QVERIFY2(!done.Box, qPrintable(done.BoxText));
         QCOMPARE(done.Lines, QStringList{"Ответ: 6"});
     }
