@@ -1,4 +1,4 @@
-// The Gauss and Cramer commands at the edge of the working storage and at sizes without a rule.
+// The Gauss and Cramer commands at the edge of the working storage, at sizes without a rule, and in extended precision.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -77,6 +77,15 @@ TEST(GaussSize, ThirtyUnknownsAreRefusedBeforeAnythingIsReadOrAppended) {
         EXPECT_TRUE(run.Lines.empty());
         EXPECT_TRUE(SentinelsKept());
     }
+}
+
+// The product 2.5 * 0.4 (0.4 as a Double is a little above 0.4) is formed in
+// extended precision, so the entry that the backward pass clears keeps the
+// remainder -2^-54 instead of becoming an exact zero.
+TEST(GaussNumbers, ClearedEntryKeepsTheExtendedRemainder) {
+    const Outcome run = RunCommand(RunGaussCommand, "2,1,5\r\n1,3,10", false);
+    ASSERT_EQ(run.Error, "");
+    EXPECT_EQ(NumberMatrix[1][2], -0x1p-54);
 }
 
 TEST(CramerSize, SizesWithoutARuleAppendNothing) {
