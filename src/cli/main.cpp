@@ -36,6 +36,8 @@ struct Command {
 
 constexpr Command Commands[] = {
     {"det", tavrix::RunDeterminantCommand},
+    {"gauss", tavrix::RunGaussCommand},
+    {"cramer", tavrix::RunCramerCommand},
     {"expr", tavrix::RunExpressionCommand},
 };
 

@@ -11,4 +11,8 @@ namespace tavrix {
 std::string FormatFixed(double value, int precision, int decimals);
 void AppendFormatFixed(std::string& out, double value, int precision, int decimals);
 
+// The same text, always made from the 18 significant digits of `value`;
+// AppendFormatFixed takes a shorter route wherever it gives the same text.
+void AppendFormatFixedByDigits(std::string& out, double value, int precision, int decimals);
+
 } // namespace tavrix

@@ -1,0 +1,97 @@
+// Cramer's rule in both modes: one driver for the steps, one arithmetic per mode.
+#include "solvers/Cramer.h"
+
+#include "fraction/Fraction.h"
+#include "matrix/FormatFixed.h"
+#include "matrix/Readers.h"
+#include "matrix/Storage.h"
+#include "platform/Conversions.h"
+#include "platform/Extended.h"
+#include "shell/WindowServices.h"
+#include "solvers/Determinant.h"
+
+namespace tavrix {
+
+namespace {
+
+struct NumberRule {
+    using Value = double;
+    static void Read(const std::string& text) { ReadNumberSystem(text); }
+    static double& Entry(int r, int c) { return NumberMatrix[r][c]; }
+    static double Rhs(int r) { return NumberRhs[r]; }
+    static double Determinant() { return MatrixSize == 2 ? NumberDet2("", true) : NumberDet3("", true); }
+    // No test for a zero determinant: the division raises its own fault.
+    static double Quotient(double delta, double det) { return RoundToDouble(ExtDiv(delta, det)); }
+    static void AppendValue(std::string& out, double x) { AppendFormatFixed(out, x, 2, 3); }
+};
+
+struct FractionRule {
+    using Value = Fraction;
+    static void Read(const std::string& text) { ReadFractionSystem(text, false); }
+    static Fraction& Entry(int r, int c) { return FractionMatrix[r][c]; }
+    static Fraction Rhs(int r) { return FractionRhs[r]; }
+    static Fraction Determinant() {
+        if (MatrixSize == 2)
+            FractionDet2("", true);
+        else
+            FractionDet3("", true);
+        return DetResult;
+    }
+    // A zero determinant gives 1/0, or "Division by zero" when the delta is zero too.
+    static Fraction Quotient(Fraction delta, Fraction det) {
+        FractionDiv(delta, det);
+        FractionNormalize(FractionResult);
+        return FractionResult;
+    }
+    static void AppendValue(std::string& out, Fraction x) { AppendFraction(out, x); }
+};
+
+template <typename Rule> void Cramer(const std::string& text) {
+    // A first line asking for more unknowns than the storage holds is answered
+    // like every size without a rule, with nothing, and is not read at all.
+    if (MatrixSize > MaxUnknowns) return;
+    Rule::Read(text);
+    const int n = MatrixSize;
+    if (n != 2 && n != 3) return;
+
+    AddResultLine("Det=");
+    const typename Rule::Value det = Rule::Determinant();
+    typename Rule::Value x[4];
+    for (int k = 1; k <= n; ++k) {
+        typename Rule::Value saved[4];
+        for (int r = 1; r <= n; ++r) {
+            saved[r] = Rule::Entry(r, k);
+            Rule::Entry(r, k) = Rule::Rhs(r);
+        }
+        std::string heading = "Delta";
+        AppendInt(heading, k);
+        heading += '=';
+        AddResultLine(heading);
+        x[k] = Rule::Quotient(Rule::Determinant(), det);
+        for (int r = 1; r <= n; ++r)
+            Rule::Entry(r, k) = saved[r];
+    }
+
+    AddResultLine("");
+    for (int k = 1; k <= n; ++k) {
+        std::string line = "X[";
+        AppendInt(line, k);
+        line += "]=Delta";
+        AppendInt(line, k);
+        line += "/Det= ";
+        Rule::AppendValue(line, x[k]);
+        AddResultLine(line);
+    }
+}
+
+} // namespace
+
+void NumberCramer(std::string text) {
+    Cramer<NumberRule>(text);
+}
+
+void FractionCramer(std::string text) {
+    Cramer<FractionRule>(text);
+}
+
+} // namespace tavrix

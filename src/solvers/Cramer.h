@@ -1,0 +1,15 @@
+// Cramer's rule for systems of 2 or 3 unknowns, with every determinant written out.
+#pragma once
+
+#include <string>
+
+namespace tavrix {
+
+// Solve the system of MatrixSize unknowns written in `text` (spaces removed):
+// "Det=" and the determinant of the coefficients, "Delta<k>=" and the
+// determinant with column k replaced by the right-hand sides, then the lines
+// "X[k]=Delta<k>/Det= ...". Any other size is read and answers nothing.
+void NumberCramer(std::string text);
+void FractionCramer(std::string text);
+
+} // namespace tavrix

@@ -1,0 +1,8 @@
+# Thirty unknowns do not fit the working storage: refused before anything is read or appended.
+args: --numbers gauss
+stdin:
+1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,x
+stdout:
+stderr:
+Слишком большая система: не более 29 неизвестных.
+status: 1
