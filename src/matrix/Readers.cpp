@@ -58,11 +58,14 @@ int CountFirstLineFields(std::string_view text) {
 }
 
 void CheckSquareSize(int size) {
-    if (size > MatrixCapacity) throw Exception("Слишком большая матрица: не более 30 строк и 30 столбцов");
+    if (size > MatrixCapacity)
+        throw Exception("Слишком большая матрица: не более " + IntToStr(MatrixCapacity) + " строк и " +
+                        IntToStr(MatrixCapacity) + " столбцов");
 }
 
 void CheckSystemSize(int unknowns) {
-    if (unknowns > MaxUnknowns) throw Exception("Слишком большая система: не более 29 неизвестных");
+    if (unknowns > MaxUnknowns)
+        throw Exception("Слишком большая система: не более " + IntToStr(MaxUnknowns) + " неизвестных");
 }
 
 double NumberEntry(std::string_view entry) {
