@@ -3,6 +3,8 @@
 
 #include <array>
 #include <charconv>
+#include <clocale>
+#include <cstdlib>
 
 #include "platform/Exceptions.h"
 #include "platform/Locale.h"
@@ -64,6 +66,15 @@ bool TryExactDecimal(const DecimalText& number, Extended& value) {
     return true;
 }
 
+// The subnormal value nearest to a decimal text. std::from_chars reports every
+// result below the normal range as out of range without giving it, so the C
+// library reads it, in a "C" locale of its own, whatever the process locale is.
+Extended ReadSubnormal(const std::string& text, Extended zero) {
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    if (cLocale == nullptr) return zero;
+    return strtold_l(text.c_str(), nullptr, cLocale);
+}
+
 } // namespace
 
 DecimalStatus DecimalToExtended(const DecimalText& number, Extended& value) {
@@ -97,7 +108,7 @@ DecimalStatus DecimalToExtended(const DecimalText& number, Extended& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
     if (error == std::errc::result_out_of_range) {
         if (leading > 0) return DecimalStatus::Overflow;
-        parsed = zero;
+        parsed = ReadSubnormal(text, zero);
     }
     value = parsed;
     return DecimalStatus::Ok;

@@ -15,6 +15,9 @@ constexpr Extended TwoTo63 = 0x1p63L;
 // log2 e rounded to Extended: 1.4426950408889634074.
 constexpr Extended Log2E = 0xB.8AA3B295C17F0BCp-3L;
 
+// e^x is below half the smallest subnormal from about x = -11400 on.
+constexpr Extended ExpZeroBelow = -16384;
+
 // A checked integral value as a signed 64-bit integer: [-2^63, 2^63) fits.
 std::int64_t ToInt64(Extended integral) {
     if (!(integral >= -TwoTo63 && integral < TwoTo63)) RaiseFloatInvalidOperation();
@@ -95,6 +98,9 @@ Extended ExtArcTan(Extended x) {
 }
 
 Extended ExtExp(Extended x) {
+    // Far below the range e^x is 0; taking such an x times log2 e first could
+    // overflow and turn a silent underflow into a fault.
+    if (x < ExpZeroBelow) return 0;
     return CheckFloat(std::exp2(ExtMul(x, Log2E)), x);
 }
 

@@ -1,6 +1,7 @@
 // The expression evaluator: values, messages, the function table, the answer format and the command.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -372,7 +373,11 @@ TEST(Expression, NestingIsBoundedAtEveryDepth) {
     EXPECT_EQ(EvaluateExpression(nested("ABS(", MaxNestingDepth)), 1);
     EXPECT_EQ(ErrorOf(nested("(", MaxNestingDepth + 1)), Nesting);
     EXPECT_EQ(ErrorOf(nested("SQRT(", MaxNestingDepth + 1)), Nesting);
+    // A million levels, of brackets or of function calls, are refused at once.
+    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(ErrorOf(nested("(", 1'000'000)), Nesting);
+    EXPECT_EQ(ErrorOf(nested("SIN(", 1'000'000)), Nesting);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     // Unbalanced is reported as such, however deep.
     EXPECT_EQ(ErrorOf(std::string(1'000'000, '(')), Bracket);
 }

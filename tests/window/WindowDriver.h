@@ -1,0 +1,134 @@
+// Driving the real TForm1 in window tests: typing, running a command by menu,
+// shortcut or tool button, and reading the error box without blocking.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <functional>
+
+#include "app/MainForm.h"
+
+namespace windowtest {
+
+using tavrix::TForm1;
+
+// What a command left behind: the result lines, and the error box if one showed.
+struct Outcome {
+    QStringList Lines;
+    bool Box = false;
+    QString BoxTitle;
+    QString BoxText;
+    QMessageBox::Icon BoxIcon = QMessageBox::NoIcon;
+    Qt::TextFormat BoxFormat = Qt::AutoText;
+    // The result lines at the moment the box was on screen.
+    QStringList LinesBehindBox;
+
+    bool operator==(const Outcome& other) const {
+        return Lines == other.Lines && Box == other.Box && BoxTitle == other.BoxTitle && BoxText == other.BoxText;
+    }
+};
+
+inline char* toString(const Outcome& outcome) {
+    QString text = "lines: [" + outcome.Lines.join("|") + "]";
+    if (outcome.Box) text += " box: " + outcome.BoxTitle + ": " + outcome.BoxText;
+    return QTest::toString(text);
+}
+
+// Runs `trigger` and hands the first modal window that opens meanwhile to
+// `handle`, from inside the window's own event loop, which `handle` must end.
+inline void WithModal(const std::function<void()>& trigger, const std::function<void(QWidget*)>& handle) {
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll.stop();
+            handle(modal);
+        }
+    });
+    poll.start();
+    trigger();
+}
+
+enum class Route { Menu, Shortcut, ToolButton };
+
+// One command and the three ways to reach it.
+struct Command {
+    const char* MenuItem;
+    const char* ToolAction;
+    Qt::Key Key;
+};
+
+inline const Command Gauss{"N5", "GaussMethod", Qt::Key_G};
+inline const Command Determinant{"N6", "Det", Qt::Key_D};
+inline const Command Cramer{"N7", "CramersRule", Qt::Key_K};
+inline const Command Expression{"N8", "Expression", Qt::Key_E};
+
+// A shown and active main window with helpers to drive it.
+class Window {
+public:
+    TForm1 Form;
+
+    Window() {
+        Form.show();
+        Form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Form));
+    }
+
+    template <typename T> T* Find(const char* name) {
+        T* child = Form.findChild<T*>(name);
+        if (child == nullptr) qFatal("no %s named %s", T::staticMetaObject.className(), name);
+        return child;
+    }
+
+    QPlainTextEdit* Entry() { return Find<QPlainTextEdit>("EntryEdit"); }
+
+    void Type(const QString& text) { Entry()->setPlainText(text); }
+
+    void Trigger(const Command& command, Route route) {
+        switch (route) {
+        case Route::Menu:
+            Find<QAction>(command.MenuItem)->trigger();
+            break;
+        case Route::Shortcut:
+            // Pressed where the user types: the entry field's own key bindings
+            // must not swallow the command's shortcut.
+            Entry()->setFocus();
+            QTest::keyClick(Entry(), command.Key, Qt::ControlModifier);
+            break;
+        case Route::ToolButton: {
+            auto* bar = Find<QToolBar>("ToolBar1");
+            auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(Find<QAction>(command.ToolAction)));
+            QVERIFY(button != nullptr);
+            QTest::mouseClick(button, Qt::LeftButton);
+            break;
+        }
+        }
+    }
+
+    Outcome Run(const Command& command, Route route = Route::Menu) {
+        Outcome outcome;
+        WithModal([&] { Trigger(command, route); },
+                  [&](QWidget* modal) {
+                      auto* box = qobject_cast<QMessageBox*>(modal);
+                      QVERIFY2(box != nullptr, "a command opened a window that is not an error box");
+                      outcome.Box = true;
+                      outcome.BoxTitle = box->windowTitle();
+                      outcome.BoxText = box->text();
+                      outcome.BoxIcon = box->icon();
+                      outcome.BoxFormat = box->textFormat();
+                      outcome.LinesBehindBox = Form.ResultLines();
+                      QVERIFY(box->button(QMessageBox::Ok) != nullptr);
+                      box->button(QMessageBox::Ok)->click();
+                  });
+        outcome.Lines = Form.ResultLines();
+        return outcome;
+    }
+};
+
+} // namespace windowtest
