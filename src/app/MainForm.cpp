@@ -155,6 +155,9 @@ QWidget* TForm1::BuildFields() {
     entryEdit_->setObjectName("EntryEdit");
     entryEdit_->setFont(FieldFont());
     entryEdit_->setFixedHeight(120);
+    // One matrix row per line, scrolled sideways rather than wrapped: a wrapped
+    // line of a pasted megabyte would take minutes to lay out.
+    entryEdit_->setLineWrapMode(QPlainTextEdit::NoWrap);
     entryEdit_->setTabChangesFocus(true);
     column->addWidget(entryEdit_);
 

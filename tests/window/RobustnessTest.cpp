@@ -168,11 +168,6 @@ private slots:
     void hostileEntries() {
         QFETCH(QString, entry);
         Window window;
-        // The entry field wraps its lines, and Qt lays out a wrapped line of a
-        // megabyte for minutes (quadratic in its length) before any command
-        // runs; that is the field's own cost, not the commands', so here the
-        // field does not wrap.
-        window.Entry()->setLineWrapMode(QPlainTextEdit::NoWrap);
         window.Type("1,2\n3,4");
         window.Run(Determinant);
         for (const Run& run : EveryCommand) {
