@@ -15,6 +15,9 @@ namespace {
 // Prints the usual table and keeps the median real time of every benchmark.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
+    // Without colours: the log is searched for the figure lines.
+    MedianReporter() : ConsoleReporter(OO_Tabular) {}
+
     std::map<std::string, double> Medians;
 
     void ReportRuns(const std::vector<Run>& reports) override {
