@@ -1,10 +1,10 @@
-# The two commands of the README: `make run` and `make test`.
+# The two commands of the README: `make run` and `make test`; `make bench` runs the benchmarks.
 PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build test sanitize-test run format clean
+.PHONY: all deps configure build test sanitize-test bench run format clean
 
 all: build
 
@@ -27,6 +27,13 @@ sanitize-test: deps
 	cmake --build --preset sanitize
 	ctest --preset sanitize --output-on-failure
 	tools/run-fuzzers.sh build/sanitize/fuzz $(FUZZ_SECONDS)
+
+# The benchmarks on the optimised build; never part of `make test`. The last
+# lines are the figures, each a ratio of medians against its floor.
+bench: deps
+	cmake --preset release
+	cmake --build --preset release
+	tools/run-bench.sh build/release
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ "$$QT_QPA_PLATFORM" != offscreen ]; then \

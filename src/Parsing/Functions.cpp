@@ -168,8 +168,13 @@ Extended ApplyFunction(int number, Extended x) {
 Extended GeneralPower(Extended base, Extended exponent) {
     if (exponent == 0) return 1;
     if (base == 0 && exponent > 0) return 0;
-    if (exponent == std::trunc(exponent) && std::fabs(exponent) <= LargestIntegerExponent)
-        return IntegerPower(base, static_cast<std::int32_t>(exponent));
+    if (std::fabs(exponent) <= LargestIntegerExponent) {
+        // Whole exponents found by rounding to nearest, which leaves the x87
+        // rounding mode alone: truncating switches it twice, and each switch
+        // stalls the pipeline for longer than the rest of a short power.
+        const long whole = std::lrint(exponent);
+        if (static_cast<Extended>(whole) == exponent) return IntegerPower(base, static_cast<std::int32_t>(whole));
+    }
     return ExtExp(ExtMul(exponent, ExtLn(base)));
 }
 

@@ -26,21 +26,36 @@ std::string WidgetServices::GetEntryText() {
 }
 
 void WidgetServices::AppendResultLine(std::string_view line) {
-    if (pendingLines_) pending_ += u'\n';
-    pending_ += QString::fromUtf8(line.data(), qsizetype(line.size()));
-    pendingLines_ = true;
+    if (!appendingOpen_) {
+        appending_ = QTextCursor(result_.document());
+        appending_.movePosition(QTextCursor::End);
+        // The layout hears of the change once, when the block ends.
+        appending_.beginEditBlock();
+        appendingOpen_ = true;
+    }
+    // A field without lines is an empty document, whose one empty block the
+    // first line fills.
+    line_.resize(0);
+    if (resultHasLines_) line_ += u'\n';
+    line_ += QString::fromUtf8(line.data(), qsizetype(line.size()));
+    appending_.insertText(line_);
+    resultHasLines_ = true;
+}
+
+void WidgetServices::EndAppending() {
+    if (!appendingOpen_) return;
+    appending_.endEditBlock();
+    appendingOpen_ = false;
 }
 
 void WidgetServices::ClearResults() {
-    pending_.clear();
-    pendingLines_ = false;
+    EndAppending();
     result_.clear();
     resultHasLines_ = false;
 }
 
 void WidgetServices::SetResultText(std::string_view text) {
-    pending_.clear();
-    pendingLines_ = false;
+    EndAppending();
     QString lines;
     bool first = true;
     ForEachResultLine(text, [&](std::string_view line) {
@@ -57,17 +72,9 @@ bool WidgetServices::IsFractionMode() {
 }
 
 void WidgetServices::Flush() {
-    if (!pendingLines_) return;
-    QTextCursor cursor(result_.document());
-    cursor.movePosition(QTextCursor::End);
-    // A field without lines is an empty document, whose one empty block the
-    // first collected line fills.
-    if (resultHasLines_) pending_.prepend(u'\n');
-    cursor.insertText(pending_);
-    pending_.clear();
-    pendingLines_ = false;
-    resultHasLines_ = true;
-    result_.setTextCursor(cursor);
+    if (!appendingOpen_) return;
+    EndAppending();
+    result_.setTextCursor(appending_);
     result_.ensureCursorVisible();
 }
 

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTextCursor>
 
 #include "shell/WindowServices.h"
 
@@ -11,10 +12,10 @@ class QPlainTextEdit;
 
 namespace tavrix {
 
-// Reads the entry field and the mode, and writes the result field. Appended
-// lines are collected and reach the result field only on Flush: a large Gauss
-// run appends tens of thousands of lines, and one insertion is many times
-// faster than one per line or per block.
+// Reads the entry field and the mode, and writes the result field. A large
+// Gauss run appends tens of thousands of lines: they go into the document one
+// by one inside a single edit block, which Flush closes, so the field lays
+// itself out once, and no second copy of the text is ever built.
 class WidgetServices final : public WindowServices {
 public:
     WidgetServices(QPlainTextEdit& entry, QPlainTextEdit& result, QAbstractButton& fractionMode);
@@ -25,8 +26,8 @@ public:
     void SetResultText(std::string_view text) override;
     bool IsFractionMode() override;
 
-    // Hands the collected lines to the result field in one insertion and
-    // scrolls to them.
+    // Ends the edit block of the appended lines, so the field shows them, and
+    // scrolls to the last.
     void Flush();
 
     // The lines the result field holds: none after ClearResults, although an
@@ -34,13 +35,18 @@ public:
     QStringList ResultLines() const;
 
 private:
+    // Ends the edit block, if one is open, without scrolling.
+    void EndAppending();
+
     QPlainTextEdit& entry_;
     QPlainTextEdit& result_;
     QAbstractButton& fractionMode_;
     bool resultHasLines_ = false;
-    // The collected lines joined by "\n"; `pendingLines_` tells one empty line from none.
-    QString pending_;
-    bool pendingLines_ = false;
+    // At the end of the result field, with an edit block open, while lines are appended.
+    QTextCursor appending_;
+    bool appendingOpen_ = false;
+    // The text of one insertion, its storage reused from line to line.
+    QString line_;
 };
 
 } // namespace tavrix

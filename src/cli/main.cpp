@@ -124,10 +124,12 @@ int main(int argc, char** argv) {
         error = tavrix::ErrorBoxText(e.what());
         status = 1;
     }
-    std::string out;
-    for (const std::string& line : field.Lines)
-        out.append(line).append(1, '\n');
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    // Line by line through the stream's buffer: joining them first would hold
+    // the whole output twice, and the largest run prints megabytes.
+    for (const std::string& line : field.Lines) {
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+    }
     std::fflush(stdout);
     if (status != 0) std::cerr << error << '\n';
     return status;

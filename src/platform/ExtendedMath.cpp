@@ -47,7 +47,8 @@ struct QuarterTurns {
 QuarterTurns ReduceQuarterTurns(Extended x) {
     const Extended k = (x * TwoOverPi + IntegerShift) - IntegerShift;
     const Extended rest = ((x - k * HalfPi1) - k * HalfPi2) - k * HalfPi3;
-    return {rest, static_cast<unsigned>(static_cast<std::int64_t>(k)) & 3u};
+    // k is whole: converting it by rounding spares the switch of the x87 rounding mode that truncating needs.
+    return {rest, static_cast<unsigned>(std::llrint(k)) & 3u};
 }
 
 bool NeedsReduction(Extended x) {

@@ -352,6 +352,9 @@ TEST(Expression, Errors) {
         {"SIN(10^5000)", Overflow},
         {"(0-8)^(1/3)", Invalid},
         {"(0-2)^0.5", Invalid},
+        // Halfway exponents round to whole numbers, and still are none.
+        {"(0-2)^1.5", Invalid},
+        {"(0-2)^2.5", Invalid},
         {"(0-1)^2147483648", Invalid},
         {"0^(0-1)", ZeroDivide},
         {"0^(0-0.5)", ZeroDivide},
