@@ -14,19 +14,12 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "app/FieldFont.h"
 #include "app/Icons.h"
 
 namespace tavrix::bench {
 
 namespace {
-
-QFont FieldFont() {
-    QFont font;
-    font.setFamilies({"Liberation Serif", "Times New Roman"});
-    font.setStyleHint(QFont::Serif);
-    font.setPointSize(12);
-    return font;
-}
 
 QPlainTextEdit* Field(QWidget* parent) {
     auto* field = new QPlainTextEdit(parent);

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "platform/Conversions.h"
 #include "platform/DecimalDigits.h"
 #include "platform/Locale.h"
 
@@ -16,18 +15,12 @@ std::string FormatGeneral(double value, int precision) {
     RoundDecimalDigits(number, precision);
     if (number.Count == 0) return "0";
     std::string text;
-    if (number.Negative) text += '-';
     const int e = number.Exponent;
     if (e > precision || e < -3) {
-        text += number.Digits[0];
-        if (number.Count > 1) {
-            text += DecimalSeparator;
-            text.append(number.Digits + 1, number.Count - 1);
-        }
-        text += 'E';
-        AppendInt(text, e - 1);
+        AppendScientific(text, number);
         return text;
     }
+    if (number.Negative) text += '-';
     if (e <= 0) {
         text += '0';
     } else {

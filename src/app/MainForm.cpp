@@ -27,6 +27,7 @@
 #include "Parsing/ExpressionCommand.h"
 #include "app/About.h"
 #include "app/ApplicationTitle.h"
+#include "app/FieldFont.h"
 #include "app/Icons.h"
 #include "app/WidgetServices.h"
 #include "platform/Exceptions.h"
@@ -37,15 +38,6 @@
 namespace tavrix {
 
 namespace {
-
-// The font of the entry and result fields: a serif face of Times metrics.
-QFont FieldFont() {
-    QFont font;
-    font.setFamilies({"Liberation Serif", "Times New Roman"});
-    font.setStyleHint(QFont::Serif);
-    font.setPointSize(12);
-    return font;
-}
 
 bool ChoosePrinterWithDialog(QPrinter& printer, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);

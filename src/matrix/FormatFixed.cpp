@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/Conversions.h"
 #include "platform/DecimalDigits.h"
 #include "platform/Extended.h"
 #include "platform/Locale.h"
@@ -62,14 +61,7 @@ void AppendFormatFixedByDigits(std::string& out, double value, int precision, in
     if (number.Count > 0) RoundDecimalDigits(number, std::min(number.Exponent + decimals, precision));
     const int e = number.Exponent;
     if (number.Count > 0 && e > precision) {
-        if (number.Negative) out += '-';
-        out += number.Digits[0];
-        if (number.Count > 1) {
-            out += DecimalSeparator;
-            out.append(number.Digits + 1, number.Count - 1);
-        }
-        out += 'E';
-        AppendInt(out, e - 1);
+        AppendScientific(out, number);
         return;
     }
     if (number.Count > 0 && number.Negative) out += '-';

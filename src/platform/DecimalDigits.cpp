@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/Conversions.h"
+#include "platform/Locale.h"
+
 namespace tavrix {
 
 DecimalDigits ToDecimalDigits(double value) {
@@ -50,6 +53,17 @@ void RoundDecimalDigits(DecimalDigits& number, int keep) {
     }
     while (number.Count > 0 && number.Digits[number.Count - 1] == '0')
         --number.Count;
+}
+
+void AppendScientific(std::string& out, const DecimalDigits& number) {
+    if (number.Negative) out += '-';
+    out += number.Digits[0];
+    if (number.Count > 1) {
+        out += DecimalSeparator;
+        out.append(number.Digits + 1, number.Count - 1);
+    }
+    out += 'E';
+    AppendInt(out, number.Exponent - 1);
 }
 
 } // namespace tavrix

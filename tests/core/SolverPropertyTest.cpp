@@ -5,6 +5,8 @@
 // and the printed answers are checked by cross-multiplication.
 #include <gtest/gtest.h>
 
+#include "CommandRun.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -126,25 +128,8 @@ bool NeedsNoRowExchange(const std::vector<std::vector<Int>>& rows, int n) {
     return true;
 }
 
-struct Outcome {
-    std::vector<std::string> Lines;
-    std::string Error;
-};
-
-Outcome RunCommand(void (*command)(), const std::string& text, bool fractions) {
-    ResultField field;
-    field.EntryText = text;
-    field.FractionMode = fractions;
-    ScopedWindowServices bound(field);
-    Outcome run;
-    try {
-        command();
-    } catch (const Exception& e) {
-        run.Error = e.Message();
-    }
-    run.Lines = std::move(field.Lines);
-    return run;
-}
+using test::Outcome;
+using test::RunCommand;
 
 // The texts after "= " of the answer lines "X[..." in order.
 std::vector<std::string> Answers(const Outcome& run) {

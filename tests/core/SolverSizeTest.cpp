@@ -1,6 +1,8 @@
 // The Gauss and Cramer commands at the edge of the working storage, at sizes without a rule, and in extended precision.
 #include <gtest/gtest.h>
 
+#include "CommandRun.h"
+
 #include <string>
 
 #include "matrix/Storage.h"
@@ -29,25 +31,8 @@ std::string SystemOfSize(int n, bool dense) {
     return text;
 }
 
-struct Outcome {
-    std::vector<std::string> Lines;
-    std::string Error;
-};
-
-Outcome RunCommand(void (*command)(), const std::string& text, bool fractions) {
-    ResultField field;
-    field.EntryText = text;
-    field.FractionMode = fractions;
-    ScopedWindowServices bound(field);
-    Outcome run;
-    try {
-        command();
-    } catch (const Exception& e) {
-        run.Error = e.Message();
-    }
-    run.Lines = std::move(field.Lines);
-    return run;
-}
+using test::Outcome;
+using test::RunCommand;
 
 // Marks the first entry of both working matrices, to show a refused text was never read.
 void PlaceSentinels() {
