@@ -4,7 +4,7 @@ BUILD_DIR := build/$(PRESET)
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build test sanitize-test bench run format clean
+.PHONY: all deps configure build test sanitize-test bench run package format clean
 
 all: build
 
@@ -42,6 +42,10 @@ run: build
 		exit 1; \
 	fi
 	$(BUILD_DIR)/src/app/Tavrix
+
+# A Debian package of the window program and the console program.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 format:
 	cmake --build --preset $(PRESET) --target format

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ make pkgconf
+    cmake ninja-build g++ make pkgconf dpkg-dev
     libgtest-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation
     libmuparser-dev
