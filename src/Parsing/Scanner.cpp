@@ -27,11 +27,6 @@ bool IsHexDigit(char c) {
     return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 
-int HexValue(char c) {
-    if (IsDigit(c)) return c - '0';
-    return (c | 0x20) - 'a' + 10;
-}
-
 // The end marker is never a point, whatever separator a front end has set.
 bool IsDecimalPoint(char c) {
     return c == '.' || (c == DecimalSeparator && c != '\0');
@@ -93,12 +88,13 @@ bool TRxMathParser::ScanNumber(Extended& value) {
 // "$" and 1 to 8 hexadecimal digits: a 32-bit two's-complement pattern.
 bool TRxMathParser::ScanHexNumber(Extended& value) {
     Advance();
-    std::uint32_t bits = 0;
-    int count = 0;
-    for (; IsHexDigit(CurrentChar()); Advance(), ++count)
-        bits = bits << 4 | static_cast<std::uint32_t>(HexValue(CurrentChar()));
-    if (count < 1 || count > 8) return false;
-    value = static_cast<std::int32_t>(bits);
+    const std::int32_t start = Position;
+    while (IsHexDigit(CurrentChar()))
+        Advance();
+    std::int32_t bits = 0;
+    if (!TryHexToInt32(std::string_view(Source).substr(static_cast<std::size_t>(start) - 1, Position - start), bits))
+        return false;
+    value = bits;
     return true;
 }
 

@@ -151,6 +151,18 @@ double StrToFloat(std::string_view text) {
     return RoundToDouble(value);
 }
 
+bool TryHexToInt32(std::string_view digits, std::int32_t& value) {
+    if (digits.empty() || digits.size() > 8) return false;
+    std::uint32_t bits = 0;
+    for (char c : digits) {
+        const int digit = HexValue(c);
+        if (digit < 0) return false;
+        bits = bits << 4 | static_cast<std::uint32_t>(digit);
+    }
+    value = static_cast<std::int32_t>(bits);
+    return true;
+}
+
 std::int32_t StrToInt(std::string_view text) {
     std::size_t pos = 0;
     if (!text.empty() && (text[0] == '$' || text[0] == 'x' || text[0] == 'X'))
@@ -158,15 +170,9 @@ std::int32_t StrToInt(std::string_view text) {
     else if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
         pos = 2;
     if (pos > 0) {
-        const std::string_view hex = text.substr(pos);
-        if (hex.empty() || hex.size() > 8) RaiseInvalidInteger(text);
-        std::uint32_t bits = 0;
-        for (char c : hex) {
-            const int digit = HexValue(c);
-            if (digit < 0) RaiseInvalidInteger(text);
-            bits = bits << 4 | static_cast<std::uint32_t>(digit);
-        }
-        return static_cast<std::int32_t>(bits);
+        std::int32_t value = 0;
+        if (!TryHexToInt32(text.substr(pos), value)) RaiseInvalidInteger(text);
+        return value;
     }
     // from_chars takes "-" but not "+"; a "+" must be followed by a digit, not a second sign.
     std::string_view digits = text;

@@ -39,6 +39,10 @@ double StrToFloat(std::string_view text);
 // the bit pattern. "'%s' is not a valid integer value" otherwise.
 std::int32_t StrToInt(std::string_view text);
 
+// 1 to 8 hexadecimal digits (either case) taken as the bit pattern of a signed
+// 32-bit integer: "FFFFFFFF" is -1. False for any other text.
+bool TryHexToInt32(std::string_view digits, std::int32_t& value);
+
 // Plain signed decimal text of an integer.
 std::string IntToStr(std::int64_t value);
 void AppendInt(std::string& out, std::int64_t value);

@@ -56,40 +56,37 @@ bool NeedsReduction(Extended x) {
     return magnitude > QuarterPi && magnitude < ReductionLimit;
 }
 
+// sin(rest + quadrant * pi/2), from the sine or cosine of the short rest.
+Extended SinInQuadrant(Extended rest, unsigned quadrant) {
+    switch (quadrant & 3u) {
+    case 0:
+        return std::sin(rest);
+    case 1:
+        return std::cos(rest);
+    case 2:
+        return -std::sin(rest);
+    default:
+        return -std::cos(rest);
+    }
+}
+
 } // namespace
 
 Extended ExtSin(Extended x) {
     if (std::fabs(x) >= TwoTo63) return 0;
     if (NeedsReduction(x)) {
         const auto [rest, quadrant] = ReduceQuarterTurns(x);
-        switch (quadrant) {
-        case 0:
-            return std::sin(rest);
-        case 1:
-            return std::cos(rest);
-        case 2:
-            return -std::sin(rest);
-        default:
-            return -std::cos(rest);
-        }
+        return SinInQuadrant(rest, quadrant);
     }
     return CheckFloat(std::sin(x), x);
 }
 
+// cos x = sin(x + pi/2): one quarter turn further on.
 Extended ExtCos(Extended x) {
     if (std::fabs(x) >= TwoTo63) return 0;
     if (NeedsReduction(x)) {
         const auto [rest, quadrant] = ReduceQuarterTurns(x);
-        switch (quadrant) {
-        case 0:
-            return std::cos(rest);
-        case 1:
-            return -std::sin(rest);
-        case 2:
-            return -std::cos(rest);
-        default:
-            return std::sin(rest);
-        }
+        return SinInQuadrant(rest, quadrant + 1);
     }
     return CheckFloat(std::cos(x), x);
 }

@@ -1,0 +1,35 @@
+// The Gauss and Cramer commands: the number of unknowns from the first line, the routine by mode.
+#include "matrix/Readers.h"
+#include "matrix/Storage.h"
+#include "shell/EntryText.h"
+#include "shell/WindowServices.h"
+#include "solvers/Commands.h"
+#include "solvers/Cramer.h"
+#include "solvers/Gauss.h"
+
+namespace tavrix {
+
+namespace {
+
+// The first line of an augmented matrix holds one comma per unknown.
+void RunSystemCommand(void (*fractionRoutine)(std::string), void (*numberRoutine)(std::string)) {
+    const auto text = PrepareEntryText();
+    if (!text) return;
+    MatrixSize = CountFirstLineCommas(*text);
+    if (IsFractionMode())
+        fractionRoutine(*text);
+    else
+        numberRoutine(*text);
+}
+
+} // namespace
+
+void RunGaussCommand() {
+    RunSystemCommand(FractionGauss, NumberGauss);
+}
+
+void RunCramerCommand() {
+    RunSystemCommand(FractionCramer, NumberCramer);
+}
+
+} // namespace tavrix
