@@ -1,0 +1,13 @@
+# The entry text read from a named file.
+args: --numbers det /dev/stdin
+stdin:
+1,2
+3,4
+stdout:
+
+1.00 , 2.00 , 
+3.00 , 4.00 , 
+
+ = 1.00*4.00-3.00*2.00 = -2.00
+stderr:
+status: 0

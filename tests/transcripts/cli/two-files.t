@@ -1,0 +1,9 @@
+# Only one file is read.
+args: det a b
+stdin:
+1,2
+3,4
+stdout:
+stderr:
+usage: tavrix-cli [--numbers | --fractions] [--separator C] COMMAND [FILE]
+status: 2

@@ -1,0 +1,9 @@
+# An unknown option is a usage error.
+args: --verbose det
+stdin:
+1,2
+3,4
+stdout:
+stderr:
+usage: tavrix-cli [--numbers | --fractions] [--separator C] COMMAND [FILE]
+status: 2
