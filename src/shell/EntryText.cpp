@@ -1,8 +1,6 @@
 // The shared first step of the matrix commands.
 #include "shell/EntryText.h"
 
-#include <algorithm>
-
 #include "shell/WindowServices.h"
 
 namespace tavrix {
