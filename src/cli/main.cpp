@@ -1,14 +1,13 @@
 // tavrix-cli: runs one Tavrix command on an entry text and prints the result field.
-#include <clocale>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <langinfo.h>
 #include <string>
 #include <string_view>
 
 #include "Parsing/ExpressionCommand.h"
+#include "cli/UserLocale.h"
 #include "platform/Exceptions.h"
 #include "platform/Locale.h"
 #include "shell/ResultField.h"
@@ -71,8 +70,8 @@ bool ReadAll(const std::string& path, std::string& out) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::setlocale(LC_ALL, "");
-    tavrix::DecimalSeparator = tavrix::SeparatorFromRadix(nl_langinfo(RADIXCHAR));
+    tavrix::DecimalSeparator = tavrix::cli::UserDecimalSeparator();
+    tavrix::cli::UseBinaryStandardStreams();
 
     bool fractionMode = true;
     const Command* command = nullptr;

@@ -15,6 +15,9 @@ namespace {
 constexpr std::int64_t Max = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min();
 
+// The boundary table needs a 128-bit integer as its reference; 32-bit targets
+// have none and leave it to the other targets.
+#ifdef __SIZEOF_INT128__
 __extension__ using Int128 = __int128;
 
 std::optional<std::int64_t> Fit(Int128 v) {
@@ -87,6 +90,8 @@ TEST(FractionOperations, AgreeWith128BitArithmeticOnBoundaryValues) {
                         }
                     }
 }
+
+#endif // __SIZEOF_INT128__
 
 TEST(FractionOperations, DoNotReduceAndAcceptTheRegisterAsOperand) {
     FractionAdd({1, 2}, {1, 2});

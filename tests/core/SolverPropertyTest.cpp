@@ -21,6 +21,9 @@
 #include "shell/ResultField.h"
 #include "solvers/Commands.h"
 
+// The exact references need a 128-bit integer; 32-bit targets have none and
+// leave these properties to the other targets.
+#ifdef __SIZEOF_INT128__
 namespace tavrix {
 namespace {
 
@@ -319,3 +322,4 @@ TEST(NumberModeProperty, AnswersAgreeWithExactOnesToThePrintedDigits) {
 
 } // namespace
 } // namespace tavrix
+#endif // __SIZEOF_INT128__

@@ -16,6 +16,14 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <process.h>
+#define getpid _getpid
+#else
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -71,6 +79,16 @@ std::vector<std::string> TranscriptNames() {
     return names;
 }
 
+// Runs a command line through the system's shell: the program's exit status, or -1 when it did not exit.
+int RunShell(const std::string& command) {
+    const int raw = std::system(command.c_str());
+#ifdef _WIN32
+    return raw;
+#else
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+#endif
+}
+
 class TranscriptTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(TranscriptTest, PrintsTheExpectedResultField) {
@@ -81,14 +99,21 @@ TEST_P(TranscriptTest, PrintsTheExpectedResultField) {
     std::replace(stem.begin(), stem.end(), '/', '-');
     const fs::path in = dir / (stem + ".in"), out = dir / (stem + ".out"), err = dir / (stem + ".err");
     std::ofstream(in, std::ios::binary) << t.Stdin;
+    const std::string redirects = " < \"" + in.string() + "\" > \"" + out.string() + "\" 2> \"" + err.string() + "\"";
+#ifdef _WIN32
+    // cmd.exe sets no variable for one command: tavrix-cli inherits LC_ALL=C from
+    // here, which wine turns into a locale with the point as separator.
+    _putenv("LC_ALL=C");
+    const std::string command = std::string(TAVRIX_CLI) + " " + t.Args + redirects;
+#else
     // LC_ALL=C keeps the point as separator unless the transcript names another.
-    const std::string command = "LC_ALL=C " + std::string(TAVRIX_CLI) + " " + t.Args + " < '" + in.string() + "' > '" +
-                                out.string() + "' 2> '" + err.string() + "'";
-    const int raw = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(raw)) << command;
+    const std::string command = "LC_ALL=C " + std::string(TAVRIX_CLI) + " " + t.Args + redirects;
+#endif
+    const int status = RunShell(command);
+    ASSERT_NE(status, -1) << command;
     EXPECT_EQ(t.Stdout, ReadFile(out));
     EXPECT_EQ(t.Stderr, ReadFile(err));
-    EXPECT_EQ(t.Status, WEXITSTATUS(raw));
+    EXPECT_EQ(t.Status, status);
     fs::remove(in), fs::remove(out), fs::remove(err);
 }
 
