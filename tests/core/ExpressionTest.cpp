@@ -380,7 +380,7 @@ TEST(Expression, NestingIsBoundedAtEveryDepth) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(ErrorOf(nested("(", 1'000'000)), Nesting);
     EXPECT_EQ(ErrorOf(nested("SIN(", 1'000'000)), Nesting);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1) * TAVRIX_SLOWDOWN);
     // Unbalanced is reported as such, however deep.
     EXPECT_EQ(ErrorOf(std::string(1'000'000, '(')), Bracket);
 }
