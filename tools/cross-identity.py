@@ -35,32 +35,35 @@ CLI_SAMPLE = 24    # cases that also run through tavrix-cli on each target
 
 # ---------------------------------------------------------------- generation
 
-INT64_EDGES = ["9223372036854775807", "-9223372036854775807", "-9223372036854775808",
-               "9223372036854775808", "4611686018427387904", "3037000499", "3037000500",
-               "2147483647", "-2147483648", "4294967296", "99999999999999999999"]
+# Fraction entries are 32-bit integers; their products and sums run in 64 bits.
+INT32_EDGES = ["2147483647", "-2147483647", "-2147483648", "2147483648", "46340", "46341", "65536",
+               "-65536", "1000000007", "3037000499"]
 DECIMAL_EDGES = ["1.18973149535723176502E4932", "1.18973149535723176508E4932", "1E4932",
                  "3.6451995318824746025E-4951", "1E-4952", "1.7976931348623157E308",
                  "1.7976931348623159E308", "2.2250738585072014E-308", "4.9E-324", "2E-324",
                  "1E-400", "1E300", "0.1", "0.3", "123456789.123456789", "0.005", "0.015",
-                 "0.125", "2.675", "1E19", "9.5E18", "1.5E-5", "-0.005"]
+                 "0.125", "2.675", "1E19", "9.5E18", "1.5E-5", "-0.005", "9223372036854775807",
+                 "99999999999999999999"]
 
 
 def entry_value(rng, sep, mode):
+    """One entry near an edge of its mode's range; now and then one the mode refuses."""
     kind = rng.random()
-    if kind < 0.35:
-        return str(rng.randint(-20, 20))
-    if kind < 0.55:
-        return "%d/%d" % (rng.randint(-50, 50), rng.choice([1, 2, 3, 4, 5, 6, 7, 9, 10, 12, 25, 97]))
-    if kind < 0.70:
-        digits = "%d%s%0*d" % (rng.randint(-999, 999), sep, rng.randint(1, 4), rng.randint(0, 9999))
-        return digits if sep == "." else "%dE-%d" % (rng.randint(-99999, 99999), rng.randint(0, 4))
-    if kind < 0.78:
-        return rng.choice(INT64_EDGES)
-    if kind < 0.84:
-        return "%d/%s" % (rng.randint(1, 9), rng.choice(INT64_EDGES).lstrip("-"))
-    if kind < 0.92 and mode == "numbers" or kind < 0.86:
+    if kind < 0.03:
+        return rng.choice(["1.5", "1/2", "x", "", "--1"])
+    if mode == "fractions":
+        if kind < 0.4:
+            return rng.choice(INT32_EDGES)
+        if kind < 0.7:
+            return "%d/%s" % (rng.randint(-9, 9), rng.choice(INT32_EDGES).lstrip("-"))
+        return "%s/%d" % (rng.choice(INT32_EDGES), rng.randint(1, 99))
+    if kind < 0.45:
         edge = rng.choice(DECIMAL_EDGES)
         return edge if sep == "." or "." not in edge else edge.replace(".", "")
+    if kind < 0.7:
+        if sep == ".":
+            return "%d.%0*d" % (rng.randint(-999, 999), rng.randint(1, 4), rng.randint(0, 9999))
+        return "%dE-%d" % (rng.randint(-99999, 99999), rng.randint(0, 4))
     return "%dE%d" % (rng.randint(-9, 9), rng.choice([-4950, -320, -10, 0, 5, 18, 19, 300, 308, 4931]))
 
 
@@ -83,13 +86,13 @@ def system_case(rng):
     for _ in range(n):
         row = []
         for _ in range(columns):
-            if edgy:
+            if edgy and rng.random() < 0.4:
                 row.append(entry_value(rng, sep, mode))
             elif rng.random() < 0.6:
                 row.append(str(rng.randint(-9, 9)))
             else:
-                row.append("%d/%d" % (rng.randint(-9, 9), rng.randint(1, 9)) if mode == "fractions" or sep == ","
-                           else "%d.%d" % (rng.randint(-9, 9), rng.randint(0, 99)))
+                row.append("%d/%d" % (rng.randint(-9, 9), rng.randint(1, 9)) if mode == "fractions"
+                           else "%d%s%d" % (rng.randint(-9, 9), sep if sep == "." else "E-", rng.randint(0, 99)))
         rows.append(",".join(row))
     return command, mode, sep, "\n".join(rows)
 
