@@ -22,6 +22,11 @@ Extended ExtDiv(Extended a, Extended b) {
     return CheckFloat(a / b, a, b);
 }
 
+Extended MakeExtended(bool negative, std::uint64_t significand, int exponent) {
+    const Extended magnitude = std::ldexp(static_cast<Extended>(significand), exponent);
+    return negative ? -magnitude : magnitude;
+}
+
 double RoundToDouble(Extended value) {
     const double rounded = static_cast<double>(value);
     if (std::isinf(rounded) && std::isfinite(value)) RaiseFloatOverflow();
