@@ -33,15 +33,9 @@ int HexValue(char c) {
 
 // 10^0 .. 10^27: 5^27 still fits in 64 bits, so each is exact in Extended.
 constexpr int MaxExactPower = 27;
-constexpr auto ExactPowersOfTen = [] {
-    std::array<Extended, MaxExactPower + 1> powers{};
-    Extended power = 1;
-    for (Extended& p : powers) {
-        p = power;
-        power *= 10;
-    }
-    return powers;
-}();
+constexpr Extended ExactPowersOfTen[MaxExactPower + 1] = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+    1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
 
 // The common short literal without the text round trip: when its significant
 // digits fit in 64 bits and its power of ten is exact, one multiplication or
