@@ -4,7 +4,10 @@ BUILD_DIR := build/$(PRESET)
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build test sanitize-test bench run package format clean
+.PHONY: all deps configure build test sanitize-test cross-test cross-identity bench run package format clean
+
+CROSS_PRESETS := arm64 windows i386
+IDENTITY_COUNT ?= 3000
 
 all: build
 
@@ -20,6 +23,7 @@ build: configure
 test: build
 	ctest --preset $(PRESET) --output-on-failure
 	$(MAKE) sanitize-test
+	$(MAKE) cross-test
 
 # The core and its tests under ASan + UBSan, then each fuzz target for a bounded time.
 sanitize-test: deps
@@ -27,6 +31,25 @@ sanitize-test: deps
 	cmake --build --preset sanitize
 	ctest --preset sanitize --output-on-failure
 	tools/run-fuzzers.sh build/sanitize/fuzz $(FUZZ_SECONDS)
+
+# Each cross target built and its core tests and transcripts run under its
+# emulator (qemu-aarch64, wine, qemu-i386), then the identity check against
+# the optimised native build.
+cross-test: $(addprefix cross-test-,$(CROSS_PRESETS))
+	$(MAKE) cross-identity
+
+cross-test-%: deps
+	cmake --preset $*
+	cmake --build --preset $*
+	ctest --preset $* --output-on-failure
+
+# The same random systems and expressions (IDENTITY_COUNT of them, from a fixed
+# seed) natively and on every cross target: the printed text must match byte for byte.
+cross-identity: deps
+	cmake --preset release
+	cmake --build --preset release --target tavrix-cli tavrix_identity_driver
+	tools/cross-identity.py --count $(IDENTITY_COUNT) --report build/cross-identity.txt build/release \
+		$(foreach p,$(CROSS_PRESETS),$(p)=build/$(p))
 
 # The benchmarks on the optimised build; never part of `make test`. The last
 # lines are the figures, each a ratio of medians against its floor.

@@ -9,6 +9,11 @@ packages=(
     libmuparser-dev
     clang libclang-rt-14-dev
     locales
+    # The cross builds and what runs them: Debian's cross compilers (its
+    # gcc-multilib conflicts with them, so 32-bit x86 is a cross target too),
+    # GoogleTest's sources to build for each target, qemu and wine.
+    g++-aarch64-linux-gnu g++-i686-linux-gnu g++-mingw-w64-x86-64-posix googletest
+    qemu-user wine64
 )
 
 missing=()
