@@ -11,4 +11,10 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 wine=/usr/lib/wine/wine64
 [ -x "$wine" ] || wine="$(command -v wine64 || command -v wine)"
 mkdir -p "$WINEPREFIX"
+# A wine server that outlives each program by 30 s instead of 3 s, so that a
+# test run starting one program after another starts the server once. It ends
+# by itself; when one is running already, this start does nothing.
+server="$(dirname "$wine")/wineserver"
+[ -x "$server" ] || server="$(command -v wineserver || true)"
+[ -z "$server" ] || "$server" -p30 2>/dev/null || true
 exec "$wine" "$@"

@@ -74,7 +74,7 @@ std::vector<std::string> TranscriptNames() {
     std::vector<std::string> names;
     for (const auto& entry : fs::recursive_directory_iterator(TAVRIX_TRANSCRIPTS))
         if (entry.path().extension() == ".t")
-            names.push_back(fs::relative(entry.path(), TAVRIX_TRANSCRIPTS).replace_extension().string());
+            names.push_back(fs::relative(entry.path(), TAVRIX_TRANSCRIPTS).replace_extension().generic_string());
     std::sort(names.begin(), names.end());
     return names;
 }
