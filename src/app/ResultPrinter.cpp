@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -46,6 +47,11 @@ struct Row {
 // The fonts of the body in the sizes that the blocks use, with their metrics
 // on the device. Sizes are rounded to a quarter point so a long result needs
 // only a handful of them.
+//
+// Widths for the layout are sums of the characters' advances, each measured
+// once per size: shaping every line again for each decision would cost more
+// than painting it. Kerning makes the painted line a hair narrower or wider
+// than the sum; the paper margin takes up the difference.
 class FontSizes {
 public:
     explicit FontSizes(QPaintDevice& device) : device_(device) {}
@@ -56,21 +62,49 @@ public:
         if (found != indexByKey_.end()) return found->second;
         QFont font = FieldFont();
         font.setPointSizeF(key / 4.0);
-        fonts_.push_back(font);
-        metrics_.push_back(std::make_unique<QFontMetricsF>(font, &device_));
-        const int index = int(fonts_.size()) - 1;
+        sizes_.push_back(Size{font, std::make_unique<QFontMetricsF>(font, &device_), {}, {}});
+        sizes_.back().Ascii.fill(-1);
+        const int index = int(sizes_.size()) - 1;
         indexByKey_.emplace(key, index);
         return index;
     }
 
-    const QFont& Font(int index) const { return fonts_[size_t(index)]; }
-    const QFontMetricsF& Metrics(int index) const { return *metrics_[size_t(index)]; }
+    const QFont& Font(int index) const { return sizes_[size_t(index)].Font; }
+    const QFontMetricsF& Metrics(int index) const { return *sizes_[size_t(index)].Metrics; }
+
+    // The advance of the character at `i`, or of the pair it starts.
+    qreal Advance(int index, const QString& text, qsizetype i) {
+        Size& size = sizes_[size_t(index)];
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size()) return size.Metrics->horizontalAdvance(text.mid(i, 2));
+        if (c.unicode() < size.Ascii.size()) {
+            qreal& cached = size.Ascii[c.unicode()];
+            if (cached < 0) cached = size.Metrics->horizontalAdvance(c);
+            return cached;
+        }
+        const auto found = size.Other.find(c.unicode());
+        if (found != size.Other.end()) return found->second;
+        return size.Other.emplace(c.unicode(), size.Metrics->horizontalAdvance(c)).first->second;
+    }
+
+    qreal Width(int index, const QString& text) {
+        qreal width = 0;
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (!text[i].isLowSurrogate()) width += Advance(index, text, i);
+        return width;
+    }
 
 private:
+    struct Size {
+        QFont Font;
+        std::unique_ptr<QFontMetricsF> Metrics;
+        std::array<qreal, 128> Ascii;
+        std::map<char16_t, qreal> Other;
+    };
+
     QPaintDevice& device_;
     std::map<int, int> indexByKey_;
-    std::vector<QFont> fonts_;
-    std::vector<std::unique_ptr<QFontMetricsF>> metrics_;
+    std::vector<Size> sizes_;
 };
 
 // Where a row may end before position `i` of `text`: after a space, after a
@@ -84,36 +118,36 @@ bool CanBreakBefore(const QString& text, qsizetype i) {
 }
 
 // Cuts `text` into rows no wider than `firstWidth` (the first row) and
-// `restWidth` (each continuation). Each piece is (start, length).
-std::vector<std::pair<int, int>> WrapLine(const QString& text, const QFontMetricsF& metrics, qreal firstWidth,
+// `restWidth` (each continuation), in font `font`. Each piece is (start, length).
+std::vector<std::pair<int, int>> WrapLine(const QString& text, FontSizes& fonts, int font, qreal firstWidth,
                                           qreal restWidth) {
     std::vector<std::pair<int, int>> pieces;
     const int length = int(text.size());
     int start = 0;
     while (start < length) {
         const qreal width = pieces.empty() ? firstWidth : restWidth;
-        if (metrics.horizontalAdvance(text.mid(start)) <= width) {
-            pieces.emplace_back(start, length - start);
-            break;
-        }
-        // The furthest character that still fits, then the last break at or
-        // before it; a row without any break is cut between characters.
-        int fits = start + 1;
-        qreal used = metrics.horizontalAdvance(text[start]);
+        // The furthest character that still fits (at least one per row),
+        // then the last break at or before it; a row without any break is
+        // cut between characters.
+        int fits = start;
+        qreal used = 0;
         while (fits < length) {
-            const qreal next = used + metrics.horizontalAdvance(text[fits]);
-            if (next > width) break;
+            if (text[fits].isLowSurrogate()) {
+                ++fits;
+                continue;
+            }
+            const qreal next = used + fonts.Advance(font, text, fits);
+            if (next > width && fits > start) break;
             used = next;
             ++fits;
         }
-        while (fits > start + 1 && metrics.horizontalAdvance(text.mid(start, fits - start)) > width)
-            --fits;
+        if (fits < length && text[fits].isLowSurrogate()) ++fits;
         int end = fits;
-        while (end > start + 1 && !CanBreakBefore(text, end))
-            --end;
-        if (end == start + 1 && !CanBreakBefore(text, end)) end = fits;
-        if (end < length && text[end].isLowSurrogate()) --end;
-        if (end <= start) end = start + 1;
+        if (end < length) {
+            while (end > start + 1 && !CanBreakBefore(text, end))
+                --end;
+            if (end == start + 1 && !CanBreakBefore(text, end)) end = fits;
+        }
         pieces.emplace_back(start, end - start);
         start = end;
     }
@@ -186,10 +220,9 @@ private:
     // The size that lets the block's widest line fit, never above the body
     // size nor below the smallest.
     int BlockFont(const Block& block) {
-        const QFontMetricsF& body = fonts_.Metrics(body_);
         qreal widest = 0;
         for (int i = block.First; i < block.First + block.Count; ++i)
-            widest = std::max(widest, body.horizontalAdvance(lines_[i]));
+            widest = std::max(widest, fonts_.Width(body_, lines_[i]));
         if (widest <= content_.width()) return body_;
         const qreal points = std::max(SmallestPoints, BodyPoints * content_.width() / widest);
         // Rounding to the quarter point must not round up past the width.
@@ -205,12 +238,12 @@ private:
         rows.reserve(size_t(block.Count));
         for (int i = block.First; i < block.First + block.Count; ++i) {
             const QString& line = lines_[i];
-            if (font == body_ || metrics.horizontalAdvance(line) <= width) {
+            if (font == body_ || fonts_.Width(font, line) <= width) {
                 rows.push_back({i, 0, int(line.size()), font, false, 0});
                 continue;
             }
             bool first = true;
-            for (const auto& [start, length] : WrapLine(line, metrics, width, width - indent)) {
+            for (const auto& [start, length] : WrapLine(line, fonts_, font, width, width - indent)) {
                 rows.push_back({i, start, length, font, !first, 0});
                 first = false;
             }

@@ -258,6 +258,7 @@ private slots:
             const PrintedPdf pdf = ReadPdf(path);
             QCOMPARE(PrintedTexts(pdf), VisibleLines(lines));
             VerifyBlocksOnOnePage(lines, pdf);
+            if (QTest::currentTestFailed()) return;
         }
     }
 
