@@ -107,13 +107,16 @@ private:
     std::vector<Size> sizes_;
 };
 
-// Where a row may end before position `i` of `text`: after a space, after a
-// multiplication sign, or before a binary plus or minus, so that numbers stay whole.
+// Where a row may end before position `i` of `text`: after a space (but not
+// before the comma of a matrix row, which belongs to the entry before it),
+// after a multiplication sign, or before a binary plus or minus, so that
+// numbers stay whole.
 bool CanBreakBefore(const QString& text, qsizetype i) {
     const QChar before = text[i - 1];
     const QChar at = text[i];
     if (at.isLowSurrogate()) return false;
-    if (before == u' ' || before == u'*') return true;
+    if (before == u' ') return at != u' ' && at != u',';
+    if (before == u'*') return true;
     return (at == u'+' || at == u'-') && (before.isDigit() || before == u')');
 }
 
