@@ -62,8 +62,7 @@ Transcript Parse(const std::string& text) {
     }
     // The version is set once, in CMake's project(); a transcript names it by placeholder.
     const std::string placeholder = "@VERSION@";
-    for (std::size_t at = t.Stdout.find(placeholder); at != std::string::npos;
-         at = t.Stdout.find(placeholder, at + 1))
+    for (std::size_t at = t.Stdout.find(placeholder); at != std::string::npos; at = t.Stdout.find(placeholder, at + 1))
         t.Stdout.replace(at, placeholder.size(), TAVRIX_VERSION);
     return t;
 }
