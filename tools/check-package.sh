@@ -2,8 +2,8 @@
 # Builds the Debian package from a built tree and checks it the way Debian
 # would: lintian finds no error and no warning, the AppStream metadata and the
 # desktop entry validate, the control fields are the project's, and unpacked
-# into a scratch root every file lands where it belongs and the console
-# program runs from there.
+# into a scratch root every file lands where it belongs and both programs
+# run from there.
 #
 #   tools/check-package.sh BUILD_DIR VERSION MAINTAINER
 set -euo pipefail
@@ -84,5 +84,13 @@ cli=$root/usr/bin/tavrix-cli
 [ "$("$cli" --version)" = "tavrix-cli $version" ] || fail "tavrix-cli --version prints '$("$cli" --version)'"
 [ "$(printf '1,2\n3,4' | LC_ALL=C "$cli" det | tail -n 1)" = " = 1*4-3*2 = -2" ] ||
     fail "the packaged tavrix-cli does not compute a determinant"
+
+# The packaged window program starts and keeps running until it is stopped.
+status=0
+QT_QPA_PLATFORM=offscreen timeout 3 "$root/usr/bin/Tavrix" >"$scratch/window.log" 2>&1 || status=$?
+if [ "$status" -ne 124 ]; then
+    cat "$scratch/window.log" >&2
+    fail "the packaged Tavrix exited with status $status instead of running until stopped"
+fi
 
 echo "check-package: $(basename "$deb") is clean"
