@@ -73,9 +73,9 @@ if [ "$actual" != "$expected" ]; then
     fail "the package's files differ from the expected list (- expected, + packaged)"
 fi
 
-appstreamcli validate --no-net "$root/usr/share/metainfo/org.tavrix.Tavrix.metainfo.xml" ||
+appstreamcli validate --strict --no-net "$root/usr/share/metainfo/org.tavrix.Tavrix.metainfo.xml" ||
     fail "the AppStream metadata does not validate"
-appstreamcli validate-tree --no-net "$root" || fail "the installed tree does not validate for AppStream"
+appstreamcli validate-tree --strict --no-net "$root" || fail "the installed tree does not validate for AppStream"
 desktop-file-validate "$root/usr/share/applications/org.tavrix.Tavrix.desktop" ||
     fail "the desktop entry does not validate"
 
