@@ -9,7 +9,8 @@ packages=(
     libmuparser-dev
     clang libclang-rt-14-dev
     locales
-    poppler-utils qt6-translations-l10n
+    lintian appstream desktop-file-utils qt6-translations-l10n
+    poppler-utils
 )
 
 missing=()
