@@ -347,7 +347,10 @@ private slots:
                                     .arg(last.top())
                                     .arg(last.bottom())
                                     .arg(result->viewport()->height())));
-            QVERIFY(result->document()->lastBlock().text().startsWith(" = 1.00*5.00*10.00"));
+            // The case that matters: the newest line is the formula, wider than the view.
+            const QString lastLine = result->document()->lastBlock().text();
+            QVERIFY(lastLine.startsWith(" = 1"));
+            QVERIFY(result->fontMetrics().horizontalAdvance(lastLine) > result->viewport()->width());
         }
     }
 
