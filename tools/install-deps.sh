@@ -9,6 +9,8 @@ packages=(
     libmuparser-dev
     clang libclang-rt-14-dev
     locales
+    lintian appstream desktop-file-utils qt6-translations-l10n
+    poppler-utils
     # The cross builds and what runs them: Debian's cross compilers (its
     # gcc-multilib conflicts with them, so 32-bit x86 is a cross target too),
     # GoogleTest's sources to build for each target, qemu and wine.
