@@ -126,7 +126,8 @@ void CompareArithmetic(Hardware a, Hardware b) {
 void CompareElementary(Hardware a) {
     // The hardware build takes these from binary128 as well, so they must agree.
     const EmulatedExtended x = Emulated(a);
-    if (!Same(tavrix::ElementarySin(a), tavrix::QuadSin(x))) Differ("sin", a, 0, tavrix::ElementarySin(a), tavrix::QuadSin(x));
+    if (!Same(tavrix::ElementarySin(a), tavrix::QuadSin(x)))
+        Differ("sin", a, 0, tavrix::ElementarySin(a), tavrix::QuadSin(x));
     if (!Same(tavrix::ElementaryArcTan(a), tavrix::QuadArcTan(x)))
         Differ("atan", a, 0, tavrix::ElementaryArcTan(a), tavrix::QuadArcTan(x));
     if (std::fabs(a) < 20000 && !Same(tavrix::ElementaryExp2(a), tavrix::QuadExp2(x)))
