@@ -1,7 +1,7 @@
 // The checks that turn floating-point faults into Tavrix's errors.
 #include "platform/Extended.h"
 
-#include "platform/EmulatedExtended.h"
+#include "platform/Binary128.h"
 #include "platform/Exceptions.h"
 
 namespace tavrix {
@@ -53,19 +53,19 @@ Extended MakeExtended(bool negative, std::uint64_t significand, int exponent) {
 // (its logarithm in about a fifth of all arguments); the binary128 library
 // rounded once gives the value every other target gets too.
 Extended ElementarySin(Extended x) {
-    return static_cast<Extended>(QuadSin(x).Carrier());
+    return static_cast<Extended>(Binary128Sin(x)); // one rounding, as the emulation does
 }
 Extended ElementaryCos(Extended x) {
-    return static_cast<Extended>(QuadCos(x).Carrier());
+    return static_cast<Extended>(Binary128Cos(x)); // one rounding, as the emulation does
 }
 Extended ElementaryArcTan(Extended x) {
-    return static_cast<Extended>(QuadArcTan(x).Carrier());
+    return static_cast<Extended>(Binary128ArcTan(x)); // one rounding, as the emulation does
 }
 Extended ElementaryExp2(Extended x) {
-    return static_cast<Extended>(QuadExp2(x).Carrier());
+    return static_cast<Extended>(Binary128Exp2(x)); // one rounding, as the emulation does
 }
 Extended ElementaryLn(Extended x) {
-    return static_cast<Extended>(QuadLn(x).Carrier());
+    return static_cast<Extended>(Binary128Ln(x)); // one rounding, as the emulation does
 }
 #endif
 

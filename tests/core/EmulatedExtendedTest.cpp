@@ -13,6 +13,7 @@
 
 #include "platform/EmulatedExtended.h"
 
+#ifdef TAVRIX_HAS_EMULATED_EXTENDED
 namespace tavrix {
 namespace {
 
@@ -122,3 +123,4 @@ TEST(EmulatedExtended, RoundsToDoubleOnce) {
 
 } // namespace
 } // namespace tavrix
+#endif
