@@ -8,25 +8,13 @@
 // rounded once.
 #include "platform/EmulatedExtended.h"
 
+#ifdef TAVRIX_HAS_EMULATED_EXTENDED
+
 #include <bit>
 #include <cmath>
 #include <cstring>
 
 namespace tavrix {
-
-#if LDBL_MANT_DIG == 113
-#define TAVRIX_QUAD(name) name##l
-#else
-#define TAVRIX_QUAD(name) name##q
-#endif
-
-extern "C" {
-ExtendedCarrier TAVRIX_QUAD(sin)(ExtendedCarrier);
-ExtendedCarrier TAVRIX_QUAD(cos)(ExtendedCarrier);
-ExtendedCarrier TAVRIX_QUAD(atan)(ExtendedCarrier);
-ExtendedCarrier TAVRIX_QUAD(exp2)(ExtendedCarrier);
-ExtendedCarrier TAVRIX_QUAD(log)(ExtendedCarrier);
-}
 
 namespace {
 
@@ -254,23 +242,25 @@ EmulatedExtended ScaleToExtended(bool negative, std::uint64_t significand, int e
 }
 
 EmulatedExtended QuadSin(EmulatedExtended x) {
-    return EmulatedExtended::FromCarrier(TAVRIX_QUAD(sin)(x.Carrier()));
+    return EmulatedExtended::FromCarrier(Binary128Sin(x.Carrier()));
 }
 
 EmulatedExtended QuadCos(EmulatedExtended x) {
-    return EmulatedExtended::FromCarrier(TAVRIX_QUAD(cos)(x.Carrier()));
+    return EmulatedExtended::FromCarrier(Binary128Cos(x.Carrier()));
 }
 
 EmulatedExtended QuadArcTan(EmulatedExtended x) {
-    return EmulatedExtended::FromCarrier(TAVRIX_QUAD(atan)(x.Carrier()));
+    return EmulatedExtended::FromCarrier(Binary128ArcTan(x.Carrier()));
 }
 
 EmulatedExtended QuadExp2(EmulatedExtended x) {
-    return EmulatedExtended::FromCarrier(TAVRIX_QUAD(exp2)(x.Carrier()));
+    return EmulatedExtended::FromCarrier(Binary128Exp2(x.Carrier()));
 }
 
 EmulatedExtended QuadLn(EmulatedExtended x) {
-    return EmulatedExtended::FromCarrier(TAVRIX_QUAD(log)(x.Carrier()));
+    return EmulatedExtended::FromCarrier(Binary128Ln(x.Carrier()));
 }
 
 } // namespace tavrix
+
+#endif

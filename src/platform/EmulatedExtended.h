@@ -12,19 +12,21 @@
 // program can compare the two.
 #pragma once
 
+#include <bit>
 #include <cfloat>
 #include <concepts>
 #include <cstdint>
 
+#include "platform/Binary128.h"
+
+// The emulation works on 128-bit integers, which 32-bit targets lack; there the
+// hardware format is used anyway.
+#ifdef __SIZEOF_INT128__
+#define TAVRIX_HAS_EMULATED_EXTENDED 1
+
 namespace tavrix {
 
-#if LDBL_MANT_DIG == 113
-using ExtendedCarrier = long double;
-#elif defined(__SIZEOF_FLOAT128__)
-__extension__ typedef __float128 ExtendedCarrier;
-#else
-#error "The 80-bit Extended emulation needs IEEE binary128: a binary128 long double or the __float128 type"
-#endif
+using ExtendedCarrier = Binary128;
 
 class EmulatedExtended {
 public:
@@ -32,8 +34,9 @@ public:
     template <std::integral Integer>
     constexpr EmulatedExtended(Integer value) : value_(static_cast<ExtendedCarrier>(value)) {} // exact: 64 bits at most
     constexpr EmulatedExtended(double value) : value_(static_cast<ExtendedCarrier>(value)) {}
-    // For constants: a literal with more than 64 significant bits is not rounded here.
-    constexpr EmulatedExtended(long double value) : value_(static_cast<ExtendedCarrier>(value)) {}
+    // A long double literal: exact where long double is the x87 format, rounded
+    // to 64 bits where it is the carrier itself.
+    constexpr EmulatedExtended(long double value) : value_(RoundLongDouble(value)) {}
 
     // The carrier holding the value, and the 80-bit value nearest to a carrier value.
     constexpr ExtendedCarrier Carrier() const { return value_; }
@@ -64,6 +67,24 @@ public:
     friend constexpr bool operator>=(EmulatedExtended a, EmulatedExtended b) { return a.value_ >= b.value_; }
 
 private:
+    static constexpr ExtendedCarrier RoundLongDouble(long double value) {
+#if LDBL_MANT_DIG == 113
+        // Rounds the encoding as an integer at bit 49, ties to even (see above).
+        __extension__ typedef unsigned __int128 Bits;
+        const auto bits = std::bit_cast<Bits>(value);
+        const Bits sign = bits & (Bits{1} << 127);
+        Bits magnitude = bits ^ sign;
+        if ((magnitude >> 112) == 0x7FFF) return value;
+        const Bits extra = magnitude & ((Bits{1} << 49) - 1);
+        const Bits half = Bits{1} << 48;
+        magnitude -= extra;
+        if (extra > half || (extra == half && ((magnitude >> 49) & 1) != 0)) magnitude += Bits{1} << 49;
+        return std::bit_cast<long double>(sign | magnitude);
+#else
+        return static_cast<ExtendedCarrier>(value);
+#endif
+    }
+
     static constexpr EmulatedExtended Raw(ExtendedCarrier value) {
         EmulatedExtended result;
         result.value_ = value;
@@ -96,3 +117,4 @@ EmulatedExtended QuadExp2(EmulatedExtended x);
 EmulatedExtended QuadLn(EmulatedExtended x);
 
 } // namespace tavrix
+#endif

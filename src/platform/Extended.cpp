@@ -1,6 +1,7 @@
 // The checks that turn floating-point faults into Tavrix's errors.
 #include "platform/Extended.h"
 
+#include "platform/Binary128.h"
 #include "platform/Exceptions.h"
 
 namespace tavrix {
@@ -48,20 +49,23 @@ Extended MakeExtended(bool negative, std::uint64_t significand, int exponent) {
     return negative ? -magnitude : magnitude;
 }
 
+// The x87 library's functions miss the correctly rounded value now and then
+// (its logarithm in about a fifth of all arguments); the binary128 library
+// rounded once gives the value every other target gets too.
 Extended ElementarySin(Extended x) {
-    return std::sin(x);
+    return static_cast<Extended>(Binary128Sin(x)); // one rounding, as the emulation does
 }
 Extended ElementaryCos(Extended x) {
-    return std::cos(x);
+    return static_cast<Extended>(Binary128Cos(x)); // one rounding, as the emulation does
 }
 Extended ElementaryArcTan(Extended x) {
-    return std::atan(x);
+    return static_cast<Extended>(Binary128ArcTan(x)); // one rounding, as the emulation does
 }
 Extended ElementaryExp2(Extended x) {
-    return std::exp2(x);
+    return static_cast<Extended>(Binary128Exp2(x)); // one rounding, as the emulation does
 }
 Extended ElementaryLn(Extended x) {
-    return std::log(x);
+    return static_cast<Extended>(Binary128Ln(x)); // one rounding, as the emulation does
 }
 #endif
 

@@ -15,6 +15,9 @@
 #if defined(TAVRIX_EMULATED_EXTENDED) || LDBL_MANT_DIG == 113
 #define TAVRIX_EXTENDED_IS_EMULATED 1
 #include "platform/EmulatedExtended.h"
+#ifndef TAVRIX_HAS_EMULATED_EXTENDED
+#error "The emulated Extended needs 128-bit integers, which this target lacks"
+#endif
 #elif LDBL_MANT_DIG != 64
 #error "Tavrix computes in the 80-bit extended format: long double must be that format (x86) or IEEE binary128 \
 (emulated on it). This compiler's long double is neither; support for it is planned but not built."

@@ -158,6 +158,6 @@ TEST(DecimalToExtended, RoundsToNearestEvenOverTheWholeRange) {
         EXPECT_EQ(status == DecimalStatus::Overflow, c.Overflow) << name;
         if (c.Overflow) continue;
         const Extended expected = MakeExtended(c.Negative, c.Significand, c.Power);
-        EXPECT_TRUE(value == expected && std::signbit(value) == std::signbit(expected)) << name;
+        EXPECT_TRUE(value == expected && SignBit(value) == SignBit(expected)) << name;
     }
 }
