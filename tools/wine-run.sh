@@ -12,9 +12,14 @@ wine=/usr/lib/wine/wine64
 [ -x "$wine" ] || wine="$(command -v wine64 || command -v wine)"
 mkdir -p "$WINEPREFIX"
 # A wine server that outlives each program by 30 s instead of 3 s, so that a
-# test run starting one program after another starts the server once. It ends
-# by itself; when one is running already, this start does nothing.
+# test run starting one program after another starts wine once. It ends by
+# itself. When this call starts it (status 0; 2 when one runs already), wine's
+# background services start too, with no standard streams: started by the
+# program below they would hold its output pipes open after it exits, and
+# whoever reads them would wait for the server to end.
 server="$(dirname "$wine")/wineserver"
 [ -x "$server" ] || server="$(command -v wineserver || true)"
-[ -z "$server" ] || "$server" -p30 2>/dev/null || true
+if [ -n "$server" ] && "$server" -p30 </dev/null >/dev/null 2>&1; then
+    "$wine" cmd /c exit </dev/null >/dev/null 2>&1 || true
+fi
 exec "$wine" "$@"
