@@ -7,7 +7,8 @@
 //   stderr:  then the expected standard error, one line per line
 //   status: the expected exit status
 // Lines starting with "#" before "args:" are comments. "@VERSION@" in the
-// expected standard output stands for the project's version.
+// expected standard output stands for the project's version; "@STDIN@" in the
+// arguments for the path of a file holding the entry text.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -104,15 +105,15 @@ TEST_P(TranscriptTest, PrintsTheExpectedResultField) {
     std::replace(stem.begin(), stem.end(), '/', '-');
     const fs::path in = dir / (stem + ".in"), out = dir / (stem + ".out"), err = dir / (stem + ".err");
     std::ofstream(in, std::ios::binary) << t.Stdin;
+    std::string args = t.Args;
+    if (const auto at = args.find("@STDIN@"); at != std::string::npos) args.replace(at, 7, in.string());
     const std::string redirects = " < \"" + in.string() + "\" > \"" + out.string() + "\" 2> \"" + err.string() + "\"";
 #ifdef _WIN32
-    // cmd.exe sets no variable for one command: tavrix-cli inherits LC_ALL=C from
-    // here, which wine turns into a locale with the point as separator.
-    _putenv("LC_ALL=C");
-    const std::string command = std::string(TAVRIX_CLI) + " " + t.Args + redirects;
+    // The separator comes from the user's regional settings, which a command cannot change.
+    const std::string command = std::string(TAVRIX_CLI) + " " + args + redirects;
 #else
     // LC_ALL=C keeps the point as separator unless the transcript names another.
-    const std::string command = "LC_ALL=C " + std::string(TAVRIX_CLI) + " " + t.Args + redirects;
+    const std::string command = "LC_ALL=C " + std::string(TAVRIX_CLI) + " " + args + redirects;
 #endif
     const int status = RunShell(command);
     ASSERT_NE(status, -1) << command;

@@ -1,5 +1,5 @@
 # The entry text read from a named file.
-args: --numbers det /dev/stdin
+args: --numbers det @STDIN@
 stdin:
 1,2
 3,4
