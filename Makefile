@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 .PHONY: all deps configure build test emulated-test sanitize-test cross-test cross-identity bench run package format clean
 
 CROSS_PRESETS := arm64 windows i386
-IDENTITY_COUNT ?= 3000
+IDENTITY_COUNT ?= 10000
 
 all: build
 

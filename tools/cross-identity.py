@@ -219,7 +219,7 @@ def describe(case):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--count", type=int, default=3000)
+    parser.add_argument("--count", type=int, default=10000)
     parser.add_argument("--seed", type=int, default=20261216)
     parser.add_argument("--report", help="write every difference to this file")
     parser.add_argument("native")
