@@ -1,17 +1,21 @@
 // The window's figures, offscreen, each measured side by side with its floor in
 // alternating repetitions and reported as a ratio of medians:
-// gauss29-window  a 29-unknown number-mode Gauss run from the handler to the
-//                 last line laid out in the result field, against formatting
-//                 the same numbers with std::to_chars and one setPlainText of
-//                 the same text into a fresh field;
+// gauss29-window  a 29-unknown number-mode Gauss run from the menu handler to
+//                 the result field painted with its last line in view, against
+//                 inserting the same text, prepared beforehand, into the result
+//                 field of a window built by the same code in one insertion;
 // startup         from starting the program to the first paint of TForm1,
-//                 against the bare window with the same widgets.
+//                 against a window built by the same construction code with
+//                 no handler connected, no window services and no About window.
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <charconv>
 #include <chrono>
@@ -25,24 +29,16 @@
 #include "GaussSystem.h"
 #include "app/MainForm.h"
 #include "solvers/Commands.h"
-#include "window/BareWindow.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int GaussRepetitions = 11;
-constexpr int StartRepetitions = 11;
+constexpr int GaussRepetitions = 15;
+constexpr int StartRepetitions = 21;
 
 double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-// Lays out the field's last line, as showing it needs: a plain text field lays
-// out a line only when something asks for its place.
-void LayOutLastLine(QPlainTextEdit& field) {
-    QTextDocument* document = field.document();
-    document->documentLayout()->blockBoundingRect(document->lastBlock());
 }
 
 // Notes the first paint event of the widget it watches.
@@ -57,20 +53,32 @@ protected:
     }
 };
 
-// Shows `window` and handles events until its first frame is painted; false
-// when no paint came within ten seconds.
-bool ShowUntilPainted(QWidget& window) {
+// Handles events until `widget` has been painted once more; false when no
+// paint came within ten seconds. The whole window is painted within the one
+// call that delivers the paint event, its children after it.
+bool HandleEventsUntilPainted(QWidget& widget) {
     FirstPaint watcher;
-    window.installEventFilter(&watcher);
-    window.show();
+    widget.installEventFilter(&watcher);
     const auto deadline = Clock::now() + std::chrono::seconds(10);
-    // The whole frame is painted within the one call that delivers the
-    // window's paint event, its children after it.
     while (!watcher.Painted && Clock::now() < deadline)
         QCoreApplication::processEvents();
-    window.removeEventFilter(&watcher);
+    widget.removeEventFilter(&watcher);
     return watcher.Painted;
 }
+
+bool ShowUntilPainted(QWidget& window) {
+    window.show();
+    return HandleEventsUntilPainted(window);
+}
+
+// The main window as it first shows, built by the window's own construction
+// code with nothing connected.
+class BareWindow : public QMainWindow {
+public:
+    BareWindow() : Controls(tavrix::BuildMainWindow(*this, nullptr)) {}
+
+    const tavrix::MainWindowControls Controls;
+};
 
 // The child side of the start-up figure: starts the application, builds one
 // window, shows it, and prints the clock at start, at building and at the end
@@ -83,7 +91,7 @@ int FirstPaintChild(int argc, char** argv, bool form) {
     if (form)
         window = std::make_unique<tavrix::TForm1>();
     else
-        window = std::make_unique<tavrix::bench::BareWindow>();
+        window = std::make_unique<BareWindow>();
     if (!ShowUntilPainted(*window)) return 1;
     const auto painted = Clock::now();
     std::cout << started.time_since_epoch().count() << ' ' << building.time_since_epoch().count() << ' '
@@ -116,7 +124,33 @@ StartTimes StartChild(const QString& program, const char* which) {
     return {Milliseconds(ticks(stamps[2]) - spawned), Milliseconds(ticks(stamps[2]) - ticks(stamps[1]))};
 }
 
+// Every object of the window's tree with its class and name, in tree order,
+// leaving out the About window, which only TForm1 has.
+QStringList ObjectTree(const QObject& root) {
+    const auto inAbout = [](const QObject* object) {
+        for (; object != nullptr; object = object->parent())
+            if (object->objectName() == "Form2") return true;
+        return false;
+    };
+    QStringList tree;
+    for (const QObject* child : root.findChildren<QObject*>())
+        if (!inAbout(child)) tree << QString(child->metaObject()->className()) + ' ' + child->objectName();
+    return tree;
+}
+
+// The floor must show what the window shows: the same objects, built by the
+// same code, in the same place.
+bool SameControls() {
+    tavrix::TForm1 form;
+    BareWindow bare;
+    return ObjectTree(form) == ObjectTree(bare) && form.geometry() == bare.geometry();
+}
+
 bool StartupFigure(const QString& program, std::string& figure) {
+    if (!SameControls()) {
+        std::cerr << "tavrix_window_bench: the bare window's controls differ from TForm1's\n";
+        return false;
+    }
     std::vector<double> form, bare, formWindow, bareWindow;
     for (int i = 0; i <= StartRepetitions; ++i) {
         // The first round only warms the caches of the disk and the fonts.
@@ -138,75 +172,84 @@ bool StartupFigure(const QString& program, std::string& figure) {
     std::cout << PairLine("startup window only (build, show, paint)", Median(formWindow), Median(bareWindow), "ms", 2)
               << '\n'
               << PairLine("startup", Median(form), Median(bare), "ms", 2) << '\n';
-    figure = FigureLine("startup", Median(form) / Median(bare), "<= 1.2");
+    figure = FigureLine("startup", Median(form) / Median(bare), "<= 1.1");
     return true;
 }
 
+// Ends a timed span the way the user sees its end: the field's last line laid
+// out and in view, and the field painted with it.
+bool ShowResultEnd(QPlainTextEdit& field) {
+    QTextDocument* document = field.document();
+    document->documentLayout()->blockBoundingRect(document->lastBlock());
+    field.viewport()->update();
+    return HandleEventsUntilPainted(*field.viewport());
+}
+
 bool GaussWindowFigure(std::string& figure) {
-    // What the run prints and the values behind its rows, from the core alone.
-    tavrix::bench::RecordingField recorded;
+    // What the run prints, from the core alone, as the one text the floor inserts.
+    tavrix::ResultField recorded;
     recorded.EntryText = tavrix::bench::DominantSystem(tavrix::MaxUnknowns);
     recorded.FractionMode = false;
     {
         tavrix::ScopedWindowServices bound(recorded);
         tavrix::RunGaussCommand();
     }
-    std::string text;
+    std::string utf8;
     for (const std::string& line : recorded.Lines)
-        text.append(text.empty() ? "" : "\n").append(line);
-    std::vector<char> digits(recorded.Values.size() * 32);
+        utf8.append(utf8.empty() ? "" : "\n").append(line);
+    const QString text = QString::fromStdString(utf8);
 
     tavrix::TForm1 form;
-    if (!ShowUntilPainted(form)) return false;
+    BareWindow bare;
+    if (!ShowUntilPainted(form) || !ShowUntilPainted(bare)) return false;
     auto* entry = form.findChild<QPlainTextEdit*>("EntryEdit");
     auto* result = form.findChild<QPlainTextEdit*>("ResultEdit");
     auto* numbers = form.findChild<QRadioButton*>("RadioButton1");
     if (entry == nullptr || result == nullptr || numbers == nullptr) return false;
     entry->setPlainText(QString::fromStdString(tavrix::bench::DominantSystem(tavrix::MaxUnknowns, "\n")));
     numbers->setChecked(true);
+    QPlainTextEdit& floorField = *bare.Controls.ResultEdit;
 
     std::vector<double> run, floor;
     for (int i = 0; i <= GaussRepetitions; ++i) {
+        // The first round only warms up; the order alternates.
         const bool runFirst = i % 2 == 0;
         for (int side = 0; side < 2; ++side) {
             if ((side == 0) == runFirst) {
                 form.Button1Click();
-                QCoreApplication::processEvents();
+                if (!HandleEventsUntilPainted(*result->viewport())) return false;
                 const auto start = Clock::now();
                 form.N5Click();
-                LayOutLastLine(*result);
+                if (!ShowResultEnd(*result)) return false;
                 const double time = Milliseconds(Clock::now() - start);
-                if (i == 0 && form.ResultLines().join('\n').toStdString() != text) {
+                if (i == 0 && form.ResultLines().join('\n') != text) {
                     std::cerr << "tavrix_window_bench: the window printed other lines than the core\n";
                     return false;
                 }
                 if (i > 0) run.push_back(time);
             } else {
-                QPlainTextEdit fresh;
-                fresh.setFont(result->font());
-                fresh.setReadOnly(true);
-                fresh.setLineWrapMode(QPlainTextEdit::NoWrap);
-                fresh.setUndoRedoEnabled(false);
-                fresh.resize(result->size());
-                if (!ShowUntilPainted(fresh)) return false;
+                floorField.clear();
+                if (!HandleEventsUntilPainted(*floorField.viewport())) return false;
                 const auto start = Clock::now();
-                char* out = digits.data();
-                for (const double value : recorded.Values)
-                    out = std::to_chars(out, out + 32, value, std::chars_format::fixed, 2).ptr;
-                fresh.setPlainText(QString::fromUtf8(text.data(), qsizetype(text.size())));
-                LayOutLastLine(fresh);
+                QTextCursor cursor(floorField.document());
+                cursor.insertText(text);
+                floorField.setTextCursor(cursor);
+                floorField.ensureCursorVisible();
+                if (!ShowResultEnd(floorField)) return false;
                 const double time = Milliseconds(Clock::now() - start);
-                if (out == digits.data()) return false;
+                if (i == 0 && (floorField.toPlainText() != text ||
+                               floorField.verticalScrollBar()->value() != result->verticalScrollBar()->value())) {
+                    std::cerr << "tavrix_window_bench: the floor shows another text or place than the window\n";
+                    return false;
+                }
                 if (i > 0) floor.push_back(time);
             }
-            QCoreApplication::processEvents();
         }
     }
     using namespace tavrix::bench;
-    std::cout << "gauss29-window: " << recorded.Lines.size() << " lines, " << text.size() << " bytes, "
-              << recorded.Values.size() << " values\n"
+    std::cout << "gauss29-window: " << recorded.Lines.size() << " lines, " << utf8.size() << " bytes\n"
               << PairLine("gauss29-window", Median(run), Median(floor), "ms", 2) << '\n';
-    figure = FigureLine("gauss29-window", Median(run) / Median(floor), "<= 1.2");
+    figure = FigureLine("gauss29-window", Median(run) / Median(floor), "<= 1.1");
     return true;
 }
 
