@@ -146,7 +146,7 @@ bool SameControls() {
     return ObjectTree(form) == ObjectTree(bare) && form.geometry() == bare.geometry();
 }
 
-bool StartupFigure(const QString& program, std::string& figure) {
+bool StartupFigure(const QString& program, tavrix::bench::Figure& figure) {
     if (!SameControls()) {
         std::cerr << "tavrix_window_bench: the bare window's controls differ from TForm1's\n";
         return false;
@@ -172,7 +172,7 @@ bool StartupFigure(const QString& program, std::string& figure) {
     std::cout << PairLine("startup window only (build, show, paint)", Median(formWindow), Median(bareWindow), "ms", 2)
               << '\n'
               << PairLine("startup", Median(form), Median(bare), "ms", 2) << '\n';
-    figure = FigureLine("startup", Median(form) / Median(bare), "<= 1.1");
+    figure = FloorFigure("startup", {Median(form) / Median(bare)}, 1.1);
     return true;
 }
 
@@ -185,7 +185,7 @@ bool ShowResultEnd(QPlainTextEdit& field) {
     return HandleEventsUntilPainted(*field.viewport());
 }
 
-bool GaussWindowFigure(std::string& figure) {
+bool GaussWindowFigure(tavrix::bench::Figure& figure) {
     // What the run prints, from the core alone, as the one text the floor inserts.
     tavrix::ResultField recorded;
     recorded.EntryText = tavrix::bench::DominantSystem(tavrix::MaxUnknowns);
@@ -249,7 +249,7 @@ bool GaussWindowFigure(std::string& figure) {
     using namespace tavrix::bench;
     std::cout << "gauss29-window: " << recorded.Lines.size() << " lines, " << utf8.size() << " bytes\n"
               << PairLine("gauss29-window", Median(run), Median(floor), "ms", 2) << '\n';
-    figure = FigureLine("gauss29-window", Median(run) / Median(floor), "<= 1.1");
+    figure = FloorFigure("gauss29-window", {Median(run) / Median(floor)}, 1.1);
     return true;
 }
 
@@ -264,7 +264,7 @@ int main(int argc, char** argv) {
         return FirstPaintChild(argc, argv, which == "form");
     }
 
-    std::string gauss, startup;
+    tavrix::bench::Figure gauss, startup;
     {
         QApplication application(argc, argv);
         if (!GaussWindowFigure(gauss)) {
@@ -273,6 +273,6 @@ int main(int argc, char** argv) {
         }
         if (!StartupFigure(QCoreApplication::applicationFilePath(), startup)) return 1;
     }
-    std::cout << gauss << '\n' << startup << '\n';
-    return 0;
+    std::cout << gauss.Line << '\n' << startup.Line << '\n';
+    return gauss.Failed || startup.Failed ? 1 : 0;
 }

@@ -9,30 +9,14 @@
 #include "platform/Exceptions.h"
 #include "shell/ResultField.h"
 #include "solvers/Commands.h"
+#include "support/SystemText.h"
 
 namespace tavrix {
 namespace {
 
-// A system of n unknowns whose solution is 1, 2, ..., n. Dense, it is
-// diagonally dominant; otherwise it has only the diagonal and the entries just
-// above it, so that exact fractions stay small.
-std::string SystemOfSize(int n, bool dense) {
-    std::string text;
-    for (int r = 1; r <= n; ++r) {
-        if (r > 1) text += "\r\n";
-        long rhs = 0;
-        for (int c = 1; c <= n; ++c) {
-            const int a = r == c ? 2 * n : dense ? (r + c) % 3 - 1 : c == r + 1 ? 1 : 0;
-            rhs += static_cast<long>(a) * c;
-            text += std::to_string(a) + ',';
-        }
-        text += std::to_string(rhs);
-    }
-    return text;
-}
-
 using test::Outcome;
 using test::RunCommand;
+using test::SystemOfSize;
 
 // Marks the first entry of both working matrices, to show a refused text was never read.
 void PlaceSentinels() {
