@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
         const double peer = medians.at(pair.Peer);
         std::cout << "pair expression " << pair.Measured << " (informative): " << FormatNumber(ours, 1)
                   << " ns parsing and evaluating vs muparser " << FormatNumber(peer, 1)
-                  << " ns evaluating its compiled expression, throughput ratio " << FormatRatio(peer / ours) << '\n';
+                  << " ns evaluating its compiled expression, time ratio " << FormatRatio(ours / peer) << '\n';
     }
     if (!ratios.empty())
         std::cout << PeerFigure("expression", *std::min_element(ratios.begin(), ratios.end()), 30).Line << '\n';

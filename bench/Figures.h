@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,13 @@ inline std::string FormatRatio(double ratio) {
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, ratio, std::chars_format::fixed, ratio < 10 ? 2 : 1).ptr;
     return std::string(text, end);
+}
+
+// The ratio as FormatRatio writes it, on which goals are judged, so that a
+// line never reads "ratio 1.10 (goal <= 1.1) goal missed".
+inline double ShownRatio(double ratio) {
+    const double scale = ratio < 10 ? 100 : 10;
+    return std::round(ratio * scale) / scale;
 }
 
 inline std::string FormatNumber(double value, int decimals) {
@@ -54,7 +62,7 @@ inline Figure FloorFigure(std::string_view name, const std::vector<double>& rati
         figure.Line += " FAILS: " + FormatRatio(best) + " is below " + FormatRatio(FloorBeaten) +
                        ", so the floor does more than the product and is not its floor";
         figure.Failed = true;
-    } else if (worst > goal) {
+    } else if (ShownRatio(worst) > goal) {
         figure.Line += " goal missed";
     }
     return figure;
@@ -65,7 +73,7 @@ inline Figure PeerFigure(std::string_view name, double ratio, double goal) {
     Figure figure;
     figure.Line =
         "figure " + std::string(name) + ": ratio " + FormatRatio(ratio) + " (goal >= " + FormatNumber(goal, 0) + ")";
-    if (ratio < goal) figure.Line += " goal missed";
+    if (ShownRatio(ratio) < goal) figure.Line += " goal missed";
     return figure;
 }
 
