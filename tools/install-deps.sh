@@ -9,6 +9,7 @@ packages=(
     libmuparser-dev
     clang libclang-rt-14-dev
     locales
+    lintian appstream desktop-file-utils qt6-translations-l10n
 )
 
 missing=()
