@@ -28,7 +28,7 @@ std::string WidgetServices::GetEntryText() {
 namespace {
 // Large enough that a piece costs the document as little as the whole text
 // would, small enough to stay in the cache.
-constexpr std::size_t PendingLimit = 64 * 1024;
+constexpr std::size_t PendingLimit = std::size_t{64} * 1024;
 } // namespace
 
 void WidgetServices::AppendResultLine(std::string_view line) {

@@ -79,7 +79,7 @@ void PrintNumberMatrix(bool MatrixOnly) {
             row.Valid = false;
     }
     std::string s;
-    s.reserve(static_cast<std::size_t>(MatrixSize) * (MatrixSize + 1) * 16 + 4);
+    s.reserve(static_cast<std::size_t>(MatrixSize) * static_cast<std::size_t>(MatrixSize + 1) * 16 + 4);
     for (int r = 1; r <= MatrixSize; ++r)
         s += NumberRowText(last.Rows[r], r, MatrixOnly);
     s += LineBreak;
@@ -88,7 +88,7 @@ void PrintNumberMatrix(bool MatrixOnly) {
 
 void PrintFractionMatrix(bool MatrixOnly, Fraction Factor, int TargetRow, int NoteRow) {
     std::string s;
-    s.reserve(static_cast<std::size_t>(MatrixSize) * (MatrixSize + 1) * 12 + 64);
+    s.reserve(static_cast<std::size_t>(MatrixSize) * static_cast<std::size_t>(MatrixSize + 1) * 12 + 64);
     for (int r = 1; r <= MatrixSize; ++r) {
         s += LineBreak;
         for (int c = 1; c <= MatrixSize; ++c) {
