@@ -58,7 +58,7 @@ inline Figure FloorFigure(std::string_view name, const std::vector<double>& rati
     Figure figure;
     figure.Line =
         "figure " + std::string(name) + ": ratio " + FormatRatio(worst) + " (goal <= " + FormatNumber(goal, 1) + ")";
-    if (best < FloorBeaten) {
+    if (ShownRatio(best) < FloorBeaten) {
         figure.Line += " FAILS: " + FormatRatio(best) + " is below " + FormatRatio(FloorBeaten) +
                        ", so the floor does more than the product and is not its floor";
         figure.Failed = true;

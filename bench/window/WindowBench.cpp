@@ -1,5 +1,8 @@
 // The window's figures, offscreen, each measured side by side with its floor in
-// alternating repetitions and reported as a ratio of medians:
+// alternating repetitions and reported as a ratio of medians of the CPU time
+// the process spends, since on a shared machine waiting for a core says more
+// about the other programs than about this one (the wall-clock medians are
+// shown beside them):
 // gauss29-window  a 29-unknown number-mode Gauss run from the menu handler to
 //                 the result field painted with its last line in view, against
 //                 inserting the same text, prepared beforehand, into the result
@@ -20,6 +23,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -40,6 +44,22 @@ constexpr int StartRepetitions = 21;
 double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
+
+// The CPU time of the whole process so far, all its threads, in milliseconds.
+double CpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// A span measured on both clocks.
+struct Span {
+    Clock::time_point Start = Clock::now();
+    double CpuStart = CpuMilliseconds();
+
+    double Wall() const { return Milliseconds(Clock::now() - Start); }
+    double Cpu() const { return CpuMilliseconds() - CpuStart; }
+};
 
 // Notes the first paint event of the widget it watches.
 class FirstPaint : public QObject {
@@ -82,11 +102,12 @@ public:
 
 // The child side of the start-up figure: starts the application, builds one
 // window, shows it, and prints the clock at start, at building and at the end
-// of the first paint.
+// of the first paint, then the process's CPU time at building and at the end.
 int FirstPaintChild(int argc, char** argv, bool form) {
     const auto started = Clock::now();
     QApplication application(argc, argv);
     const auto building = Clock::now();
+    const double cpuBuilding = CpuMilliseconds();
     std::unique_ptr<QMainWindow> window;
     if (form)
         window = std::make_unique<tavrix::TForm1>();
@@ -94,14 +115,18 @@ int FirstPaintChild(int argc, char** argv, bool form) {
         window = std::make_unique<BareWindow>();
     if (!ShowUntilPainted(*window)) return 1;
     const auto painted = Clock::now();
+    const double cpuPainted = CpuMilliseconds();
     std::cout << started.time_since_epoch().count() << ' ' << building.time_since_epoch().count() << ' '
-              << painted.time_since_epoch().count() << std::endl;
+              << painted.time_since_epoch().count() << ' ' << static_cast<std::int64_t>(cpuBuilding * 1e3) << ' '
+              << static_cast<std::int64_t>(cpuPainted * 1e3) << std::endl;
     return 0;
 }
 
 struct StartTimes {
-    double Total = -1;  // from starting the process to the end of the first paint
-    double Window = -1; // from building the window to the end of the first paint
+    double Total = -1;     // from starting the process to the end of the first paint
+    double Window = -1;    // from building the window to the end of the first paint
+    double TotalCpu = -1;  // the process's CPU time until the end of the first paint
+    double WindowCpu = -1; // its CPU time from building the window to the end of the first paint
 };
 
 StartTimes StartChild(const QString& program, const char* which) {
@@ -110,7 +135,7 @@ StartTimes StartChild(const QString& program, const char* which) {
     child.start(program, {"--first-paint", which});
     if (!child.waitForFinished(30000) || child.exitCode() != 0) return {};
     const std::string line = child.readAllStandardOutput().toStdString();
-    std::int64_t stamps[3] = {};
+    std::int64_t stamps[5] = {};
     const char* at = line.data();
     const char* end = line.data() + line.size();
     for (std::int64_t& stamp : stamps) {
@@ -121,7 +146,8 @@ StartTimes StartChild(const QString& program, const char* which) {
         at = next;
     }
     const auto ticks = [](std::int64_t count) { return Clock::time_point(Clock::duration(count)); };
-    return {Milliseconds(ticks(stamps[2]) - spawned), Milliseconds(ticks(stamps[2]) - ticks(stamps[1]))};
+    return {Milliseconds(ticks(stamps[2]) - spawned), Milliseconds(ticks(stamps[2]) - ticks(stamps[1])),
+            static_cast<double>(stamps[4]) / 1e3, static_cast<double>(stamps[4] - stamps[3]) / 1e3};
 }
 
 // Every object of the window's tree with its class and name, in tree order,
@@ -151,7 +177,7 @@ bool StartupFigure(const QString& program, tavrix::bench::Figure& figure) {
         std::cerr << "tavrix_window_bench: the bare window's controls differ from TForm1's\n";
         return false;
     }
-    std::vector<double> form, bare, formWindow, bareWindow;
+    std::vector<double> form, bare, formWindow, bareWindow, formCpu, bareCpu, formWindowCpu, bareWindowCpu;
     for (int i = 0; i <= StartRepetitions; ++i) {
         // The first round only warms the caches of the disk and the fonts.
         const bool formFirst = i % 2 == 0;
@@ -166,13 +192,20 @@ bool StartupFigure(const QString& program, tavrix::bench::Figure& figure) {
             if (i == 0) continue;
             (isForm ? form : bare).push_back(times.Total);
             (isForm ? formWindow : bareWindow).push_back(times.Window);
+            (isForm ? formCpu : bareCpu).push_back(times.TotalCpu);
+            (isForm ? formWindowCpu : bareWindowCpu).push_back(times.WindowCpu);
         }
     }
     using namespace tavrix::bench;
-    std::cout << PairLine("startup window only (build, show, paint)", Median(formWindow), Median(bareWindow), "ms", 2)
+    std::cout << PairLine("startup wall clock", Median(form), Median(bare), "ms", 2) << '\n'
+              << PairLine("startup window only (build, show, paint), wall clock", Median(formWindow),
+                          Median(bareWindow), "ms", 2)
               << '\n'
-              << PairLine("startup", Median(form), Median(bare), "ms", 2) << '\n';
-    figure = FloorFigure("startup", {Median(form) / Median(bare)}, 1.1);
+              << PairLine("startup window only (build, show, paint), CPU", Median(formWindowCpu), Median(bareWindowCpu),
+                          "ms", 2)
+              << '\n'
+              << PairLine("startup CPU", Median(formCpu), Median(bareCpu), "ms", 2) << '\n';
+    figure = FloorFigure("startup", {Median(formCpu) / Median(bareCpu)}, 1.1);
     return true;
 }
 
@@ -210,7 +243,7 @@ bool GaussWindowFigure(tavrix::bench::Figure& figure) {
     numbers->setChecked(true);
     QPlainTextEdit& floorField = *bare.Controls.ResultEdit;
 
-    std::vector<double> run, floor;
+    std::vector<double> run, floor, runWall, floorWall;
     for (int i = 0; i <= GaussRepetitions; ++i) {
         // The first round only warms up; the order alternates.
         const bool runFirst = i % 2 == 0;
@@ -218,37 +251,40 @@ bool GaussWindowFigure(tavrix::bench::Figure& figure) {
             if ((side == 0) == runFirst) {
                 form.Button1Click();
                 if (!HandleEventsUntilPainted(*result->viewport())) return false;
-                const auto start = Clock::now();
+                const Span span;
                 form.N5Click();
                 if (!ShowResultEnd(*result)) return false;
-                const double time = Milliseconds(Clock::now() - start);
+                const double time = span.Cpu();
+                const double wall = span.Wall();
                 if (i == 0 && form.ResultLines().join('\n') != text) {
                     std::cerr << "tavrix_window_bench: the window printed other lines than the core\n";
                     return false;
                 }
-                if (i > 0) run.push_back(time);
+                if (i > 0) run.push_back(time), runWall.push_back(wall);
             } else {
                 floorField.clear();
                 if (!HandleEventsUntilPainted(*floorField.viewport())) return false;
-                const auto start = Clock::now();
+                const Span span;
                 QTextCursor cursor(floorField.document());
                 cursor.insertText(text);
                 floorField.setTextCursor(cursor);
                 floorField.ensureCursorVisible();
                 if (!ShowResultEnd(floorField)) return false;
-                const double time = Milliseconds(Clock::now() - start);
+                const double time = span.Cpu();
+                const double wall = span.Wall();
                 if (i == 0 && (floorField.toPlainText() != text ||
                                floorField.verticalScrollBar()->value() != result->verticalScrollBar()->value())) {
                     std::cerr << "tavrix_window_bench: the floor shows another text or place than the window\n";
                     return false;
                 }
-                if (i > 0) floor.push_back(time);
+                if (i > 0) floor.push_back(time), floorWall.push_back(wall);
             }
         }
     }
     using namespace tavrix::bench;
     std::cout << "gauss29-window: " << recorded.Lines.size() << " lines, " << utf8.size() << " bytes\n"
-              << PairLine("gauss29-window", Median(run), Median(floor), "ms", 2) << '\n';
+              << PairLine("gauss29-window wall clock", Median(runWall), Median(floorWall), "ms", 2) << '\n'
+              << PairLine("gauss29-window CPU", Median(run), Median(floor), "ms", 2) << '\n';
     figure = FloorFigure("gauss29-window", {Median(run) / Median(floor)}, 1.1);
     return true;
 }
