@@ -267,13 +267,17 @@ bool GaussWindowFigure(tavrix::bench::Figure& figure) {
                 const Span span;
                 QTextCursor cursor(floorField.document());
                 cursor.insertText(text);
-                floorField.setTextCursor(cursor);
+                // Shown as the window shows a run's end: the last line from its left edge.
+                floorField.setTextCursor(QTextCursor(floorField.document()->lastBlock()));
                 floorField.ensureCursorVisible();
+                floorField.horizontalScrollBar()->setValue(0);
                 if (!ShowResultEnd(floorField)) return false;
                 const double time = span.Cpu();
                 const double wall = span.Wall();
                 if (i == 0 && (floorField.toPlainText() != text ||
-                               floorField.verticalScrollBar()->value() != result->verticalScrollBar()->value())) {
+                               floorField.verticalScrollBar()->value() != result->verticalScrollBar()->value() ||
+                               floorField.horizontalScrollBar()->value() != result->horizontalScrollBar()->value() ||
+                               floorField.textCursor().position() != result->textCursor().position())) {
                     std::cerr << "tavrix_window_bench: the floor shows another text or place than the window\n";
                     return false;
                 }

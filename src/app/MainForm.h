@@ -12,6 +12,7 @@ class QRadioButton;
 
 namespace tavrix {
 
+class HelpWindow;
 class TForm1;
 class TForm2;
 class WidgetServices;
@@ -43,6 +44,11 @@ public:
     using PrinterChooser = std::function<bool(QPrinter& printer, QWidget* parent)>;
     void SetPrinterChooser(PrinterChooser chooser);
 
+    // Gives the path of the PDF to write, starting from the proposed one; the
+    // empty text cancels. By default it asks the user with a file dialog.
+    using PdfPathChooser = std::function<QString(QWidget* parent, const QString& proposed)>;
+    void SetPdfPathChooser(PdfPathChooser chooser);
+
     // The lines of the result field (none after clearing).
     QStringList ResultLines() const;
 
@@ -50,11 +56,13 @@ public slots:
     void FormCreate();
     void Button1Click();
     void N2Click();
+    void SavePdf1Click();
     void N3Click();
     void N5Click();
     void N6Click();
     void N7Click();
     void N8Click();
+    void HelpTopics1Click();
     void About1Click();
 
 protected:
@@ -72,8 +80,10 @@ private:
     QRadioButton* numbersButton_ = nullptr;
     QRadioButton* fractionsButton_ = nullptr;
     TForm2* aboutForm_ = nullptr;
+    HelpWindow* helpWindow_ = nullptr;
     std::unique_ptr<WidgetServices> services_;
     PrinterChooser printerChooser_;
+    PdfPathChooser pdfPathChooser_;
 };
 
 } // namespace tavrix
