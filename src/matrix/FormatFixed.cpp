@@ -34,11 +34,11 @@ constexpr int MaxQuickPrecision = 8;
 // for longer than the rest of the conversion.
 bool AppendFixedUnits(std::string& out, double value, int precision, int decimals) {
     if (decimals < 0 || decimals > MaxQuickDecimals || precision < 1 || precision > MaxQuickPrecision) return false;
-    const Extended scaled = std::fabs(static_cast<Extended>(value)) * PowersOfTen[decimals];
+    const Extended scaled = Abs(static_cast<Extended>(value)) * PowersOfTen[decimals];
     if (!(scaled < PowersOfTen[precision] - 1)) return false; // also infinities and NaN
-    const long long nearest = std::llrint(scaled);
+    const std::int64_t nearest = NearestInteger(scaled);
     // Exact: |scaled - nearest| <= 1/2, a multiple of the last place of scaled.
-    if (std::fabs(scaled - static_cast<Extended>(nearest)) > 0.5L - 0x1p-24L) return false;
+    if (Abs(scaled - static_cast<Extended>(nearest)) > 0.5L - 0x1p-24L) return false;
     const auto units = static_cast<std::uint64_t>(nearest);
 
     const std::uint64_t scale = IntegerPowersOfTen[decimals];
