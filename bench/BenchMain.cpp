@@ -30,7 +30,7 @@ public:
 
 struct Pair {
     const char* Measured;
-    const char* Floor;
+    const char* Peer;
 };
 
 // Ours beside muparser: the throughput ratio is the peer's time over ours.
@@ -38,6 +38,13 @@ constexpr Pair ExpressionPairs[] = {
     {"Tavrix/Short", "MuParser/Short"},
     {"Tavrix/Medium", "MuParser/Medium"},
     {"Tavrix/Long", "MuParser/Long"},
+};
+
+// Ours, parsing each time, beside muparser evaluating its compiled expression: for information only.
+constexpr Pair CompiledPairs[] = {
+    {"Tavrix/Short", "MuParserCompiled/Short"},
+    {"Tavrix/Medium", "MuParserCompiled/Medium"},
+    {"Tavrix/Long", "MuParserCompiled/Long"},
 };
 
 } // namespace
@@ -59,25 +66,38 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
+    using namespace tavrix::bench;
     const auto& medians = reporter.Medians;
     auto has = [&](const char* name) { return medians.count(name) != 0; };
-    if (has("GaussNumbers29") && has("ToCharsFloor29"))
-        std::cout << tavrix::bench::PairLine("gauss29-core", medians.at("GaussNumbers29"), medians.at("ToCharsFloor29"),
-                                             "ms", 2)
-                  << '\n';
-
-    double worst = 0;
-    bool any = false;
-    for (const Pair& pair : ExpressionPairs) {
-        if (!has(pair.Measured) || !has(pair.Floor)) continue;
-        const double ours = medians.at(pair.Measured);
-        const double peer = medians.at(pair.Floor);
-        std::cout << "pair expression " << pair.Measured << ": " << tavrix::bench::FormatNumber(ours, 1)
-                  << " ns vs muparser " << tavrix::bench::FormatNumber(peer, 1) << " ns, throughput ratio "
-                  << tavrix::bench::FormatRatio(peer / ours) << '\n';
-        worst = any ? std::min(worst, peer / ours) : peer / ours;
-        any = true;
+    bool failed = false;
+    if (has("GaussNumbers29") && has("LinesFloor29")) {
+        const double ratio = medians.at("GaussNumbers29") / medians.at("LinesFloor29");
+        std::cout << PairLine("gauss29-core", medians.at("GaussNumbers29"), medians.at("LinesFloor29"), "ms", 2);
+        if (ratio < FloorBeaten) {
+            std::cout << " FAILS: the floor does more than the product";
+            failed = true;
+        }
+        std::cout << '\n';
     }
-    if (any) std::cout << tavrix::bench::FigureLine("expression", worst, ">= 30") << '\n';
-    return 0;
+
+    std::vector<double> ratios;
+    for (const Pair& pair : ExpressionPairs) {
+        if (!has(pair.Measured) || !has(pair.Peer)) continue;
+        const double ours = medians.at(pair.Measured);
+        const double peer = medians.at(pair.Peer);
+        std::cout << "pair expression " << pair.Measured << ": " << FormatNumber(ours, 1) << " ns vs muparser "
+                  << FormatNumber(peer, 1) << " ns, throughput ratio " << FormatRatio(peer / ours) << '\n';
+        ratios.push_back(peer / ours);
+    }
+    for (const Pair& pair : CompiledPairs) {
+        if (!has(pair.Measured) || !has(pair.Peer)) continue;
+        const double ours = medians.at(pair.Measured);
+        const double peer = medians.at(pair.Peer);
+        std::cout << "pair expression " << pair.Measured << " (informative): " << FormatNumber(ours, 1)
+                  << " ns parsing and evaluating vs muparser " << FormatNumber(peer, 1)
+                  << " ns evaluating its compiled expression, time ratio " << FormatRatio(ours / peer) << '\n';
+    }
+    if (!ratios.empty())
+        std::cout << PeerFigure("expression", *std::min_element(ratios.begin(), ratios.end()), 30).Line << '\n';
+    return failed ? 1 : 0;
 }

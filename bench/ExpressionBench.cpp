@@ -1,4 +1,5 @@
-// Parse + evaluate throughput of the expression evaluator, beside muparser's on the same expressions.
+// Parse + evaluate throughput of the expression evaluator, beside muparser's on the same expressions, and beside
+// muparser evaluating what it compiled beforehand.
 #include <benchmark/benchmark.h>
 
 #include "Parsing/Parsing.h"
@@ -45,6 +46,20 @@ void MuParser(benchmark::State& state, ExpressionCase expression) {
 BENCHMARK_CAPTURE(MuParser, Short, Short);
 BENCHMARK_CAPTURE(MuParser, Medium, Medium);
 BENCHMARK_CAPTURE(MuParser, Long, Long);
+
+// The peer's best case, for information: the text parsed once beforehand, each
+// iteration only evaluates what it compiled from it.
+void MuParserCompiled(benchmark::State& state, ExpressionCase expression) {
+    mu::Parser parser;
+    parser.SetExpr(expression.MuParser);
+    benchmark::DoNotOptimize(parser.Eval());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(parser.Eval());
+}
+
+BENCHMARK_CAPTURE(MuParserCompiled, Short, Short);
+BENCHMARK_CAPTURE(MuParserCompiled, Medium, Medium);
+BENCHMARK_CAPTURE(MuParserCompiled, Long, Long);
 #endif
 
 } // namespace

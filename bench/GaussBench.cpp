@@ -1,7 +1,8 @@
-// A complete 29-unknown number-mode Gauss run, beside the floor of formatting its numbers with std::to_chars.
+// A complete 29-unknown number-mode Gauss run, beside the floor of putting the same lines into the same in-memory
+// result field.
 #include <benchmark/benchmark.h>
 
-#include <charconv>
+#include <string>
 #include <vector>
 
 #include "GaussSystem.h"
@@ -27,24 +28,23 @@ void GaussNumbers29(benchmark::State& state) {
 }
 BENCHMARK(GaussNumbers29)->Unit(benchmark::kMillisecond);
 
-// The floor: the same printed values, each written with two decimals by std::to_chars alone.
-void ToCharsFloor29(benchmark::State& state) {
-    tavrix::bench::RecordingField field;
+// The floor: the lines the run prints, known beforehand, appended to the field one by one.
+void LinesFloor29(benchmark::State& state) {
+    tavrix::ResultField field;
     EnterSystem(field);
     {
         tavrix::ScopedWindowServices bound(field);
         tavrix::RunGaussCommand();
     }
-    std::vector<char> buffer(field.Values.size() * 32);
+    const std::vector<std::string> lines = field.Lines;
     for (auto _ : state) {
-        char* out = buffer.data();
-        for (const double value : field.Values)
-            out = std::to_chars(out, out + 32, value, std::chars_format::fixed, 2).ptr;
-        benchmark::DoNotOptimize(out);
-        benchmark::ClobberMemory();
+        field.Lines.clear();
+        for (const std::string& line : lines)
+            field.AppendResultLine(line);
+        benchmark::DoNotOptimize(field.Lines.data());
     }
-    state.counters["values"] = static_cast<double>(field.Values.size());
+    state.counters["lines"] = static_cast<double>(field.Lines.size());
 }
-BENCHMARK(ToCharsFloor29)->Unit(benchmark::kMillisecond);
+BENCHMARK(LinesFloor29)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -23,4 +23,8 @@ run "$build/bench/memory/tavrix_memory_bench"
 
 echo
 grep '^figure ' "$log" || true
+# A beaten floor fails its program, as does a run that cannot be measured.
+if [ $status -ne 0 ]; then
+    echo "make bench: FAILED: a figure failed or could not be measured (see above and $log)" >&2
+fi
 exit $status

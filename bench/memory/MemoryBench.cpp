@@ -1,6 +1,8 @@
-// Peak memory (maximum resident set) of 29-unknown Gauss runs in both modes
-// through tavrix-cli, beside the floor program holding the text each run
-// prints; the runs alternate and the figure is the worse ratio of medians.
+// Peak memory (maximum resident set) of complete 29-unknown Gauss runs in both
+// modes through tavrix-cli, beside the floor program holding the text each run
+// prints; the runs alternate and the figure is the worse ratio of medians. A run
+// that does not end with status 0 spoils the figure: a run cut short by a fault
+// holds less than the largest system needs.
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -12,15 +14,16 @@
 #include <vector>
 
 #include "Figures.h"
-#include "GaussSystem.h"
 #include "matrix/Storage.h"
+#include "support/SystemText.h"
 
 namespace {
 
 constexpr int Repetitions = 5;
 
 // Runs `argv` with standard input read from `input` and standard output
-// written to `output`; returns its maximum resident set in KiB, or -1.
+// written to `output`; returns its maximum resident set in KiB, or -1 when it
+// did not end with status 0.
 long RunForPeak(const std::vector<std::string>& argv, const std::string& input, const std::string& output) {
     const pid_t child = fork();
     if (child < 0) return -1;
@@ -42,8 +45,7 @@ long RunForPeak(const std::vector<std::string>& argv, const std::string& input, 
     int status = 0;
     rusage usage{};
     if (wait4(child, &status, 0, &usage) != child) return -1;
-    // The Gauss command may end in an overflow (status 1); a failure to start is 127.
-    if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) return -1;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
     return usage.ru_maxrss;
 }
 
@@ -73,16 +75,19 @@ int main() {
     }
     const std::string entry = std::string(directory) + "/system.txt";
     const std::string printed = std::string(directory) + "/printed.txt";
-    if (!WriteFile(entry, tavrix::bench::DominantSystem(tavrix::MaxUnknowns, "\n"))) return 1;
 
+    // Dense in number mode; in fraction mode only the diagonal and the entries
+    // above it, whose exact fractions stay small enough for the run to complete.
     struct Mode {
         const char* Name;
         const char* Option;
+        bool Dense;
     };
-    constexpr Mode Modes[] = {{"fractions", "--fractions"}, {"numbers", "--numbers"}};
-    double worst = 0;
+    constexpr Mode Modes[] = {{"fractions", "--fractions", false}, {"numbers", "--numbers", true}};
+    std::vector<double> ratios;
     bool complete = true;
     for (const Mode& mode : Modes) {
+        if (!WriteFile(entry, tavrix::test::SystemOfSize(tavrix::MaxUnknowns, mode.Dense, "\n"))) return 1;
         const std::vector<std::string> run{TAVRIX_CLI, mode.Option, "gauss"};
         const std::vector<std::string> floor{TAVRIX_HOLD_TEXT};
         // The text the run prints, for the floor to hold.
@@ -91,27 +96,27 @@ int main() {
         for (int i = 0; i < Repetitions; ++i) {
             const bool runFirst = i % 2 == 0;
             for (int side = 0; side < 2; ++side) {
-                if ((side == 0) == runFirst)
-                    runPeaks.push_back(static_cast<double>(RunForPeak(run, entry, "/dev/null")));
-                else
-                    floorPeaks.push_back(static_cast<double>(RunForPeak(floor, printed, "/dev/null")));
+                const bool isRun = (side == 0) == runFirst;
+                const long peak = isRun ? RunForPeak(run, entry, "/dev/null") : RunForPeak(floor, printed, "/dev/null");
+                if (peak <= 0) complete = false;
+                (isRun ? runPeaks : floorPeaks).push_back(static_cast<double>(peak));
             }
         }
         const double runPeak = tavrix::bench::Median(runPeaks);
         const double floorPeak = tavrix::bench::Median(floorPeaks);
-        if (runPeak <= 0 || floorPeak <= 0) complete = false;
         std::cout << "gauss29 " << mode.Name << ": prints " << FileSize(printed) << " bytes\n"
                   << tavrix::bench::PairLine(std::string("gauss29-memory ") + mode.Name, runPeak, floorPeak, "KiB", 0)
                   << '\n';
-        if (floorPeak > 0) worst = std::max(worst, runPeak / floorPeak);
+        if (floorPeak > 0) ratios.push_back(runPeak / floorPeak);
     }
     std::remove(entry.c_str());
     std::remove(printed.c_str());
     rmdir(directory);
     if (!complete) {
-        std::cerr << "tavrix_memory_bench: a run failed to start or crashed\n";
+        std::cerr << "tavrix_memory_bench: a run did not complete with status 0\n";
         return 1;
     }
-    std::cout << tavrix::bench::FigureLine("gauss29-memory", worst, "<= 1.5") << '\n';
-    return 0;
+    const tavrix::bench::Figure figure = tavrix::bench::FloorFigure("gauss29-memory", ratios, 1.3);
+    std::cout << figure.Line << '\n';
+    return figure.Failed ? 1 : 0;
 }

@@ -1,21 +1,29 @@
 // The window's figures, offscreen, each measured side by side with its floor in
-// alternating repetitions and reported as a ratio of medians:
-// gauss29-window  a 29-unknown number-mode Gauss run from the handler to the
-//                 last line laid out in the result field, against formatting
-//                 the same numbers with std::to_chars and one setPlainText of
-//                 the same text into a fresh field;
+// alternating repetitions and reported as a ratio of medians of the CPU time
+// the process spends, since on a shared machine waiting for a core says more
+// about the other programs than about this one (the wall-clock medians are
+// shown beside them):
+// gauss29-window  a 29-unknown number-mode Gauss run from the menu handler to
+//                 the result field painted with its last line in view, against
+//                 inserting the same text, prepared beforehand, into the result
+//                 field of a window built by the same code in one insertion;
 // startup         from starting the program to the first paint of TForm1,
-//                 against the bare window with the same widgets.
+//                 against a window built by the same construction code with
+//                 no handler connected, no window services and no About window.
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -25,25 +33,33 @@
 #include "GaussSystem.h"
 #include "app/MainForm.h"
 #include "solvers/Commands.h"
-#include "window/BareWindow.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int GaussRepetitions = 11;
-constexpr int StartRepetitions = 11;
+constexpr int GaussRepetitions = 15;
+constexpr int StartRepetitions = 21;
 
 double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
-// Lays out the field's last line, as showing it needs: a plain text field lays
-// out a line only when something asks for its place.
-void LayOutLastLine(QPlainTextEdit& field) {
-    QTextDocument* document = field.document();
-    document->documentLayout()->blockBoundingRect(document->lastBlock());
+// The CPU time of the whole process so far, all its threads, in milliseconds.
+double CpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
+
+// A span measured on both clocks.
+struct Span {
+    Clock::time_point Start = Clock::now();
+    double CpuStart = CpuMilliseconds();
+
+    double Wall() const { return Milliseconds(Clock::now() - Start); }
+    double Cpu() const { return CpuMilliseconds() - CpuStart; }
+};
 
 // Notes the first paint event of the widget it watches.
 class FirstPaint : public QObject {
@@ -57,43 +73,60 @@ protected:
     }
 };
 
-// Shows `window` and handles events until its first frame is painted; false
-// when no paint came within ten seconds.
-bool ShowUntilPainted(QWidget& window) {
+// Handles events until `widget` has been painted once more; false when no
+// paint came within ten seconds. The whole window is painted within the one
+// call that delivers the paint event, its children after it.
+bool HandleEventsUntilPainted(QWidget& widget) {
     FirstPaint watcher;
-    window.installEventFilter(&watcher);
-    window.show();
+    widget.installEventFilter(&watcher);
     const auto deadline = Clock::now() + std::chrono::seconds(10);
-    // The whole frame is painted within the one call that delivers the
-    // window's paint event, its children after it.
     while (!watcher.Painted && Clock::now() < deadline)
         QCoreApplication::processEvents();
-    window.removeEventFilter(&watcher);
+    widget.removeEventFilter(&watcher);
     return watcher.Painted;
 }
 
+bool ShowUntilPainted(QWidget& window) {
+    window.show();
+    return HandleEventsUntilPainted(window);
+}
+
+// The main window as it first shows, built by the window's own construction
+// code with nothing connected.
+class BareWindow : public QMainWindow {
+public:
+    BareWindow() : Controls(tavrix::BuildMainWindow(*this, nullptr)) {}
+
+    const tavrix::MainWindowControls Controls;
+};
+
 // The child side of the start-up figure: starts the application, builds one
 // window, shows it, and prints the clock at start, at building and at the end
-// of the first paint.
+// of the first paint, then the process's CPU time at building and at the end.
 int FirstPaintChild(int argc, char** argv, bool form) {
     const auto started = Clock::now();
     QApplication application(argc, argv);
     const auto building = Clock::now();
+    const double cpuBuilding = CpuMilliseconds();
     std::unique_ptr<QMainWindow> window;
     if (form)
         window = std::make_unique<tavrix::TForm1>();
     else
-        window = std::make_unique<tavrix::bench::BareWindow>();
+        window = std::make_unique<BareWindow>();
     if (!ShowUntilPainted(*window)) return 1;
     const auto painted = Clock::now();
+    const double cpuPainted = CpuMilliseconds();
     std::cout << started.time_since_epoch().count() << ' ' << building.time_since_epoch().count() << ' '
-              << painted.time_since_epoch().count() << std::endl;
+              << painted.time_since_epoch().count() << ' ' << static_cast<std::int64_t>(cpuBuilding * 1e3) << ' '
+              << static_cast<std::int64_t>(cpuPainted * 1e3) << std::endl;
     return 0;
 }
 
 struct StartTimes {
-    double Total = -1;  // from starting the process to the end of the first paint
-    double Window = -1; // from building the window to the end of the first paint
+    double Total = -1;     // from starting the process to the end of the first paint
+    double Window = -1;    // from building the window to the end of the first paint
+    double TotalCpu = -1;  // the process's CPU time until the end of the first paint
+    double WindowCpu = -1; // its CPU time from building the window to the end of the first paint
 };
 
 StartTimes StartChild(const QString& program, const char* which) {
@@ -102,7 +135,7 @@ StartTimes StartChild(const QString& program, const char* which) {
     child.start(program, {"--first-paint", which});
     if (!child.waitForFinished(30000) || child.exitCode() != 0) return {};
     const std::string line = child.readAllStandardOutput().toStdString();
-    std::int64_t stamps[3] = {};
+    std::int64_t stamps[5] = {};
     const char* at = line.data();
     const char* end = line.data() + line.size();
     for (std::int64_t& stamp : stamps) {
@@ -113,11 +146,38 @@ StartTimes StartChild(const QString& program, const char* which) {
         at = next;
     }
     const auto ticks = [](std::int64_t count) { return Clock::time_point(Clock::duration(count)); };
-    return {Milliseconds(ticks(stamps[2]) - spawned), Milliseconds(ticks(stamps[2]) - ticks(stamps[1]))};
+    return {Milliseconds(ticks(stamps[2]) - spawned), Milliseconds(ticks(stamps[2]) - ticks(stamps[1])),
+            static_cast<double>(stamps[4]) / 1e3, static_cast<double>(stamps[4] - stamps[3]) / 1e3};
 }
 
-bool StartupFigure(const QString& program, std::string& figure) {
-    std::vector<double> form, bare, formWindow, bareWindow;
+// Every object of the window's tree with its class and name, in tree order,
+// leaving out the About window, which only TForm1 has.
+QStringList ObjectTree(const QObject& root) {
+    const auto inAbout = [](const QObject* object) {
+        for (; object != nullptr; object = object->parent())
+            if (object->objectName() == "Form2") return true;
+        return false;
+    };
+    QStringList tree;
+    for (const QObject* child : root.findChildren<QObject*>())
+        if (!inAbout(child)) tree << QString(child->metaObject()->className()) + ' ' + child->objectName();
+    return tree;
+}
+
+// The floor must show what the window shows: the same objects, built by the
+// same code, in the same place.
+bool SameControls() {
+    tavrix::TForm1 form;
+    BareWindow bare;
+    return ObjectTree(form) == ObjectTree(bare) && form.geometry() == bare.geometry();
+}
+
+bool StartupFigure(const QString& program, tavrix::bench::Figure& figure) {
+    if (!SameControls()) {
+        std::cerr << "tavrix_window_bench: the bare window's controls differ from TForm1's\n";
+        return false;
+    }
+    std::vector<double> form, bare, formWindow, bareWindow, formCpu, bareCpu, formWindowCpu, bareWindowCpu;
     for (int i = 0; i <= StartRepetitions; ++i) {
         // The first round only warms the caches of the disk and the fonts.
         const bool formFirst = i % 2 == 0;
@@ -132,81 +192,104 @@ bool StartupFigure(const QString& program, std::string& figure) {
             if (i == 0) continue;
             (isForm ? form : bare).push_back(times.Total);
             (isForm ? formWindow : bareWindow).push_back(times.Window);
+            (isForm ? formCpu : bareCpu).push_back(times.TotalCpu);
+            (isForm ? formWindowCpu : bareWindowCpu).push_back(times.WindowCpu);
         }
     }
     using namespace tavrix::bench;
-    std::cout << PairLine("startup window only (build, show, paint)", Median(formWindow), Median(bareWindow), "ms", 2)
+    std::cout << PairLine("startup wall clock", Median(form), Median(bare), "ms", 2) << '\n'
+              << PairLine("startup window only (build, show, paint), wall clock", Median(formWindow),
+                          Median(bareWindow), "ms", 2)
               << '\n'
-              << PairLine("startup", Median(form), Median(bare), "ms", 2) << '\n';
-    figure = FigureLine("startup", Median(form) / Median(bare), "<= 1.2");
+              << PairLine("startup window only (build, show, paint), CPU", Median(formWindowCpu), Median(bareWindowCpu),
+                          "ms", 2)
+              << '\n'
+              << PairLine("startup CPU", Median(formCpu), Median(bareCpu), "ms", 2) << '\n';
+    figure = FloorFigure("startup", {Median(formCpu) / Median(bareCpu)}, 1.1);
     return true;
 }
 
-bool GaussWindowFigure(std::string& figure) {
-    // What the run prints and the values behind its rows, from the core alone.
-    tavrix::bench::RecordingField recorded;
+// Ends a timed span the way the user sees its end: the field's last line laid
+// out and in view, and the field painted with it.
+bool ShowResultEnd(QPlainTextEdit& field) {
+    QTextDocument* document = field.document();
+    document->documentLayout()->blockBoundingRect(document->lastBlock());
+    field.viewport()->update();
+    return HandleEventsUntilPainted(*field.viewport());
+}
+
+bool GaussWindowFigure(tavrix::bench::Figure& figure) {
+    // What the run prints, from the core alone, as the one text the floor inserts.
+    tavrix::ResultField recorded;
     recorded.EntryText = tavrix::bench::DominantSystem(tavrix::MaxUnknowns);
     recorded.FractionMode = false;
     {
         tavrix::ScopedWindowServices bound(recorded);
         tavrix::RunGaussCommand();
     }
-    std::string text;
+    std::string utf8;
     for (const std::string& line : recorded.Lines)
-        text.append(text.empty() ? "" : "\n").append(line);
-    std::vector<char> digits(recorded.Values.size() * 32);
+        utf8.append(utf8.empty() ? "" : "\n").append(line);
+    const QString text = QString::fromStdString(utf8);
 
     tavrix::TForm1 form;
-    if (!ShowUntilPainted(form)) return false;
+    BareWindow bare;
+    if (!ShowUntilPainted(form) || !ShowUntilPainted(bare)) return false;
     auto* entry = form.findChild<QPlainTextEdit*>("EntryEdit");
     auto* result = form.findChild<QPlainTextEdit*>("ResultEdit");
     auto* numbers = form.findChild<QRadioButton*>("RadioButton1");
     if (entry == nullptr || result == nullptr || numbers == nullptr) return false;
     entry->setPlainText(QString::fromStdString(tavrix::bench::DominantSystem(tavrix::MaxUnknowns, "\n")));
     numbers->setChecked(true);
+    QPlainTextEdit& floorField = *bare.Controls.ResultEdit;
 
-    std::vector<double> run, floor;
+    std::vector<double> run, floor, runWall, floorWall;
     for (int i = 0; i <= GaussRepetitions; ++i) {
+        // The first round only warms up; the order alternates.
         const bool runFirst = i % 2 == 0;
         for (int side = 0; side < 2; ++side) {
             if ((side == 0) == runFirst) {
                 form.Button1Click();
-                QCoreApplication::processEvents();
-                const auto start = Clock::now();
+                if (!HandleEventsUntilPainted(*result->viewport())) return false;
+                const Span span;
                 form.N5Click();
-                LayOutLastLine(*result);
-                const double time = Milliseconds(Clock::now() - start);
-                if (i == 0 && form.ResultLines().join('\n').toStdString() != text) {
+                if (!ShowResultEnd(*result)) return false;
+                const double time = span.Cpu();
+                const double wall = span.Wall();
+                if (i == 0 && form.ResultLines().join('\n') != text) {
                     std::cerr << "tavrix_window_bench: the window printed other lines than the core\n";
                     return false;
                 }
-                if (i > 0) run.push_back(time);
+                if (i > 0) run.push_back(time), runWall.push_back(wall);
             } else {
-                QPlainTextEdit fresh;
-                fresh.setFont(result->font());
-                fresh.setReadOnly(true);
-                fresh.setLineWrapMode(QPlainTextEdit::NoWrap);
-                fresh.setUndoRedoEnabled(false);
-                fresh.resize(result->size());
-                if (!ShowUntilPainted(fresh)) return false;
-                const auto start = Clock::now();
-                char* out = digits.data();
-                for (const double value : recorded.Values)
-                    out = std::to_chars(out, out + 32, value, std::chars_format::fixed, 2).ptr;
-                fresh.setPlainText(QString::fromUtf8(text.data(), qsizetype(text.size())));
-                LayOutLastLine(fresh);
-                const double time = Milliseconds(Clock::now() - start);
-                if (out == digits.data()) return false;
-                if (i > 0) floor.push_back(time);
+                floorField.clear();
+                if (!HandleEventsUntilPainted(*floorField.viewport())) return false;
+                const Span span;
+                QTextCursor cursor(floorField.document());
+                cursor.insertText(text);
+                // Shown as the window shows a run's end: the last line from its left edge.
+                floorField.setTextCursor(QTextCursor(floorField.document()->lastBlock()));
+                floorField.ensureCursorVisible();
+                floorField.horizontalScrollBar()->setValue(0);
+                if (!ShowResultEnd(floorField)) return false;
+                const double time = span.Cpu();
+                const double wall = span.Wall();
+                if (i == 0 && (floorField.toPlainText() != text ||
+                               floorField.verticalScrollBar()->value() != result->verticalScrollBar()->value() ||
+                               floorField.horizontalScrollBar()->value() != result->horizontalScrollBar()->value() ||
+                               floorField.textCursor().position() != result->textCursor().position())) {
+                    std::cerr << "tavrix_window_bench: the floor shows another text or place than the window\n";
+                    return false;
+                }
+                if (i > 0) floor.push_back(time), floorWall.push_back(wall);
             }
-            QCoreApplication::processEvents();
         }
     }
     using namespace tavrix::bench;
-    std::cout << "gauss29-window: " << recorded.Lines.size() << " lines, " << text.size() << " bytes, "
-              << recorded.Values.size() << " values\n"
-              << PairLine("gauss29-window", Median(run), Median(floor), "ms", 2) << '\n';
-    figure = FigureLine("gauss29-window", Median(run) / Median(floor), "<= 1.2");
+    std::cout << "gauss29-window: " << recorded.Lines.size() << " lines, " << utf8.size() << " bytes\n"
+              << PairLine("gauss29-window wall clock", Median(runWall), Median(floorWall), "ms", 2) << '\n'
+              << PairLine("gauss29-window CPU", Median(run), Median(floor), "ms", 2) << '\n';
+    figure = FloorFigure("gauss29-window", {Median(run) / Median(floor)}, 1.1);
     return true;
 }
 
@@ -221,7 +304,7 @@ int main(int argc, char** argv) {
         return FirstPaintChild(argc, argv, which == "form");
     }
 
-    std::string gauss, startup;
+    tavrix::bench::Figure gauss, startup;
     {
         QApplication application(argc, argv);
         if (!GaussWindowFigure(gauss)) {
@@ -230,6 +313,6 @@ int main(int argc, char** argv) {
         }
         if (!StartupFigure(QCoreApplication::applicationFilePath(), startup)) return 1;
     }
-    std::cout << gauss << '\n' << startup << '\n';
-    return 0;
+    std::cout << gauss.Line << '\n' << startup.Line << '\n';
+    return gauss.Failed || startup.Failed ? 1 : 0;
 }

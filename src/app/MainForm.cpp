@@ -39,47 +39,63 @@
 
 namespace tavrix {
 
-TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), printerChooser_(ChoosePrinterWithDialog), pdfPathChooser_(ChoosePdfPathWithDialog) {
-    setObjectName("Form1");
-    setWindowTitle("Tavrix");
-    setWindowIcon(SvgIcon(":/icons/tavrix.svg"));
+namespace {
+
+// Builds the main window's controls into a window, connecting them to the
+// handlers of a TForm1 when it is given one.
+class MainWindowBuilder {
+public:
+    MainWindowBuilder(QMainWindow& window, TForm1* handlers) : window_(window), handlers_(handlers) {}
+
+    MainWindowControls Build();
+
+private:
+    void BuildMenuAndToolBar();
+    QWidget* BuildFields();
+    QAction* MakeAction(const char* name, const QString& text, const QKeySequence& shortcut, const QString& hint,
+                        const QString& iconPath, void (TForm1::*handler)());
+
+    QMainWindow& window_;
+    TForm1* handlers_;
+    QPlainTextEdit* entryEdit_ = nullptr;
+    QPlainTextEdit* resultEdit_ = nullptr;
+    QRadioButton* numbersButton_ = nullptr;
+    QRadioButton* fractionsButton_ = nullptr;
+};
+
+MainWindowControls MainWindowBuilder::Build() {
+    window_.setObjectName("Form1");
+    window_.setWindowTitle("Tavrix");
+    window_.setWindowIcon(SvgIcon(":/icons/tavrix.svg"));
 
     BuildMenuAndToolBar();
-    setCentralWidget(BuildFields());
-    auto* statusBar = new QStatusBar(this);
+    window_.setCentralWidget(BuildFields());
+    auto* statusBar = new QStatusBar(&window_);
     statusBar->setObjectName("StatusBar1");
     statusBar->setAccessibleName("Строка состояния");
-    setStatusBar(statusBar);
+    window_.setStatusBar(statusBar);
 
-    services_ = std::make_unique<WidgetServices>(*entryEdit_, *resultEdit_, *fractionsButton_);
-    services_->SetResultText("Результат");
-
-    aboutForm_ = new TForm2(this);
-    ReadDecimalSeparator();
-
-    resize(562, 469);
+    window_.resize(562, 469);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+        window_.setGeometry(
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window_.size(), screen->availableGeometry()));
     entryEdit_->setFocus();
-    FormCreate();
+    return {entryEdit_, resultEdit_, numbersButton_, fractionsButton_};
 }
 
-TForm1::~TForm1() = default;
-
-QAction* TForm1::MakeAction(const char* name, const QString& text, const QKeySequence& shortcut, const QString& hint,
-                            const QString& iconPath, void (TForm1::*handler)()) {
-    auto* action = new QAction(text, this);
+QAction* MainWindowBuilder::MakeAction(const char* name, const QString& text, const QKeySequence& shortcut,
+                                       const QString& hint, const QString& iconPath, void (TForm1::*handler)()) {
+    auto* action = new QAction(text, &window_);
     action->setObjectName(name);
     if (!shortcut.isEmpty()) action->setShortcut(shortcut);
     if (!hint.isEmpty()) action->setToolTip(hint);
     if (!iconPath.isEmpty()) action->setIcon(SvgIcon(iconPath));
-    connect(action, &QAction::triggered, this, handler);
+    if (handlers_ != nullptr) QObject::connect(action, &QAction::triggered, handlers_, handler);
     return action;
 }
 
-void TForm1::BuildMenuAndToolBar() {
-    QMenuBar* menu = menuBar();
+void MainWindowBuilder::BuildMenuAndToolBar() {
+    QMenuBar* menu = window_.menuBar();
     menu->setObjectName("MainMenu1");
     menu->setAccessibleName("Главное меню");
 
@@ -102,7 +118,7 @@ void TForm1::BuildMenuAndToolBar() {
     help->addAction(MakeAction("HelpTopics1", "&Справка", Qt::Key_F1, {}, {}, &TForm1::HelpTopics1Click));
     help->addAction(MakeAction("About1", "&О программе", {}, {}, {}, &TForm1::About1Click));
 
-    auto* bar = new QToolBar(this);
+    auto* bar = new QToolBar(&window_);
     bar->setObjectName("ToolBar1");
     bar->setAccessibleName("Панель команд");
     bar->setMovable(false);
@@ -111,7 +127,7 @@ void TForm1::BuildMenuAndToolBar() {
     bar->setIconSize(QSize(32, 32));
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     bar->setFixedHeight(41);
-    addToolBar(Qt::TopToolBarArea, bar);
+    window_.addToolBar(Qt::TopToolBarArea, bar);
 
     // The tool buttons' actions carry their own names as captions, which the
     // buttons do not show; the hint is the tool tip.
@@ -139,8 +155,8 @@ void TForm1::BuildMenuAndToolBar() {
     }
 }
 
-QWidget* TForm1::BuildFields() {
-    auto* central = new QWidget(this);
+QWidget* MainWindowBuilder::BuildFields() {
+    auto* central = new QWidget(&window_);
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -166,7 +182,7 @@ QWidget* TForm1::BuildFields() {
 
     auto* clear = new QPushButton("Очистить результаты", panel);
     clear->setObjectName("Button2");
-    connect(clear, &QPushButton::clicked, this, &TForm1::Button1Click);
+    if (handlers_ != nullptr) QObject::connect(clear, &QPushButton::clicked, handlers_, &TForm1::Button1Click);
     row->addWidget(clear, 0, Qt::AlignVCenter);
     row->addSpacing(48);
 
@@ -203,9 +219,32 @@ QWidget* TForm1::BuildFields() {
     resultEdit_->setTabChangesFocus(true);
     // Results are never edited, so keeping an undo history of them only costs memory.
     resultEdit_->setUndoRedoEnabled(false);
+    resultEdit_->setPlainText("Результат");
     column->addWidget(resultEdit_, 1);
     return central;
 }
+
+} // namespace
+
+MainWindowControls BuildMainWindow(QMainWindow& window, TForm1* handlers) {
+    return MainWindowBuilder(window, handlers).Build();
+}
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent), printerChooser_(ChoosePrinterWithDialog), pdfPathChooser_(ChoosePdfPathWithDialog) {
+    const MainWindowControls controls = BuildMainWindow(*this, this);
+    entryEdit_ = controls.EntryEdit;
+    resultEdit_ = controls.ResultEdit;
+    numbersButton_ = controls.NumbersButton;
+    fractionsButton_ = controls.FractionsButton;
+    services_ = std::make_unique<WidgetServices>(*entryEdit_, *resultEdit_, *fractionsButton_);
+
+    aboutForm_ = new TForm2(this);
+    ReadDecimalSeparator();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
 
 void TForm1::SetPrinterChooser(PrinterChooser chooser) {
     printerChooser_ = std::move(chooser);

@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 
-class QAction;
 class QPlainTextEdit;
 class QPrinter;
 class QRadioButton;
@@ -14,8 +13,24 @@ class QRadioButton;
 namespace tavrix {
 
 class HelpWindow;
+class TForm1;
 class TForm2;
 class WidgetServices;
+
+// The controls of the main window that its handlers use.
+struct MainWindowControls {
+    QPlainTextEdit* EntryEdit = nullptr;
+    QPlainTextEdit* ResultEdit = nullptr;
+    QRadioButton* NumbersButton = nullptr;
+    QRadioButton* FractionsButton = nullptr;
+};
+
+// Builds the main window into `window` as it first shows: caption, icon, menu,
+// tool bar, fields holding "Результат", mode selector, status bar, size and
+// place. The actions and the clear button call the handlers of `handlers`;
+// without it nothing is connected, which gives the benchmarks a window drawn by
+// the same code with no logic behind it.
+MainWindowControls BuildMainWindow(QMainWindow& window, TForm1* handlers);
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -54,10 +69,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void BuildMenuAndToolBar();
-    QWidget* BuildFields();
-    QAction* MakeAction(const char* name, const QString& text, const QKeySequence& shortcut, const QString& hint,
-                        const QString& iconPath, void (TForm1::*handler)());
     // Runs a command body with the window services bound; its lines reach the
     // result field before an error box shows its failure.
     void RunCommand(void (*body)());

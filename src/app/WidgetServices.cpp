@@ -26,6 +26,12 @@ std::string WidgetServices::GetEntryText() {
     return text.toStdString();
 }
 
+namespace {
+// Large enough that a piece costs the document as little as the whole text
+// would, small enough to stay in the cache.
+constexpr std::size_t PendingLimit = std::size_t{64} * 1024;
+} // namespace
+
 void WidgetServices::AppendResultLine(std::string_view line) {
     if (!appendingOpen_) {
         appending_ = QTextCursor(result_.document());
@@ -36,26 +42,35 @@ void WidgetServices::AppendResultLine(std::string_view line) {
     }
     // A field without lines is an empty document, whose one empty block the
     // first line fills.
-    line_.resize(0);
-    if (resultHasLines_) line_ += u'\n';
-    line_ += QString::fromUtf8(line.data(), qsizetype(line.size()));
-    appending_.insertText(line_);
+    if (resultHasLines_) pending_ += '\n';
+    pending_ += line;
     resultHasLines_ = true;
+    if (pending_.size() >= PendingLimit) InsertPending();
+}
+
+void WidgetServices::InsertPending() {
+    if (pending_.empty()) return;
+    // Whole lines only, so a piece never splits a character.
+    appending_.insertText(QString::fromUtf8(pending_.data(), qsizetype(pending_.size())));
+    pending_.clear();
 }
 
 void WidgetServices::EndAppending() {
     if (!appendingOpen_) return;
+    InsertPending();
     appending_.endEditBlock();
     appendingOpen_ = false;
 }
 
 void WidgetServices::ClearResults() {
+    pending_.clear();
     EndAppending();
     result_.clear();
     resultHasLines_ = false;
 }
 
 void WidgetServices::SetResultText(std::string_view text) {
+    pending_.clear();
     EndAppending();
     QString lines;
     bool first = true;

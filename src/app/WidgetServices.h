@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextCursor>
+#include <string>
 
 #include "shell/WindowServices.h"
 
@@ -13,9 +14,10 @@ class QPlainTextEdit;
 namespace tavrix {
 
 // Reads the entry field and the mode, and writes the result field. A large
-// Gauss run appends tens of thousands of lines: they go into the document one
-// by one inside a single edit block, which Flush closes, so the field lays
-// itself out once, and no second copy of the text is ever built.
+// Gauss run appends tens of thousands of lines: they are gathered into pieces
+// of some 64 KiB, each inserted at once, inside a single edit block that Flush
+// closes. So the field lays itself out once, each line costs the document no
+// call of its own, and no second copy of the whole text is ever built.
 class WidgetServices final : public WindowServices {
 public:
     WidgetServices(QPlainTextEdit& entry, QPlainTextEdit& result, QAbstractButton& fractionMode);
@@ -35,7 +37,9 @@ public:
     QStringList ResultLines() const;
 
 private:
-    // Ends the edit block, if one is open, without scrolling.
+    // Inserts the gathered lines at the end of the result field.
+    void InsertPending();
+    // Inserts the gathered lines and ends the edit block, if one is open, without scrolling.
     void EndAppending();
 
     QPlainTextEdit& entry_;
@@ -45,8 +49,8 @@ private:
     // At the end of the result field, with an edit block open, while lines are appended.
     QTextCursor appending_;
     bool appendingOpen_ = false;
-    // The text of one insertion, its storage reused from line to line.
-    QString line_;
+    // The lines not yet inserted, in UTF-8, each but the field's first after a line break.
+    std::string pending_;
 };
 
 } // namespace tavrix

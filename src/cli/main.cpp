@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Parsing/ExpressionCommand.h"
+#include "cli/OutputField.h"
 #include "cli/UserLocale.h"
 #include "platform/Exceptions.h"
 #include "platform/Locale.h"
@@ -111,7 +112,7 @@ int main(int argc, char** argv) {
     std::string raw;
     if (!ReadAll(path, raw)) return UsageError();
 
-    tavrix::ResultField field;
+    tavrix::OutputField field;
     field.EntryText = EntryFromFileText(raw);
     field.FractionMode = fractionMode;
     tavrix::ScopedWindowServices bound(field);
@@ -127,12 +128,8 @@ int main(int argc, char** argv) {
         error = tavrix::ErrorBoxText(e.what());
         status = 1;
     }
-    // Line by line through the stream's buffer: joining them first would hold
-    // the whole output twice, and the largest run prints megabytes.
-    for (const std::string& line : field.Lines) {
-        std::fwrite(line.data(), 1, line.size(), stdout);
-        std::fputc('\n', stdout);
-    }
+    // The largest run prints megabytes, which the field holds only once.
+    field.WriteTo(stdout);
     std::fflush(stdout);
     if (status != 0) std::cerr << error << '\n';
     return status;

@@ -14,8 +14,9 @@ namespace tavrix {
 
 namespace {
 
-// 10^0 to 10^8, exact in Extended.
+// 10^0 to 10^8, exact in Extended, and as integers.
 constexpr Extended PowersOfTen[] = {1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L, 1e8L};
+constexpr std::uint64_t IntegerPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 constexpr int MaxQuickDecimals = 4;
 constexpr int MaxQuickPrecision = 8;
 
@@ -27,16 +28,20 @@ constexpr int MaxQuickPrecision = 8;
 // digits goes up exactly when the remainder is at least one half, except when
 // the value lies so close below a half unit that its 18 digits round onto it
 // (closer than 10^(precision - 18) units); near a half the route gives up.
+// Away from a half, rounding the remainder up from one half is rounding to
+// the nearest unit, which the FPU does in its own rounding mode: truncating
+// would switch the x87 rounding mode twice per value, and each switch stalls
+// for longer than the rest of the conversion.
 bool AppendFixedUnits(std::string& out, double value, int precision, int decimals) {
     if (decimals < 0 || decimals > MaxQuickDecimals || precision < 1 || precision > MaxQuickPrecision) return false;
     const Extended scaled = Abs(static_cast<Extended>(value)) * PowersOfTen[decimals];
     if (!(scaled < PowersOfTen[precision] - 1)) return false; // also infinities and NaN
-    std::uint64_t units = static_cast<std::uint64_t>(scaled);
-    const Extended remainder = scaled - static_cast<Extended>(units);
-    if (Abs(remainder - 0.5L) < 0x1p-24L) return false;
-    if (remainder > 0.5L) ++units;
+    const std::int64_t nearest = NearestInteger(scaled);
+    // Exact: |scaled - nearest| <= 1/2, a multiple of the last place of scaled.
+    if (Abs(scaled - static_cast<Extended>(nearest)) > 0.5L - 0x1p-24L) return false;
+    const auto units = static_cast<std::uint64_t>(nearest);
 
-    const auto scale = static_cast<std::uint64_t>(PowersOfTen[decimals]);
+    const std::uint64_t scale = IntegerPowersOfTen[decimals];
     char text[32];
     char* p = text;
     if (units != 0 && std::signbit(value)) *p++ = '-';

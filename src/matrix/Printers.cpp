@@ -1,12 +1,14 @@
 // The matrix blocks of the worked output.
 #include "matrix/Printers.h"
 
+#include <cstring>
 #include <string>
 
 #include "matrix/FormatFixed.h"
 #include "matrix/Storage.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
+#include "platform/Locale.h"
 #include "shell/WindowServices.h"
 
 namespace tavrix {
@@ -22,29 +24,71 @@ void AppendReduced(std::string& out, Fraction& entry) {
     AppendFraction(out, entry);
 }
 
+// The rows of the number block last printed, each with the values it was
+// written from. A Gauss step changes one row, so the next block copies the
+// text of every other row instead of formatting its values again; a row is
+// written anew when any of its values differs in a single bit, or when the
+// size, the bar or the decimal separator changed since.
+struct PrintedNumberRow {
+    bool Valid = false;
+    double Values[MatrixCapacity + 1]{}; // columns 1..N, then the right-hand side
+    std::string Text;                    // from the line break before the row to its end
+};
+
+struct PrintedNumberBlock {
+    int Size = -1;
+    bool MatrixOnly = false;
+    char Separator = 0;
+    PrintedNumberRow Rows[MatrixCapacity + 1];
+};
+
+PrintedNumberBlock LastNumberBlock;
+
+const std::string& NumberRowText(PrintedNumberRow& row, int r, bool MatrixOnly) {
+    double values[MatrixCapacity + 1];
+    const int count = MatrixSize + (MatrixOnly ? 0 : 1);
+    std::memcpy(values, &NumberMatrix[r][1], sizeof(double) * static_cast<std::size_t>(MatrixSize));
+    if (!MatrixOnly) values[MatrixSize] = NumberRhs[r];
+    const std::size_t bytes = sizeof(double) * static_cast<std::size_t>(count);
+    if (row.Valid && std::memcmp(values, row.Values, bytes) == 0) return row.Text;
+
+    row.Valid = false;
+    row.Text.assign(LineBreak);
+    for (int c = 1; c <= MatrixSize; ++c) {
+        AppendFormatFixed(row.Text, NumberMatrix[r][c], 7, 2);
+        row.Text += " , ";
+    }
+    if (!MatrixOnly) {
+        row.Text += " | ";
+        AppendFormatFixed(row.Text, NumberRhs[r], 7, 2);
+    }
+    std::memcpy(row.Values, values, bytes);
+    row.Valid = true;
+    return row.Text;
+}
+
 } // namespace
 
 void PrintNumberMatrix(bool MatrixOnly) {
-    std::string s;
-    s.reserve(static_cast<std::size_t>(MatrixSize) * (MatrixSize + 1) * 16 + 4);
-    for (int r = 1; r <= MatrixSize; ++r) {
-        s += LineBreak;
-        for (int c = 1; c <= MatrixSize; ++c) {
-            AppendFormatFixed(s, NumberMatrix[r][c], 7, 2);
-            s += " , ";
-        }
-        if (!MatrixOnly) {
-            s += " | ";
-            AppendFormatFixed(s, NumberRhs[r], 7, 2);
-        }
+    PrintedNumberBlock& last = LastNumberBlock;
+    if (last.Size != MatrixSize || last.MatrixOnly != MatrixOnly || last.Separator != DecimalSeparator) {
+        last.Size = MatrixSize;
+        last.MatrixOnly = MatrixOnly;
+        last.Separator = DecimalSeparator;
+        for (PrintedNumberRow& row : last.Rows)
+            row.Valid = false;
     }
+    std::string s;
+    s.reserve(static_cast<std::size_t>(MatrixSize) * static_cast<std::size_t>(MatrixSize + 1) * 16 + 4);
+    for (int r = 1; r <= MatrixSize; ++r)
+        s += NumberRowText(last.Rows[r], r, MatrixOnly);
     s += LineBreak;
     AddResultLine(s);
 }
 
 void PrintFractionMatrix(bool MatrixOnly, Fraction Factor, int TargetRow, int NoteRow) {
     std::string s;
-    s.reserve(static_cast<std::size_t>(MatrixSize) * (MatrixSize + 1) * 12 + 64);
+    s.reserve(static_cast<std::size_t>(MatrixSize) * static_cast<std::size_t>(MatrixSize + 1) * 12 + 64);
     for (int r = 1; r <= MatrixSize; ++r) {
         s += LineBreak;
         for (int c = 1; c <= MatrixSize; ++c) {

@@ -97,6 +97,29 @@ TEST_F(PrinterTest, NumberBlockWithAndWithoutRightHandSide) {
                                   "1.00 , -1.00 , ", ""}));
 }
 
+// Rows unchanged since the last block are copied from it: whatever changed in
+// between must show in the next block.
+TEST_F(PrinterTest, NumberBlockShowsEveryChangeSinceTheLastBlock) {
+    MatrixSize = 2;
+    NumberMatrix[1][1] = 2, NumberMatrix[1][2] = 1, NumberRhs[1] = 3;
+    NumberMatrix[2][1] = 1, NumberMatrix[2][2] = -1, NumberRhs[2] = 0;
+    PrintNumberMatrix(false);
+    NumberMatrix[2][2] = 1.5;
+    PrintNumberMatrix(false);
+    NumberRhs[1] = -0.0; // another bit pattern, the same text
+    PrintNumberMatrix(false);
+    DecimalSeparator = ',';
+    PrintNumberMatrix(false);
+    DecimalSeparator = '.';
+    MatrixSize = 1;
+    PrintNumberMatrix(false);
+    EXPECT_EQ(field.Lines, (Lines{"", "2.00 , 1.00 ,  | 3.00", "1.00 , -1.00 ,  | 0.00", "", //
+                                  "", "2.00 , 1.00 ,  | 3.00", "1.00 , 1.50 ,  | 0.00", "",  //
+                                  "", "2.00 , 1.00 ,  | 0.00", "1.00 , 1.50 ,  | 0.00", "",  //
+                                  "", "2,00 , 1,00 ,  | 0,00", "1,00 , 1,50 ,  | 0,00", "",  //
+                                  "", "2.00 ,  | 0.00", ""}));
+}
+
 TEST_F(PrinterTest, FractionBlockCarriesTheNoteAndLeavesEntriesReduced) {
     SetSystem({{{2, 1}, {1, 1}, {3, 1}}, {{1, 1}, {-1, 1}, {0, 1}}});
     PrintFractionMatrix(false, {1, 2}, 2, 1);

@@ -3,36 +3,26 @@
 
 #include "CommandRun.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "matrix/Storage.h"
 #include "platform/Exceptions.h"
 #include "shell/ResultField.h"
 #include "solvers/Commands.h"
+#include "support/SystemText.h"
 
 namespace tavrix {
 namespace {
 
-// A system of n unknowns whose solution is 1, 2, ..., n. Dense, it is
-// diagonally dominant; otherwise it has only the diagonal and the entries just
-// above it, so that exact fractions stay small.
-std::string SystemOfSize(int n, bool dense) {
-    std::string text;
-    for (int r = 1; r <= n; ++r) {
-        if (r > 1) text += "\r\n";
-        long rhs = 0;
-        for (int c = 1; c <= n; ++c) {
-            const int a = r == c ? 2 * n : dense ? (r + c) % 3 - 1 : c == r + 1 ? 1 : 0;
-            rhs += static_cast<long>(a) * c;
-            text += std::to_string(a) + ',';
-        }
-        text += std::to_string(rhs);
-    }
-    return text;
-}
-
 using test::Outcome;
 using test::RunCommand;
+using test::SystemOfSize;
 
 // Marks the first entry of both working matrices, to show a refused text was never read.
 void PlaceSentinels() {
@@ -52,6 +42,32 @@ TEST(GaussSize, TwentyNineUnknownsAreSolvedInBothModes) {
         EXPECT_EQ(run.Lines.end()[-2], fractions ? "X[ 29 ]= 29" : "X[ 29 ]= 29.0000");
         EXPECT_EQ(run.Lines.back(), "_______________________________________ ");
     }
+}
+
+// tavrix-cli holds a run's lines until the command ends and then writes them:
+// the largest run, megabytes long, comes out whole and in order.
+TEST(GaussSize, ConsoleProgramPrintsTheLargestRunWhole) {
+    const Outcome run = RunCommand(RunGaussCommand, SystemOfSize(MaxUnknowns, true), false);
+    ASSERT_EQ(run.Error, "");
+    std::string expected;
+    for (const std::string& line : run.Lines)
+        expected.append(line).push_back('\n');
+
+    namespace fs = std::filesystem;
+    const fs::path in = fs::temp_directory_path() / ("tavrix-largest-" + std::to_string(::getpid()) + ".in");
+    const fs::path out = fs::path(in).replace_extension(".out");
+    std::ofstream(in, std::ios::binary) << SystemOfSize(MaxUnknowns, true, "\n");
+    const std::string command =
+        "LC_ALL=C " + std::string(TAVRIX_CLI) + " --numbers gauss < '" + in.string() + "' > '" + out.string() + "'";
+    const int status = std::system(command.c_str());
+    std::ostringstream printed;
+    printed << std::ifstream(out, std::ios::binary).rdbuf();
+    fs::remove(in), fs::remove(out);
+
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+    EXPECT_GT(expected.size(), std::size_t{4} << 20);
+    // Compared whole, but reported by size: a diff of megabytes says nothing.
+    EXPECT_TRUE(printed.str() == expected) << "printed " << printed.str().size() << " bytes of " << expected.size();
 }
 
 TEST(GaussSize, ThirtyUnknownsAreRefusedBeforeAnythingIsReadOrAppended) {

@@ -17,11 +17,16 @@
 #include <QToolButton>
 #include <functional>
 
+#include "../support/SystemText.h"
 #include "WindowDriver.h"
 #include "app/About.h"
 #include "app/ApplicationTitle.h"
 #include "app/MainForm.h"
+#include "matrix/Storage.h"
+#include "platform/Exceptions.h"
 #include "platform/Locale.h"
+#include "shell/ResultField.h"
+#include "solvers/Commands.h"
 
 using namespace windowtest;
 
@@ -217,6 +222,45 @@ private slots:
         const Outcome markup = window.Run(Determinant);
         QCOMPARE(markup.BoxText, QString("'<imgsrc=x>' is not a valid integer value."));
         QCOMPARE(markup.BoxFormat, Qt::PlainText);
+    }
+
+    // Megabytes of lines reach the field in pieces: every line arrives, in
+    // order, also when the run fails after them, and before its error box.
+    void largeRunsArriveWhole_data() {
+        QTest::addColumn<bool>("fractions");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("numbers, complete") << false << false;
+        QTest::newRow("fractions, overflow after 3783 lines") << true << true;
+    }
+
+    void largeRunsArriveWhole() {
+        QFETCH(bool, fractions);
+        QFETCH(bool, fails);
+        tavrix::ResultField field;
+        field.EntryText = tavrix::test::SystemOfSize(tavrix::MaxUnknowns, true);
+        field.FractionMode = fractions;
+        {
+            tavrix::ScopedWindowServices bound(field);
+            if (fails)
+                QVERIFY_THROWS_EXCEPTION(tavrix::Exception, tavrix::RunGaussCommand());
+            else
+                tavrix::RunGaussCommand();
+        }
+        QStringList expected;
+        for (const std::string& line : field.Lines)
+            expected << QString::fromStdString(line);
+        QVERIFY(expected.size() > 3000);
+
+        Window window;
+        window.Find<QRadioButton>(fractions ? "ChkFractions" : "RadioButton1")->setChecked(true);
+        window.Find<QPushButton>("Button2")->click();
+        window.Type(QString::fromStdString(tavrix::test::SystemOfSize(tavrix::MaxUnknowns, true, "\n")));
+        const Outcome outcome = window.Run(Gauss);
+        QCOMPARE(outcome.Box, fails);
+        if (fails) QVERIFY(outcome.LinesBehindBox == expected);
+        // Compared whole: a diff of thousands of lines says nothing.
+        QVERIFY2(outcome.Lines == expected,
+                 qPrintable(QString("%1 lines of %2").arg(outcome.Lines.size()).arg(expected.size())));
     }
 
     void expressionReplacesTheFieldOnlyOnSuccess() {
