@@ -26,7 +26,7 @@ void AppendReduced(std::string& out, Fraction& entry) {
 
 void PrintNumberMatrix(bool MatrixOnly) {
     std::string s;
-    s.reserve(static_cast<std::size_t>(MatrixSize) * (MatrixSize + 1) * 16 + 4);
+    s.reserve(static_cast<std::size_t>(MatrixSize) * static_cast<std::size_t>(MatrixSize + 1) * 16 + 4);
     for (int r = 1; r <= MatrixSize; ++r) {
         s += LineBreak;
         for (int c = 1; c <= MatrixSize; ++c) {
@@ -44,7 +44,7 @@ void PrintNumberMatrix(bool MatrixOnly) {
 
 void PrintFractionMatrix(bool MatrixOnly, Fraction Factor, int TargetRow, int NoteRow) {
     std::string s;
-    s.reserve(static_cast<std::size_t>(MatrixSize) * (MatrixSize + 1) * 12 + 64);
+    s.reserve(static_cast<std::size_t>(MatrixSize) * static_cast<std::size_t>(MatrixSize + 1) * 12 + 64);
     for (int r = 1; r <= MatrixSize; ++r) {
         s += LineBreak;
         for (int c = 1; c <= MatrixSize; ++c) {
