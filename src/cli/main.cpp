@@ -5,12 +5,13 @@
 #include <iostream>
 #include <iterator>
 #include <langinfo.h>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "Parsing/ExpressionCommand.h"
-#include "platform/Exceptions.h"
 #include "platform/Locale.h"
+#include "shell/CommandRun.h"
 #include "shell/ResultField.h"
 #include "solvers/Commands.h"
 
@@ -111,19 +112,8 @@ int main(int argc, char** argv) {
     tavrix::ResultField field;
     field.EntryText = EntryFromFileText(raw);
     field.FractionMode = fractionMode;
-    tavrix::ScopedWindowServices bound(field);
-
-    int status = 0;
-    std::string error;
-    try {
-        command->Run();
-    } catch (const tavrix::Exception& e) {
-        error = tavrix::ErrorBoxText(e.Message());
-        status = 1;
-    } catch (const std::exception& e) {
-        error = tavrix::ErrorBoxText(e.what());
-        status = 1;
-    }
+    // Whatever the command throws, the lines it printed before still come out.
+    const std::optional<std::string> error = tavrix::RunGuardedCommand(field, command->Run);
     // Line by line through the stream's buffer: joining them first would hold
     // the whole output twice, and the largest run prints megabytes.
     for (const std::string& line : field.Lines) {
@@ -131,6 +121,7 @@ int main(int argc, char** argv) {
         std::fputc('\n', stdout);
     }
     std::fflush(stdout);
-    if (status != 0) std::cerr << error << '\n';
-    return status;
+    if (!error) return 0;
+    std::cerr << *error << '\n';
+    return 1;
 }
