@@ -1,6 +1,7 @@
 // Runs tavrix-cli on every transcript under tests/transcripts and compares what it prints.
 //
 // A transcript (*.t) holds, in this order:
+//   locale: optionally, the value of LC_ALL for the run (C when absent)
 //   args: the command line after "tavrix-cli"
 //   stdin:   then the entry text; its lines are joined by LF, no LF after the last
 //   stdout:  then the expected standard output, one line per line
@@ -9,28 +10,24 @@
 // Lines starting with "#" before "args:" are comments.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "CliRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using tavrix::test::ReadFile;
+
 struct Transcript {
-    std::string Args, Stdin, Stdout, Stderr;
+    std::string Locale = "C", Args, Stdin, Stdout, Stderr;
     int Status = 0;
 };
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 Transcript Parse(const std::string& text) {
     Transcript t;
@@ -39,7 +36,9 @@ Transcript Parse(const std::string& text) {
     std::string line;
     bool firstStdinLine = true;
     while (std::getline(lines, line)) {
-        if (line.rfind("args:", 0) == 0) {
+        if (line.rfind("locale:", 0) == 0) {
+            t.Locale = line.substr(line.find_first_not_of(' ', 7));
+        } else if (line.rfind("args:", 0) == 0) {
             t.Args = line.substr(line.find_first_not_of(' ', 5));
             section = nullptr;
         } else if (line == "stdin:") {
@@ -75,21 +74,11 @@ class TranscriptTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(TranscriptTest, PrintsTheExpectedResultField) {
     const Transcript t = Parse(ReadFile(fs::path(TAVRIX_TRANSCRIPTS) / (GetParam() + ".t")));
-    const fs::path dir = fs::temp_directory_path() / ("tavrix-transcript-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    std::string stem = GetParam();
-    std::replace(stem.begin(), stem.end(), '/', '-');
-    const fs::path in = dir / (stem + ".in"), out = dir / (stem + ".out"), err = dir / (stem + ".err");
-    std::ofstream(in, std::ios::binary) << t.Stdin;
-    // LC_ALL=C keeps the point as separator unless the transcript names another.
-    const std::string command = "LC_ALL=C " + std::string(TAVRIX_CLI) + " " + t.Args + " < '" + in.string() + "' > '" +
-                                out.string() + "' 2> '" + err.string() + "'";
-    const int raw = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(raw)) << command;
-    EXPECT_EQ(t.Stdout, ReadFile(out));
-    EXPECT_EQ(t.Stderr, ReadFile(err));
-    EXPECT_EQ(t.Status, WEXITSTATUS(raw));
-    fs::remove(in), fs::remove(out), fs::remove(err);
+    // LC_ALL=C keeps the point as separator unless the transcript names a locale.
+    const tavrix::test::CliRun run = tavrix::test::RunCli(t.Args, t.Stdin, t.Locale);
+    EXPECT_EQ(t.Stdout, run.Stdout);
+    EXPECT_EQ(t.Stderr, run.Stderr);
+    EXPECT_EQ(t.Status, run.Status);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, TranscriptTest, testing::ValuesIn(TranscriptNames()),
