@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--separator") {
             if (i + 1 >= argc || std::string_view(argv[i + 1]).size() != 1) return UsageError();
             tavrix::DecimalSeparator = argv[++i][0];
-        } else if (arg.size() > 1 && arg[0] == '-') {
+        } else if (arg.size() > 1 && arg[0] == '-') { // NOLINT(bugprone-branch-clone): each refusal is its own case
             return UsageError();
         } else if (command == nullptr) {
             for (const Command& candidate : Commands)
