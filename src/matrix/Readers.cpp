@@ -27,6 +27,7 @@ public:
 
 private:
     std::string_view text_;
+    // NOLINTNEXTLINE(readability-identifier-naming): the reader position keeps its documented name
     std::size_t ReadPosition = 0; // counted from 0 here
 };
 
