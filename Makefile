@@ -4,7 +4,7 @@ BUILD_DIR := build/$(PRESET)
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build test sanitize-test bench run package format clean
+.PHONY: all deps configure build test lint debug-test sanitize-test bench run package format clean
 
 all: build
 
@@ -19,7 +19,19 @@ build: configure
 
 test: build
 	ctest --preset $(PRESET) --output-on-failure
+	$(MAKE) lint
+	$(MAKE) debug-test
 	$(MAKE) sanitize-test
+
+# clang-tidy on every source file of src/ that the build compiles.
+lint: configure
+	tools/run-lint.sh $(BUILD_DIR)
+
+# The unoptimised build with Tavrix's and the standard library's assertions on.
+debug-test: deps
+	cmake --preset debug
+	cmake --build --preset debug
+	ctest --preset debug --output-on-failure
 
 # The core and its tests under ASan + UBSan, then each fuzz target for a bounded time.
 sanitize-test: deps
