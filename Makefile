@@ -55,7 +55,8 @@ run: build
 	fi
 	$(BUILD_DIR)/src/app/Tavrix
 
-# A Debian package of the window program and the console program.
+# The Debian package of both programs, written to $(BUILD_DIR)/tavrix_VERSION_ARCH.deb;
+# `make test` builds it once more and checks it with lintian (tools/check-package.sh).
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 

@@ -9,6 +9,7 @@ packages=(
     libmuparser-dev
     clang libclang-rt-14-dev clang-tidy
     locales
+    lintian appstream desktop-file-utils qt6-translations-l10n
 )
 
 missing=()

@@ -28,7 +28,8 @@ constexpr const char* Help = "\n"
                              "  det     determinant of a 2 by 2 or 3 by 3 matrix\n"
                              "  expr    evaluate an expression\n"
                              "Fraction mode is the default; --numbers computes with Doubles.\n"
-                             "--separator sets the decimal separator (the locale's by default).\n";
+                             "--separator sets the decimal separator (the locale's by default).\n"
+                             "--version prints the version of tavrix-cli.\n";
 
 struct Command {
     std::string_view Name;
@@ -83,6 +84,9 @@ int main(int argc, char** argv) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::cout << Usage << Help;
+            return 0;
+        } else if (arg == "--version") {
+            std::cout << "tavrix-cli " << TAVRIX_VERSION << '\n';
             return 0;
         } else if (arg == "--numbers") {
             fractionMode = false;

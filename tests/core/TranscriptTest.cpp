@@ -7,7 +7,8 @@
 //   stdout:  then the expected standard output, one line per line
 //   stderr:  then the expected standard error, one line per line
 //   status: the expected exit status
-// Lines starting with "#" before "args:" are comments.
+// Lines starting with "#" before "args:" are comments. "@VERSION@" in the
+// expected standard output stands for the project's version.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,6 +59,10 @@ Transcript Parse(const std::string& text) {
             *section += line + '\n';
         }
     }
+    // The version is set once, in CMake's project(); a transcript names it by placeholder.
+    const std::string placeholder = "@VERSION@";
+    for (std::size_t at = t.Stdout.find(placeholder); at != std::string::npos; at = t.Stdout.find(placeholder, at + 1))
+        t.Stdout.replace(at, placeholder.size(), TAVRIX_VERSION);
     return t;
 }
 
