@@ -10,6 +10,7 @@ packages=(
     clang libclang-rt-14-dev clang-tidy
     locales
     lintian appstream desktop-file-utils qt6-translations-l10n
+    poppler-utils
 )
 
 missing=()

@@ -58,76 +58,77 @@ Extended EulerNumber() {
 }
 
 const FunctionEntry FunctionNames[FunctionCount] = {
-    {"ARCTG", [](Extended x) { return ExtArcTan(x); }},
-    {"COS", [](Extended x) { return ExtCos(x); }},
-    {"SIN", [](Extended x) { return ExtSin(x); }},
-    {"TG",
+    {"ARCTG", "арктангенс", [](Extended x) { return ExtArcTan(x); }},
+    {"COS", "косинус", [](Extended x) { return ExtCos(x); }},
+    {"SIN", "синус", [](Extended x) { return ExtSin(x); }},
+    {"TG", "тангенс",
      [](Extended x) {
          const Extended c = ExtCos(x);
          return DivideByCircular(ExtSin(x), c);
      }},
-    {"ABS", [](Extended x) { return std::fabs(x); }},
-    {"EXP", [](Extended x) { return ExtExp(x); }},
-    {"LN",
+    {"ABS", "модуль (абсолютная величина)", [](Extended x) { return std::fabs(x); }},
+    {"EXP", "экспонента, e в степени x", [](Extended x) { return ExtExp(x); }},
+    {"LN", "натуральный логарифм",
      [](Extended x) {
          if (x <= 0) RaiseParserError(RXTConst::MsgLogArgument);
          return ExtLn(x);
      }},
-    {"LG",
+    {"LG", "десятичный логарифм",
      [](Extended x) {
          if (x <= 0) RaiseParserError(RXTConst::MsgLogArgument);
          return ExtDiv(ExtLn(x), ExtLn(10));
      }},
-    {"SQRT",
+    {"SQRT", "квадратный корень",
      [](Extended x) {
          if (x < 0) RaiseParserError(RXTConst::MsgSqrtArgument);
          return ExtSqrt(x);
      }},
-    {"SQR", [](Extended x) { return ExtMul(x, x); }},
+    {"SQR", "квадрат", [](Extended x) { return ExtMul(x, x); }},
     // INT rounds to nearest like ROUND; TRUNC is the one that cuts towards zero.
-    {"INT", [](Extended x) { return static_cast<Extended>(ExtRound(x)); }},
-    {"FRAC", [](Extended x) { return ExtFrac(x); }},
-    {"TRUNC", [](Extended x) { return static_cast<Extended>(ExtTrunc(x)); }},
-    {"ROUND", [](Extended x) { return static_cast<Extended>(ExtRound(x)); }},
+    {"INT", "ближайшее целое (как ROUND)", [](Extended x) { return static_cast<Extended>(ExtRound(x)); }},
+    {"FRAC", "дробная часть", [](Extended x) { return ExtFrac(x); }},
+    {"TRUNC", "целая часть (отбрасывание дробной части)",
+     [](Extended x) { return static_cast<Extended>(ExtTrunc(x)); }},
+    {"ROUND", "ближайшее целое, половина — к чётному", [](Extended x) { return static_cast<Extended>(ExtRound(x)); }},
     // At x = +-1 the ratio would divide by zero; the limits are the exact values.
-    {"ARCSIN",
+    {"ARCSIN", "арксинус",
      [](Extended x) {
          if (x == 1) return HalfPi;
          if (x == -1) return -HalfPi;
          return ExtArcTan(ArcSinRatio(x));
      }},
-    {"ARCCOS",
+    {"ARCCOS", "арккосинус",
      [](Extended x) {
          if (x == 1) return Extended(0);
          if (x == -1) return Pi;
          return ExtSub(HalfPi, ExtArcTan(ArcSinRatio(x)));
      }},
     // A zero argument is returned itself, so a negative zero stays negative.
-    {"SIGN",
+    {"SIGN", "знак числа (−1, 0 или 1)",
      [](Extended x) {
          if (x > 0) return Extended(1);
          if (x < 0) return Extended(-1);
          return x;
      }},
-    {"NOT", [](Extended x) { return static_cast<Extended>(~ExtTrunc(x)); }},
-    {"CTG",
+    {"NOT", "побитовое отрицание целой части", [](Extended x) { return static_cast<Extended>(~ExtTrunc(x)); }},
+    {"CTG", "котангенс",
      [](Extended x) {
          const Extended s = ExtSin(x);
          return DivideByCircular(ExtCos(x), s);
      }},
-    {"SC", [](Extended x) { return DivideByCircular(1, ExtCos(x)); }},
-    {"CSC", [](Extended x) { return DivideByCircular(1, ExtSin(x)); }},
-    {"SH",
+    {"SC", "секанс", [](Extended x) { return DivideByCircular(1, ExtCos(x)); }},
+    {"CSC", "косеканс", [](Extended x) { return DivideByCircular(1, ExtSin(x)); }},
+    {"SH", "гиперболический синус",
      [](Extended x) {
          const Extended h = ExtDiv(ExtExp(x), 2);
          return ExtSub(h, ExtDiv(0.25L, h));
      }},
-    {"CH",
+    {"CH", "гиперболический косинус",
      [](Extended x) {
          const Extended h = ExtDiv(ExtExp(x), 2);
          return ExtAdd(h, ExtDiv(0.25L, h));
      }},
-    {"TH",
+    {"TH", "гиперболический тангенс",
      [](Extended x) {
          if (x > TanhLimit) return Extended(1);
          if (x < -TanhLimit) return Extended(-1);
@@ -135,26 +136,30 @@ const FunctionEntry FunctionNames[FunctionCount] = {
          const Extended q = ExtMul(e, e);
          return ExtDiv(ExtSub(q, 1), ExtAdd(q, 1));
      }},
-    {"CTH",
+    {"CTH", "гиперболический котангенс",
      [](Extended x) {
          const Extended up = ExtExp(x), down = ExtExp(-x);
          return ExtDiv(ExtAdd(up, down), ExtSub(up, down));
      }},
-    {"SCH", [](Extended x) { return ExtDiv(2, ExtAdd(ExtExp(x), ExtExp(-x))); }},
-    {"CSCH", [](Extended x) { return ExtDiv(2, ExtSub(ExtExp(x), ExtExp(-x))); }},
-    {"ARCCTG", [](Extended x) { return ExtSub(HalfPi, ExtArcTan(x)); }},
-    {"ARCSC", [](Extended x) { return ExtSub(HalfPi, ExtArcTan(ArcSecRatio(x))); }},
-    {"ARCCSC", [](Extended x) { return ExtArcTan(ArcSecRatio(x)); }},
-    {"ARCSH", [](Extended x) { return ExtLn(ExtAdd(ExtSqrt(ExtAdd(ExtMul(x, x), 1)), x)); }},
-    {"ARCCH", [](Extended x) { return ExtLn(ExtAdd(ExtSqrt(ExtSub(ExtMul(x, x), 1)), x)); }},
-    {"ARCTH", [](Extended x) { return ExtDiv(ExtLn(ExtDiv(ExtAdd(x, 1), ExtSub(1, x))), 2); }},
-    {"ARCCTH", [](Extended x) { return ExtDiv(ExtLn(ExtDiv(ExtAdd(x, 1), ExtSub(x, 1))), 2); }},
-    {"ARCSCH",
+    {"SCH", "гиперболический секанс", [](Extended x) { return ExtDiv(2, ExtAdd(ExtExp(x), ExtExp(-x))); }},
+    {"CSCH", "гиперболический косеканс", [](Extended x) { return ExtDiv(2, ExtSub(ExtExp(x), ExtExp(-x))); }},
+    {"ARCCTG", "арккотангенс", [](Extended x) { return ExtSub(HalfPi, ExtArcTan(x)); }},
+    {"ARCSC", "арксеканс", [](Extended x) { return ExtSub(HalfPi, ExtArcTan(ArcSecRatio(x))); }},
+    {"ARCCSC", "арккосеканс", [](Extended x) { return ExtArcTan(ArcSecRatio(x)); }},
+    {"ARCSH", "обратный гиперболический синус",
+     [](Extended x) { return ExtLn(ExtAdd(ExtSqrt(ExtAdd(ExtMul(x, x), 1)), x)); }},
+    {"ARCCH", "обратный гиперболический косинус",
+     [](Extended x) { return ExtLn(ExtAdd(ExtSqrt(ExtSub(ExtMul(x, x), 1)), x)); }},
+    {"ARCTH", "обратный гиперболический тангенс",
+     [](Extended x) { return ExtDiv(ExtLn(ExtDiv(ExtAdd(x, 1), ExtSub(1, x))), 2); }},
+    {"ARCCTH", "обратный гиперболический котангенс",
+     [](Extended x) { return ExtDiv(ExtLn(ExtDiv(ExtAdd(x, 1), ExtSub(x, 1))), 2); }},
+    {"ARCSCH", "обратный гиперболический секанс",
      [](Extended x) {
          const Extended inverse = ExtDiv(1, x);
          return ExtLn(ExtAdd(inverse, ExtMul(ExtSqrt(ExtSub(inverse, 1)), ExtSqrt(ExtAdd(inverse, 1)))));
      }},
-    {"ARCCSCH",
+    {"ARCCSCH", "обратный гиперболический косеканс",
      [](Extended x) {
          const Extended inverse = ExtDiv(1, x);
          return ExtLn(ExtAdd(inverse, ExtSqrt(ExtAdd(ExtDiv(1, ExtMul(x, x)), 1))));

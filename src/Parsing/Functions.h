@@ -15,10 +15,12 @@ inline constexpr Extended HalfPi = 0xC.90FDAA22168C235p-3L;
 // Euler's number, the exponential of 1 as ExtExp forms it.
 Extended EulerNumber();
 
-// A function's upper-case name and its computation. Its index in FunctionNames
-// is its function number; the scanner tries the names in table order.
+// A function's upper-case name, what it means in Russian (for the help
+// window's table) and its computation. Its index in FunctionNames is its
+// function number; the scanner tries the names in table order.
 struct FunctionEntry {
     std::string_view Name;
+    std::string_view Meaning;
     Extended (*Compute)(Extended x);
 };
 

@@ -12,7 +12,11 @@ namespace tavrix {
 TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     setObjectName("Form2");
     setWindowTitle("О программе Tavrix");
-    // A fixed frame with the close box and no other frame button.
+    // A fixed frame with the close box and no other frame button: as a dialog
+    // type with neither minimise nor maximise hint, the window manager is told
+    // (in the Motif hints on X11) to offer only moving and closing. Openbox
+    // 3.6 draws its minimise and maximise buttons regardless, but it leaves
+    // maximising disabled, since the size is fixed.
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
 

@@ -10,8 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPageSize>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,7 +28,9 @@
 #include "app/About.h"
 #include "app/ApplicationTitle.h"
 #include "app/FieldFont.h"
+#include "app/HelpWindow.h"
 #include "app/Icons.h"
+#include "app/ResultOutput.h"
 #include "app/WidgetServices.h"
 #include "platform/Locale.h"
 #include "shell/CommandRun.h"
@@ -36,16 +38,8 @@
 
 namespace tavrix {
 
-namespace {
-
-bool ChoosePrinterWithDialog(QPrinter& printer, QWidget* parent) {
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
-}
-
-} // namespace
-
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), printerChooser_(ChoosePrinterWithDialog) {
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent), printerChooser_(ChoosePrinterWithDialog), pdfPathChooser_(ChoosePdfPathWithDialog) {
     setObjectName("Form1");
     setWindowTitle("Tavrix");
     setWindowIcon(SvgIcon(":/icons/tavrix.svg"));
@@ -54,6 +48,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), printerChooser_(ChoosePri
     setCentralWidget(BuildFields());
     auto* statusBar = new QStatusBar(this);
     statusBar->setObjectName("StatusBar1");
+    statusBar->setAccessibleName("Строка состояния");
     setStatusBar(statusBar);
 
     services_ = std::make_unique<WidgetServices>(*entryEdit_, *resultEdit_, *fractionsButton_);
@@ -85,10 +80,13 @@ QAction* TForm1::MakeAction(const char* name, const QString& text, const QKeySeq
 void TForm1::BuildMenuAndToolBar() {
     QMenuBar* menu = menuBar();
     menu->setObjectName("MainMenu1");
+    menu->setAccessibleName("Главное меню");
 
     QMenu* file = menu->addMenu("&Файл");
     file->setObjectName("N1");
     file->addAction(MakeAction("N2", "&Печать", Qt::CTRL | Qt::Key_P, {}, {}, &TForm1::N2Click));
+    file->addAction(
+        MakeAction("SavePdf1", "&Сохранить в PDF…", Qt::CTRL | Qt::SHIFT | Qt::Key_S, {}, {}, &TForm1::SavePdf1Click));
     file->addAction(MakeAction("N3", "&Выход", {}, {}, {}, &TForm1::N3Click));
 
     QMenu* solve = menu->addMenu("&Решить");
@@ -100,10 +98,12 @@ void TForm1::BuildMenuAndToolBar() {
 
     QMenu* help = menu->addMenu("&Помощь");
     help->setObjectName("Help1");
+    help->addAction(MakeAction("HelpTopics1", "&Справка", Qt::Key_F1, {}, {}, &TForm1::HelpTopics1Click));
     help->addAction(MakeAction("About1", "&О программе", {}, {}, {}, &TForm1::About1Click));
 
     auto* bar = new QToolBar(this);
     bar->setObjectName("ToolBar1");
+    bar->setAccessibleName("Панель команд");
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setContextMenuPolicy(Qt::PreventContextMenu);
@@ -133,6 +133,8 @@ void TForm1::BuildMenuAndToolBar() {
         QWidget* button = bar->widgetForAction(action);
         button->setObjectName(QString("ToolButton%1").arg(number++));
         button->setFixedSize(49, 38);
+        // A screen reader would otherwise speak the caption, the action's name.
+        button->setAccessibleName(tool.hint);
     }
 }
 
@@ -144,6 +146,7 @@ QWidget* TForm1::BuildFields() {
 
     entryEdit_ = new QPlainTextEdit(central);
     entryEdit_->setObjectName("EntryEdit");
+    entryEdit_->setAccessibleName("Ввод задачи");
     entryEdit_->setFont(FieldFont());
     entryEdit_->setFixedHeight(120);
     // One matrix row per line, scrolled sideways rather than wrapped: a wrapped
@@ -170,6 +173,7 @@ QWidget* TForm1::BuildFields() {
     // exclusive.
     auto* mode = new QGroupBox(" Режим ", panel);
     mode->setObjectName("RadioGroup2");
+    mode->setAccessibleName("Режим");
     auto* modeRow = new QHBoxLayout(mode);
     modeRow->setContentsMargins(12, 2, 12, 4);
     modeRow->setSpacing(16);
@@ -186,10 +190,15 @@ QWidget* TForm1::BuildFields() {
 
     resultEdit_ = new QPlainTextEdit(central);
     resultEdit_->setObjectName("ResultEdit");
+    resultEdit_->setAccessibleName("Результаты");
     resultEdit_->setFont(FieldFont());
     resultEdit_->setReadOnly(true);
     resultEdit_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     resultEdit_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Both scroll bars always, as the field is specified: a bar that appears
+    // after a command would shrink the view under the line just scrolled to.
+    resultEdit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    resultEdit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     resultEdit_->setTabChangesFocus(true);
     // Results are never edited, so keeping an undo history of them only costs memory.
     resultEdit_->setUndoRedoEnabled(false);
@@ -211,11 +220,26 @@ void TForm1::Button1Click() {
     services_->ClearResults();
 }
 
+void TForm1::SetPdfPathChooser(PdfPathChooser chooser) {
+    pdfPathChooser_ = std::move(chooser);
+}
+
 void TForm1::N2Click() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName("Tavrix");
     if (!printerChooser_(printer, this)) return;
-    resultEdit_->print(&printer);
+    PrintResultLines(ResultLines(), printer, this, ApplicationTitle(QCoreApplication::applicationFilePath()));
+}
+
+void TForm1::SavePdf1Click() {
+    const QString path = pdfPathChooser_(this, ProposedPdfPath());
+    if (path.isEmpty()) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName("Tavrix");
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(path);
+    PrintResultLines(ResultLines(), printer, this, ApplicationTitle(QCoreApplication::applicationFilePath()));
 }
 
 void TForm1::N3Click() {
@@ -238,7 +262,19 @@ void TForm1::N8Click() {
     RunCommand(RunExpressionCommand);
 }
 
+void TForm1::HelpTopics1Click() {
+    if (helpWindow_ == nullptr) helpWindow_ = new HelpWindow(this);
+    helpWindow_->Present();
+}
+
 void TForm1::About1Click() {
+    // Centred on the main window wherever that stands, frames included. The
+    // About window's frame is not known before it is first shown, so it is
+    // taken to be as wide as the main window's.
+    const QSize frame = frameGeometry().size() - size();
+    QRect placed(QPoint(), aboutForm_->size() + frame);
+    placed.moveCenter(frameGeometry().center());
+    aboutForm_->move(placed.topLeft());
     aboutForm_->exec();
 }
 

@@ -13,6 +13,7 @@ class QRadioButton;
 
 namespace tavrix {
 
+class HelpWindow;
 class TForm2;
 class WidgetServices;
 
@@ -28,6 +29,11 @@ public:
     using PrinterChooser = std::function<bool(QPrinter& printer, QWidget* parent)>;
     void SetPrinterChooser(PrinterChooser chooser);
 
+    // Gives the path of the PDF to write, starting from the proposed one; the
+    // empty text cancels. By default it asks the user with a file dialog.
+    using PdfPathChooser = std::function<QString(QWidget* parent, const QString& proposed)>;
+    void SetPdfPathChooser(PdfPathChooser chooser);
+
     // The lines of the result field (none after clearing).
     QStringList ResultLines() const;
 
@@ -35,11 +41,13 @@ public slots:
     void FormCreate();
     void Button1Click();
     void N2Click();
+    void SavePdf1Click();
     void N3Click();
     void N5Click();
     void N6Click();
     void N7Click();
     void N8Click();
+    void HelpTopics1Click();
     void About1Click();
 
 protected:
@@ -61,8 +69,10 @@ private:
     QRadioButton* numbersButton_ = nullptr;
     QRadioButton* fractionsButton_ = nullptr;
     TForm2* aboutForm_ = nullptr;
+    HelpWindow* helpWindow_ = nullptr;
     std::unique_ptr<WidgetServices> services_;
     PrinterChooser printerChooser_;
+    PdfPathChooser pdfPathChooser_;
 };
 
 } // namespace tavrix

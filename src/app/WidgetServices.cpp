@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -74,8 +75,12 @@ bool WidgetServices::IsFractionMode() {
 void WidgetServices::Flush() {
     if (!appendingOpen_) return;
     EndAppending();
-    result_.setTextCursor(appending_);
+    // The cursor goes to the start of the last line, not its end: the view
+    // then shows the newest line from its left edge, even when that line is
+    // a long formula, rather than scrolling sideways to where it ends.
+    result_.setTextCursor(QTextCursor(result_.document()->lastBlock()));
     result_.ensureCursorVisible();
+    result_.horizontalScrollBar()->setValue(0);
 }
 
 QStringList WidgetServices::ResultLines() const {

@@ -27,7 +27,7 @@ public:
     bool IsFractionMode() override;
 
     // Ends the edit block of the appended lines, so the field shows them, and
-    // scrolls to the last.
+    // scrolls to the start of the last.
     void Flush();
 
     // The lines the result field holds: none after ClearResults, although an

@@ -257,6 +257,11 @@ private slots:
                           QCOMPARE(shown->findChild<QLabel*>("Label1")->text(), QString("Tavrix версия 0.15"));
                           QVERIFY(!shown->findChild<QLabel*>("Image1")->pixmap().isNull());
                           QCOMPARE(shown->minimumSize(), shown->maximumSize());
+                          // A dialog's frame: the close box only.
+                          const Qt::WindowFlags flags = shown->windowFlags();
+                          QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+                          QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+                          QVERIFY(!(flags & (Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint)));
                           QTest::mouseClick(shown->findChild<QPushButton*>("Button1"), Qt::LeftButton);
                       });
         if (!passed) return;

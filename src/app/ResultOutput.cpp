@@ -1,0 +1,61 @@
+// Printing and PDF export of the result field.
+#include "app/ResultOutput.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+
+#include "app/ResultPrinter.h"
+
+namespace tavrix {
+
+QString ProposedPdfPath() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    return QDir(folder).filePath("Результаты Tavrix.pdf");
+}
+
+bool ChoosePrinterWithDialog(QPrinter& printer, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    // The dialog's own "print to file" would propose a file in the working
+    // folder, which for a program started from a menu is often not the
+    // user's at all. Its file field has no public interface, hence the name.
+    if (auto* fileName = dialog.findChild<QLineEdit*>("filename")) fileName->setText(ProposedPdfPath());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString ChoosePdfPathWithDialog(QWidget* parent, const QString& proposed) {
+    QFileDialog dialog(parent, "Сохранить в PDF", proposed, "Документы PDF (*.pdf)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix("pdf");
+    dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void PrintResultLines(const QStringList& lines, QPrinter& printer, QWidget* parent, const QString& title) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool printed = ResultPrinter(lines).Print(printer);
+    QApplication::restoreOverrideCursor();
+    if (printed) return;
+
+    const QString file = printer.outputFileName();
+    const QString text =
+        file.isEmpty()
+            ? QStringLiteral("Не удалось напечатать результаты: принтер недоступен.")
+            : QStringLiteral("Не удалось записать файл «%1».\nПроверьте, что папка существует и доступна для записи.")
+                  .arg(QDir::toNativeSeparators(file));
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    // The file name is the user's and must show as typed, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace tavrix

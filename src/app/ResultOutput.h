@@ -1,0 +1,30 @@
+// Printing the result field and writing it to a PDF file: the dialogs that
+// choose where, and the error box when it cannot be written.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QPrinter;
+class QWidget;
+
+namespace tavrix {
+
+// Where a PDF of the results is proposed: the user's documents folder (the
+// home folder when there is none), under a Russian name.
+QString ProposedPdfPath();
+
+// The print dialog, whose "print to file" proposes ProposedPdfPath rather than
+// the working folder. False when the user cancels.
+bool ChoosePrinterWithDialog(QPrinter& printer, QWidget* parent);
+
+// A file dialog that asks where to save the PDF, starting at `proposed`. The
+// empty text when the user cancels; the name ends in ".pdf".
+QString ChoosePdfPathWithDialog(QWidget* parent, const QString& proposed);
+
+// Lays the lines out on `printer`'s pages and prints them, showing a wait
+// cursor meanwhile. When the printer or the file cannot be opened, an error
+// box titled `title` tells the user so; nothing else changes.
+void PrintResultLines(const QStringList& lines, QPrinter& printer, QWidget* parent, const QString& title);
+
+} // namespace tavrix
