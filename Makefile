@@ -4,7 +4,7 @@ BUILD_DIR := build/$(PRESET)
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build test lint debug-test sanitize-test bench run package format clean
+.PHONY: all deps configure build test lint debug-test emulated-test sanitize-test bench run package format clean
 
 all: build
 
@@ -21,6 +21,7 @@ test: build
 	ctest --preset $(PRESET) --output-on-failure
 	$(MAKE) lint
 	$(MAKE) debug-test
+	$(MAKE) emulated-test
 	$(MAKE) sanitize-test
 
 # clang-tidy on every source file of src/ that the build compiles.
@@ -32,6 +33,13 @@ debug-test: deps
 	cmake --preset debug
 	cmake --build --preset debug
 	ctest --preset debug --output-on-failure
+
+# The core, tavrix-cli, the core tests and every transcript once more on the
+# binary128 emulation of Extended, the one the binary128 targets use.
+emulated-test: deps
+	cmake --preset emulated
+	cmake --build --preset emulated
+	ctest --preset emulated --output-on-failure
 
 # The core and its tests under ASan + UBSan, then each fuzz target for a bounded time.
 sanitize-test: deps

@@ -21,11 +21,15 @@ for target in "$dir"/fuzz_*; do
     name=$(basename "$target")
     ran=$((ran + 1))
     mkdir -p "$work/$name" "$work/$name.artifacts"
+    # A target built on the emulated Extended starts from the corpus of its original.
+    corpus=$root/fuzz/corpus/${name%_emulated}
     # New inputs go to the scratch folder; the committed corpus is only read.
     if "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
-        -artifact_prefix="$work/$name.artifacts/" "$work/$name" "$root/fuzz/corpus/$name" >"$work/$name.log" 2>&1; then
+        -artifact_prefix="$work/$name.artifacts/" "$work/$name" "$corpus" >"$work/$name.log" 2>&1; then
         runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/$name.log" | grep -o '[0-9]*$' || echo '?')
         echo "fuzz $name: $runs inputs in ${seconds}s, no finding"
+        # A target that counts its own comparisons says so on its last line.
+        grep -h 'operations compared' "$work/$name.log" | tail -n 1 || true
     else
         status=1
         echo "fuzz $name: FINDING"

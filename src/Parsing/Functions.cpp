@@ -5,9 +5,6 @@
 // checks come before anything is computed.
 #include "Parsing/Functions.h"
 
-#include <bit>
-#include <cmath>
-
 #include "Parsing/Parsing.h"
 #include "Parsing/RXTConst.h"
 #include "platform/ExtendedMath.h"
@@ -16,20 +13,8 @@ namespace tavrix {
 
 namespace {
 
-// The x87 layout of an Extended: the significand with its explicit leading bit,
-// then the sign and the biased exponent.
-struct ExtendedBits {
-    std::uint64_t Significand;
-    std::uint16_t SignExponent;
-    unsigned char Padding[sizeof(Extended) - 10];
-};
-static_assert(std::bit_cast<ExtendedBits>(Pi).Significand == 0xC90FDAA22168C235);
-static_assert(std::bit_cast<ExtendedBits>(Pi).SignExponent == 0x4000);
-static_assert(std::bit_cast<ExtendedBits>(HalfPi).Significand == 0xC90FDAA22168C235);
-static_assert(std::bit_cast<ExtendedBits>(HalfPi).SignExponent == 0x3FFF);
-
 // Beyond this |x| the hyperbolic tangent is +-1 in Extended, and (e^x)^2 would overflow.
-constexpr Extended TanhLimit = 5678.22249441322L;
+constexpr Extended TanhLimit = 0xB.171C7AB26A294B5p+9L; // 5678.22249441322 rounded to 64 bits
 
 constexpr Extended LargestIntegerExponent = 2147483647;
 
@@ -66,7 +51,7 @@ const FunctionEntry FunctionNames[FunctionCount] = {
          const Extended c = ExtCos(x);
          return DivideByCircular(ExtSin(x), c);
      }},
-    {"ABS", "модуль (абсолютная величина)", [](Extended x) { return std::fabs(x); }},
+    {"ABS", "модуль (абсолютная величина)", [](Extended x) { return Abs(x); }},
     {"EXP", "экспонента, e в степени x", [](Extended x) { return ExtExp(x); }},
     {"LN", "натуральный логарифм",
      [](Extended x) {
@@ -173,11 +158,11 @@ Extended ApplyFunction(int number, Extended x) {
 Extended GeneralPower(Extended base, Extended exponent) {
     if (exponent == 0) return 1;
     if (base == 0 && exponent > 0) return 0;
-    if (std::fabs(exponent) <= LargestIntegerExponent) {
+    if (Abs(exponent) <= LargestIntegerExponent) {
         // Whole exponents found by rounding to nearest, which leaves the x87
         // rounding mode alone: truncating switches it twice, and each switch
         // stalls the pipeline for longer than the rest of a short power.
-        const long whole = std::lrint(exponent);
+        const std::int64_t whole = NearestInteger(exponent);
         if (static_cast<Extended>(whole) == exponent) return IntegerPower(base, static_cast<std::int32_t>(whole));
     }
     return ExtExp(ExtMul(exponent, ExtLn(base)));

@@ -29,11 +29,11 @@ constexpr int MaxQuickPrecision = 8;
 // (closer than 10^(precision - 18) units); near a half the route gives up.
 bool AppendFixedUnits(std::string& out, double value, int precision, int decimals) {
     if (decimals < 0 || decimals > MaxQuickDecimals || precision < 1 || precision > MaxQuickPrecision) return false;
-    const Extended scaled = std::fabs(static_cast<Extended>(value)) * PowersOfTen[decimals];
+    const Extended scaled = Abs(static_cast<Extended>(value)) * PowersOfTen[decimals];
     if (!(scaled < PowersOfTen[precision] - 1)) return false; // also infinities and NaN
     std::uint64_t units = static_cast<std::uint64_t>(scaled);
     const Extended remainder = scaled - static_cast<Extended>(units);
-    if (std::fabs(remainder - 0.5L) < 0x1p-24L) return false;
+    if (Abs(remainder - 0.5L) < 0x1p-24L) return false;
     if (remainder > 0.5L) ++units;
 
     const auto scale = static_cast<std::uint64_t>(PowersOfTen[decimals]);

@@ -14,13 +14,67 @@
 #error "Build without -ffast-math: the floating-point fault checks need NaN and infinity"
 #endif
 
+#include <cfloat>
 #include <cmath>
-#include <limits>
+#include <cstdint>
+
+#if defined(TAVRIX_EMULATED_EXTENDED) || LDBL_MANT_DIG == 113
+#define TAVRIX_EXTENDED_IS_EMULATED 1
+#include "platform/EmulatedExtended.h"
+#ifndef TAVRIX_HAS_EMULATED_EXTENDED
+#error "The emulated Extended needs 128-bit integers, which this target lacks"
+#endif
+#elif LDBL_MANT_DIG != 64
+#error "Tavrix computes in the 80-bit extended format: long double must be that format (x86) or IEEE binary128 \
+(emulated on it). This compiler's long double is neither; support for it is planned but not built."
+#endif
 
 namespace tavrix {
 
+#ifdef TAVRIX_EXTENDED_IS_EMULATED
+using Extended = EmulatedExtended;
+#else
 using Extended = long double;
-static_assert(std::numeric_limits<Extended>::digits == 64, "Extended must carry a 64-bit significand");
+
+// The helpers every Extended offers, here from the hardware and the C library.
+inline bool IsNan(Extended x) {
+    return std::isnan(x);
+}
+inline bool IsInf(Extended x) {
+    return std::isinf(x);
+}
+inline bool IsFinite(Extended x) {
+    return std::isfinite(x);
+}
+inline bool SignBit(Extended x) {
+    return std::signbit(x);
+}
+inline Extended Abs(Extended x) {
+    return std::fabs(x);
+}
+inline Extended CopySign(Extended magnitude, Extended sign) {
+    return std::copysign(magnitude, sign);
+}
+inline Extended Truncate(Extended x) {
+    return std::trunc(x);
+}
+// Rounding to nearest leaves the x87 rounding mode alone: truncating switches
+// it twice, and each switch stalls the pipeline for longer than a short formula.
+inline std::int64_t NearestInteger(Extended x) {
+    return std::llrint(x);
+}
+inline Extended Sqrt(Extended x) {
+    return std::sqrt(x);
+}
+#endif
+
+// The elementary functions, unchecked: each is the binary128 library's value
+// rounded once to 64 bits on every target, so that all print the same digits.
+Extended ElementarySin(Extended x);
+Extended ElementaryCos(Extended x);
+Extended ElementaryArcTan(Extended x);
+Extended ElementaryExp2(Extended x);
+Extended ElementaryLn(Extended x);
 
 // Raises the fault of a non-finite result, if its operands make it one.
 Extended CheckNonFinite(Extended result, Extended a, Extended b);
@@ -29,10 +83,10 @@ Extended CheckNonFinite(Extended result, Extended a);
 // Checks the result of an operation on the given operands and raises its fault.
 // A finite result, the common case, is settled here without a call.
 inline Extended CheckFloat(Extended result, Extended a, Extended b) {
-    return std::isfinite(result) ? result : CheckNonFinite(result, a, b);
+    return IsFinite(result) ? result : CheckNonFinite(result, a, b);
 }
 inline Extended CheckFloat(Extended result, Extended a) {
-    return std::isfinite(result) ? result : CheckNonFinite(result, a);
+    return IsFinite(result) ? result : CheckNonFinite(result, a);
 }
 
 inline Extended ExtAdd(Extended a, Extended b) {
@@ -45,6 +99,10 @@ inline Extended ExtMul(Extended a, Extended b) {
     return CheckFloat(a * b, a, b);
 }
 Extended ExtDiv(Extended a, Extended b);
+
+// -significand x 2^exponent when negative, else +significand x 2^exponent. The
+// caller has rounded it onto the Extended grid already, so it is exact.
+Extended MakeExtended(bool negative, std::uint64_t significand, int exponent);
 
 // Rounds to Double as storing does: a finite value beyond the Double range is an overflow.
 double RoundToDouble(Extended value);

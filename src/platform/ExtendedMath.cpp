@@ -1,8 +1,6 @@
 // The checked elementary functions of Extended.
 #include "platform/ExtendedMath.h"
 
-#include <cmath>
-
 #include "platform/Exceptions.h"
 
 namespace tavrix {
@@ -47,12 +45,11 @@ struct QuarterTurns {
 QuarterTurns ReduceQuarterTurns(Extended x) {
     const Extended k = (x * TwoOverPi + IntegerShift) - IntegerShift;
     const Extended rest = ((x - k * HalfPi1) - k * HalfPi2) - k * HalfPi3;
-    // k is whole: converting it by rounding spares the switch of the x87 rounding mode that truncating needs.
-    return {rest, static_cast<unsigned>(std::llrint(k)) & 3u};
+    return {rest, static_cast<unsigned>(NearestInteger(k) & 3)};
 }
 
 bool NeedsReduction(Extended x) {
-    const Extended magnitude = std::fabs(x);
+    const Extended magnitude = Abs(x);
     return magnitude > QuarterPi && magnitude < ReductionLimit;
 }
 
@@ -60,72 +57,73 @@ bool NeedsReduction(Extended x) {
 Extended SinInQuadrant(Extended rest, unsigned quadrant) {
     switch (quadrant & 3u) {
     case 0:
-        return std::sin(rest);
+        return ElementarySin(rest);
     case 1:
-        return std::cos(rest);
+        return ElementaryCos(rest);
     case 2:
-        return -std::sin(rest);
+        return -ElementarySin(rest);
     default:
-        return -std::cos(rest);
+        return -ElementaryCos(rest);
     }
 }
 
 } // namespace
 
 Extended ExtSin(Extended x) {
-    if (std::fabs(x) >= TwoTo63) return 0;
+    if (Abs(x) >= TwoTo63) return 0;
     if (NeedsReduction(x)) {
         const auto [rest, quadrant] = ReduceQuarterTurns(x);
         return SinInQuadrant(rest, quadrant);
     }
-    return CheckFloat(std::sin(x), x);
+    return CheckFloat(ElementarySin(x), x);
 }
 
 // cos x = sin(x + pi/2): one quarter turn further on.
 Extended ExtCos(Extended x) {
-    if (std::fabs(x) >= TwoTo63) return 0;
+    if (Abs(x) >= TwoTo63) return 0;
     if (NeedsReduction(x)) {
         const auto [rest, quadrant] = ReduceQuarterTurns(x);
         return SinInQuadrant(rest, quadrant + 1);
     }
-    return CheckFloat(std::cos(x), x);
+    return CheckFloat(ElementaryCos(x), x);
 }
 
 Extended ExtArcTan(Extended x) {
-    return CheckFloat(std::atan(x), x);
+    return CheckFloat(ElementaryArcTan(x), x);
 }
 
 Extended ExtExp(Extended x) {
     // Far below the range e^x is 0; taking such an x times log2 e first could
     // overflow and turn a silent underflow into a fault.
     if (x < ExpZeroBelow) return 0;
-    return CheckFloat(std::exp2(ExtMul(x, Log2E)), x);
+    return CheckFloat(ElementaryExp2(ExtMul(x, Log2E)), x);
 }
 
 Extended ExtLn(Extended x) {
     if (x == 0) RaiseFloatZeroDivide();
     if (x < 0) RaiseFloatInvalidOperation();
-    return CheckFloat(std::log(x), x);
+    return CheckFloat(ElementaryLn(x), x);
 }
 
 Extended ExtSqrt(Extended x) {
     if (x < 0) RaiseFloatInvalidOperation();
-    return CheckFloat(std::sqrt(x), x);
+    return CheckFloat(Sqrt(x), x);
 }
 
 std::int64_t ExtRound(Extended x) {
-    Extended whole = std::trunc(x);
-    const Extended rest = std::fabs(x - whole); // exact: x and whole share their leading bits
-    if (rest > 0.5L || (rest == 0.5L && std::fmod(whole, 2.0L) != 0)) whole += std::signbit(x) ? -1 : 1;
+    Extended whole = Truncate(x);
+    const Extended rest = Abs(x - whole); // exact: x and whole share their leading bits
+    // A fraction of exactly one half leaves |x| below 2^63, so its whole part converts.
+    if (rest > 0.5L || (rest == 0.5L && (static_cast<std::int64_t>(whole) & 1) != 0)) whole += SignBit(x) ? -1 : 1;
     return ToInt64(whole);
 }
 
 std::int64_t ExtTrunc(Extended x) {
-    return ToInt64(std::trunc(x));
+    return ToInt64(Truncate(x));
 }
 
 Extended ExtFrac(Extended x) {
-    return std::copysign(x - std::trunc(x), x);
+    return CopySign(x - Truncate(x), x);
 }
 
 } // namespace tavrix

@@ -119,3 +119,45 @@ TEST(ErrorBoxText, AddsAFullStopAfterALetterOrDigitOnly) {
 }
 
 } // namespace
+
+// Decimal text to Extended, correctly rounded on the whole range: halfway
+// cases, the subnormals, the overflow edge, and digits past any that matter.
+TEST(DecimalToExtended, RoundsToNearestEvenOverTheWholeRange) {
+    const std::string ulpHalf = "0000000000000000000542101086242752217003726400434970855712890625"; // 2^-64 after "1."
+    const std::string manyZeros(13000, '0');
+    struct Case {
+        std::string Integer, Fraction;
+        std::int64_t Exponent;
+        bool Overflow;
+        bool Negative;
+        std::uint64_t Significand; // expected: Significand x 2^Power
+        int Power;
+    };
+    const Case cases[] = {
+        {"1", ulpHalf, 0, false, false, 1, 0},                                       // tie, goes to even
+        {"1", ulpHalf + "1", 0, false, false, (1ull << 63) + 1, -63},                // just past the tie
+        {"1", ulpHalf + manyZeros + "1", 0, false, false, (1ull << 63) + 1, -63},    // far past the digits kept
+        {"1", ulpHalf.substr(0, 63) + "4" + manyZeros + "9", 0, false, false, 1, 0}, // just short of the tie
+        {"3", "6451995318824746025284", -4951, false, false, 1, -16445},             // smallest subnormal
+        {"1", "8225997659412373012642", -4951, false, true, 0, 0},                   // below half of it: -0
+        {"1", "8225997659412373012643", -4951, false, false, 1, -16445},             // above half of it
+        {"3", "3621031431120935062626778173217526", -4932, false, false, 1, -16382}, // smallest normal
+        {"1", "189731495357231765053", 4932, false, false, ~0ull, 16320},            // rounds to the largest
+        {"1", "1897314953572317650536", 4932, true, false, 0, 0},                    // rounds past it
+        {"123456789", "", 4800, false, false, 0x8C7C82F8B06C43B3ull, 15909},
+    };
+    for (const Case& c : cases) {
+        DecimalText text;
+        text.negative = c.Negative;
+        text.integerDigits = c.Integer;
+        text.fractionDigits = c.Fraction;
+        text.exponent = c.Exponent;
+        Extended value = 0;
+        const DecimalStatus status = DecimalToExtended(text, value);
+        const std::string name = c.Integer + "." + c.Fraction.substr(0, 40) + "e" + std::to_string(c.Exponent);
+        EXPECT_EQ(status == DecimalStatus::Overflow, c.Overflow) << name;
+        if (c.Overflow) continue;
+        const Extended expected = MakeExtended(c.Negative, c.Significand, c.Power);
+        EXPECT_TRUE(value == expected && SignBit(value) == SignBit(expected)) << name;
+    }
+}

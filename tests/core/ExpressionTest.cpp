@@ -181,9 +181,9 @@ TEST(Expression, FunctionsExactValues) {
     for (const auto& c : cases)
         EXPECT_EQ(EvaluateExpression(c.Text), c.Value) << c.Text;
     // SIGN returns a zero argument itself.
-    EXPECT_TRUE(std::signbit(EvaluateExpression("SIGN(-0)")));
+    EXPECT_TRUE(SignBit(EvaluateExpression("SIGN(-0)")));
     // FRAC keeps the sign of its argument, also on a whole number.
-    EXPECT_TRUE(std::signbit(EvaluateExpression("FRAC(-2)")));
+    EXPECT_TRUE(SignBit(EvaluateExpression("FRAC(-2)")));
 }
 
 struct AnswerCase {

@@ -40,16 +40,17 @@ TEST(ExtendedMath, Faults) {
 TEST(ExtendedMath, SineAndCosineAgreeWithTheLibrary) {
     const Extended halfPi = 0xC.90FDAA22168C235p-3L;
     const auto check = [](Extended x) {
-        const Extended tolerance = 2 * std::numeric_limits<Extended>::epsilon();
-        EXPECT_LE(std::fabs(ExtSin(x) - std::sin(x)), tolerance * std::fabs(std::sin(x))) << static_cast<double>(x);
-        EXPECT_LE(std::fabs(ExtCos(x) - std::cos(x)), tolerance * std::fabs(std::cos(x))) << static_cast<double>(x);
+        const Extended tolerance = 0x1p-62L;
+        const Extended sine = ElementarySin(x), cosine = ElementaryCos(x);
+        EXPECT_LE(Abs(ExtSin(x) - sine), tolerance * Abs(sine)) << static_cast<double>(x);
+        EXPECT_LE(Abs(ExtCos(x) - cosine), tolerance * Abs(cosine)) << static_cast<double>(x);
     };
     for (Extended x = -20; x <= 20; x += 0.01L)
         check(x);
     for (int k = 1; k < 600000; k += 997) {
         check(k * halfPi);
         check(-k * halfPi);
-        check(std::nextafter(k * halfPi, Extended(0)));
+        check(k * halfPi * (1 - 0x1p-64L)); // the Extended just below
     }
     for (Extended x = 1; x < 0x1p21L; x *= 1.37L)
         check(x);

@@ -59,10 +59,21 @@ const Outcome LogArgument = Parser(RXTConst::MsgLogArgument);
 const Outcome SqrtArgument = Parser(RXTConst::MsgSqrtArgument);
 const Outcome DivisionByZero = Parser(RXTConst::MsgDivisionByZero);
 
+// The exact value as significand and power of two, for either kind of Extended;
+// halving and doubling on the way are exact.
 std::string Hex(Extended value) {
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::hex);
-    return std::string(buffer, end);
+    if (IsNan(value)) return "nan";
+    std::string text = SignBit(value) ? "-" : "";
+    if (IsInf(value)) return text + "inf";
+    Extended m = Abs(value);
+    int exponent = 0;
+    for (; m >= 2; ++exponent)
+        m *= 0.5L;
+    for (; m != 0 && m < 1; --exponent)
+        m *= 2;
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(m * 0x1p63L), 16).ptr;
+    return text + "0x" + std::string(buffer, end) + "p" + std::to_string(exponent - 63);
 }
 
 // What an expression ends in, in the terms of the expected outcome: a value is
@@ -92,7 +103,7 @@ std::string Observed(const char* text, const Outcome& expected) {
             return "answer fails: " + e.Message();
         }
     case Kind::Near:
-        if (std::fabs(value / expected.Value - 1) <= 5e-15L) return Hex(expected.Value);
+        if (Abs(value / expected.Value - 1) <= 5e-15L) return Hex(expected.Value);
         [[fallthrough]];
     case Kind::Fault:
         break;
