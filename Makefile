@@ -4,7 +4,7 @@ BUILD_DIR := build/$(PRESET)
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build test emulated-test sanitize-test cross-test cross-identity bench run package format clean
+.PHONY: all deps configure build test lint debug-test emulated-test sanitize-test cross-test cross-identity bench run package format clean
 
 CROSS_PRESETS := arm64 windows i386
 IDENTITY_COUNT ?= 10000
@@ -22,9 +22,21 @@ build: configure
 
 test: build
 	ctest --preset $(PRESET) --output-on-failure
+	$(MAKE) lint
+	$(MAKE) debug-test
 	$(MAKE) emulated-test
 	$(MAKE) sanitize-test
 	$(MAKE) cross-test
+
+# clang-tidy on every source file of src/ that the build compiles.
+lint: configure
+	tools/run-lint.sh $(BUILD_DIR)
+
+# The unoptimised build with Tavrix's and the standard library's assertions on.
+debug-test: deps
+	cmake --preset debug
+	cmake --build --preset debug
+	ctest --preset debug --output-on-failure
 
 # The core, tavrix-cli, the core tests and every transcript once more on the
 # binary128 emulation of Extended, the one the binary128 targets use.

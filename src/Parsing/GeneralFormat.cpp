@@ -31,7 +31,7 @@ std::string FormatGeneral(double value, int precision) {
         text += DecimalSeparator;
         if (e < 0) text.append(static_cast<std::size_t>(-e), '0');
         const int from = e > 0 ? e : 0;
-        text.append(number.Digits + from, number.Count - from);
+        text.append(number.Digits + from, static_cast<std::size_t>(number.Count - from));
     }
     return text;
 }

@@ -92,7 +92,9 @@ bool TRxMathParser::ScanHexNumber(Extended& value) {
     while (IsHexDigit(CurrentChar()))
         Advance();
     std::int32_t bits = 0;
-    if (!TryHexToInt32(std::string_view(Source).substr(static_cast<std::size_t>(start) - 1, Position - start), bits))
+    if (!TryHexToInt32(std::string_view(Source).substr(static_cast<std::size_t>(start) - 1,
+                                                       static_cast<std::size_t>(Position - start)),
+                       bits))
         return false;
     value = bits;
     return true;
@@ -104,7 +106,8 @@ bool TRxMathParser::ScanHexNumber(Extended& value) {
 bool TRxMathParser::ScanDecimalNumber(Extended& value) {
     DecimalText number;
     const auto view = [&](std::int32_t from) {
-        return std::string_view(Source).substr(static_cast<std::size_t>(from) - 1, Position - from);
+        return std::string_view(Source).substr(static_cast<std::size_t>(from) - 1,
+                                               static_cast<std::size_t>(Position - from));
     };
     const char first = CurrentChar();
     if (first == '+' || first == '-') {

@@ -32,9 +32,8 @@
 #include "app/Icons.h"
 #include "app/ResultOutput.h"
 #include "app/WidgetServices.h"
-#include "platform/Exceptions.h"
 #include "platform/Locale.h"
-#include "shell/ResultField.h"
+#include "shell/CommandRun.h"
 #include "solvers/Commands.h"
 
 namespace tavrix {
@@ -321,19 +320,7 @@ void TForm1::About1Click() {
 void TForm1::RunCommand(void (*body)()) {
     // Nothing may leave a handler into the event loop: every failure becomes
     // the error box, after the lines appended before it are shown.
-    std::optional<std::string> failure;
-    {
-        ScopedWindowServices bound(*services_);
-        try {
-            body();
-        } catch (const Exception& error) {
-            failure = ErrorBoxText(error.Message());
-        } catch (const std::exception& error) {
-            failure = ErrorBoxText(error.what());
-        } catch (...) {
-            failure = ErrorBoxText("Неизвестная ошибка");
-        }
-    }
+    const std::optional<std::string> failure = RunGuardedCommand(*services_, body);
     services_->Flush();
     if (failure) ShowErrorBox(QString::fromStdString(*failure));
 }

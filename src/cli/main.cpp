@@ -3,15 +3,15 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "Parsing/ExpressionCommand.h"
 #include "cli/OutputField.h"
 #include "cli/UserLocale.h"
-#include "platform/Exceptions.h"
 #include "platform/Locale.h"
-#include "shell/ResultField.h"
+#include "shell/CommandRun.h"
 #include "solvers/Commands.h"
 
 namespace {
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--separator") {
             if (i + 1 >= argc || std::string_view(argv[i + 1]).size() != 1) return UsageError();
             tavrix::DecimalSeparator = argv[++i][0];
-        } else if (arg.size() > 1 && arg[0] == '-') {
+        } else if (arg.size() > 1 && arg[0] == '-') { // NOLINT(bugprone-branch-clone): each refusal is its own case
             return UsageError();
         } else if (command == nullptr) {
             for (const Command& candidate : Commands)
@@ -115,22 +115,12 @@ int main(int argc, char** argv) {
     tavrix::OutputField field;
     field.EntryText = EntryFromFileText(raw);
     field.FractionMode = fractionMode;
-    tavrix::ScopedWindowServices bound(field);
-
-    int status = 0;
-    std::string error;
-    try {
-        command->Run();
-    } catch (const tavrix::Exception& e) {
-        error = tavrix::ErrorBoxText(e.Message());
-        status = 1;
-    } catch (const std::exception& e) {
-        error = tavrix::ErrorBoxText(e.what());
-        status = 1;
-    }
+    // Whatever the command throws, the lines it printed before still come out.
+    const std::optional<std::string> error = tavrix::RunGuardedCommand(field, command->Run);
     // The largest run prints megabytes, which the field holds only once.
     field.WriteTo(stdout);
     std::fflush(stdout);
-    if (status != 0) std::cerr << error << '\n';
-    return status;
+    if (!error) return 0;
+    std::cerr << *error << '\n';
+    return 1;
 }

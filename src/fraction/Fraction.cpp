@@ -10,6 +10,12 @@ namespace tavrix {
 
 namespace {
 
+// Only for values above -2^63, which has no 64-bit magnitude: FractionNormalize
+// refuses that one before it takes magnitudes.
+std::int64_t Abs64(std::int64_t x) {
+    return x < 0 ? -x : x;
+}
+
 std::int64_t Mul(std::int64_t a, std::int64_t b) {
     std::int64_t r;
     if (__builtin_mul_overflow(a, b, &r)) RaiseIntegerOverflow();
@@ -54,10 +60,6 @@ void FractionMul(Fraction a, Fraction b) {
 void FractionDiv(Fraction a, Fraction b) {
     FractionResult.Num = Mul(a.Num, b.Den);
     FractionResult.Den = Mul(a.Den, b.Num);
-}
-
-std::int64_t Abs64(std::int64_t x) {
-    return x < 0 ? -x : x;
 }
 
 std::int64_t Gcd64(std::int64_t a, std::int64_t b) {

@@ -32,6 +32,5 @@ void AppendFraction(std::string& out, Fraction f);
 
 // The binary greatest common divisor of two non-negative integers.
 std::int64_t Gcd64(std::int64_t a, std::int64_t b);
-std::int64_t Abs64(std::int64_t x);
 
 } // namespace tavrix

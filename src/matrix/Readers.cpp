@@ -27,6 +27,7 @@ public:
 
 private:
     std::string_view text_;
+    // NOLINTNEXTLINE(readability-identifier-naming): the reader position keeps its documented name
     std::size_t ReadPosition = 0; // counted from 0 here
 };
 
@@ -79,7 +80,7 @@ Fraction FractionEntry(std::string_view entry) {
     return Fraction{num, StrToInt(entry.substr(slash + 1))};
 }
 
-void ReadNumberMatrix(std::string text) {
+void ReadNumberMatrix(const std::string& text) {
     CheckSquareSize(MatrixSize);
     ClearNumberMatrix();
     EntryScanner scanner(text);
@@ -88,7 +89,7 @@ void ReadNumberMatrix(std::string text) {
             NumberMatrix[r][c] = NumberEntry(scanner.NextEntry());
 }
 
-void ReadFractionMatrix(std::string text) {
+void ReadFractionMatrix(const std::string& text) {
     CheckSquareSize(MatrixSize);
     ClearFractionMatrix();
     EntryScanner scanner(text);
@@ -97,7 +98,7 @@ void ReadFractionMatrix(std::string text) {
             FractionMatrix[r][c] = FractionEntry(scanner.NextEntry());
 }
 
-void ReadNumberSystem(std::string text) {
+void ReadNumberSystem(const std::string& text) {
     CheckSystemSize(MatrixSize);
     ClearNumberMatrix();
     EntryScanner scanner(text);
@@ -108,7 +109,7 @@ void ReadNumberSystem(std::string text) {
         NumberRhs[r] = NumberMatrix[r][MatrixSize + 1];
 }
 
-void ReadFractionSystem(std::string text, bool ReduceEntries) {
+void ReadFractionSystem(const std::string& text, bool ReduceEntries) {
     CheckSystemSize(MatrixSize);
     ClearFractionMatrix();
     EntryScanner scanner(text);

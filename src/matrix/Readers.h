@@ -22,10 +22,10 @@ double NumberEntry(std::string_view entry);
 Fraction FractionEntry(std::string_view entry);
 
 // MatrixSize rows of MatrixSize entries into the matrix of the mode.
-void ReadNumberMatrix(std::string text);
-void ReadFractionMatrix(std::string text);
+void ReadNumberMatrix(const std::string& text);
+void ReadFractionMatrix(const std::string& text);
 // MatrixSize rows of MatrixSize + 1 entries; the last column is copied into the vector.
-void ReadNumberSystem(std::string text);
-void ReadFractionSystem(std::string text, bool ReduceEntries);
+void ReadNumberSystem(const std::string& text);
+void ReadFractionSystem(const std::string& text, bool ReduceEntries);
 
 } // namespace tavrix

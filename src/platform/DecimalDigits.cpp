@@ -60,7 +60,7 @@ void AppendScientific(std::string& out, const DecimalDigits& number) {
     out += number.Digits[0];
     if (number.Count > 1) {
         out += DecimalSeparator;
-        out.append(number.Digits + 1, number.Count - 1);
+        out.append(number.Digits + 1, static_cast<std::size_t>(number.Count - 1));
     }
     out += 'E';
     AppendInt(out, number.Exponent - 1);

@@ -99,7 +99,8 @@ ExtendedCarrier RoundPack(bool negative, UInt128 significand, int exponent, bool
     if (kept == 0) return FromBits(sign);
     if (kept >> 63 == 0) return FromBits(sign | kept << ExtraBits); // subnormal: lowest is -16445
     if (lowest + 63 > HighestExponent) return FromBits(sign | ExponentMask);
-    const auto biased = static_cast<UInt128>(lowest + 63 + CarrierBias);
+    const int biasedExponent = lowest + 63 + CarrierBias; // positive and below 2^15: checked above
+    const auto biased = static_cast<UInt128>(biasedExponent);
     return FromBits(sign | biased << 112 | (kept & ((One << 63) - 1)) << ExtraBits);
 }
 

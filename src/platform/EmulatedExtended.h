@@ -105,7 +105,7 @@ EmulatedExtended Truncate(EmulatedExtended x);
 // The nearest integer, ties to even; the value must fit in 64 bits.
 std::int64_t NearestInteger(EmulatedExtended x);
 // The square root, rounded once.
-EmulatedExtended Sqrt(EmulatedExtended x);
+EmulatedExtended Sqrt(EmulatedExtended a);
 // significand x 2^exponent, rounded once to the 80-bit grid.
 EmulatedExtended ScaleToExtended(bool negative, std::uint64_t significand, int exponent);
 

@@ -8,6 +8,12 @@
 // Underflow and inexact results are silent.
 #pragma once
 
+// The checks above rest on NaN and infinity, which -ffast-math and
+// -ffinite-math-only let the compiler assume away.
+#if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
+#error "Build without -ffast-math: the floating-point fault checks need NaN and infinity"
+#endif
+
 #include <cfloat>
 #include <cmath>
 #include <cstdint>

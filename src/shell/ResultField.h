@@ -22,13 +22,4 @@ public:
     bool IsFractionMode() override { return FractionMode; }
 };
 
-// Binds a window-service implementation for the lifetime of this object.
-class ScopedWindowServices {
-public:
-    explicit ScopedWindowServices(WindowServices& services) { BindWindowServices(&services); }
-    ~ScopedWindowServices() { BindWindowServices(nullptr); }
-    ScopedWindowServices(const ScopedWindowServices&) = delete;
-    ScopedWindowServices& operator=(const ScopedWindowServices&) = delete;
-};
-
 } // namespace tavrix

@@ -1,21 +1,25 @@
 // Forwarding the window services to the bound front end.
 #include "shell/WindowServices.h"
 
-#include <cassert>
+#include <stdexcept>
 
 namespace tavrix {
 
 namespace {
 WindowServices* Bound = nullptr;
 
+// Checked in every build type: without it a command run outside the guarded
+// runner would dereference null in an optimised build.
 WindowServices& Services() {
-    assert(Bound != nullptr && "no window services bound");
+    if (Bound == nullptr) throw std::logic_error("Tavrix internal error: a command ran with no window services bound");
     return *Bound;
 }
 } // namespace
 
-void BindWindowServices(WindowServices* services) {
+WindowServices* BindWindowServices(WindowServices* services) {
+    WindowServices* const previous = Bound;
     Bound = services;
+    return previous;
 }
 
 std::string GetEntryText() {

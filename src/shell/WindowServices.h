@@ -21,8 +21,23 @@ public:
     virtual bool IsFractionMode() = 0;
 };
 
-// Makes `services` the one the free functions below forward to (null unbinds).
-void BindWindowServices(WindowServices* services);
+// Makes `services` the one the free functions below forward to (null unbinds)
+// and returns the one bound before. A call with none bound throws
+// std::logic_error: it is a fault of the caller, never of the user's entry.
+WindowServices* BindWindowServices(WindowServices* services);
+
+// Binds a window-service implementation for the lifetime of this object, then
+// restores whatever was bound before, also when an exception leaves the scope.
+class ScopedWindowServices {
+public:
+    explicit ScopedWindowServices(WindowServices& services) : previous_(BindWindowServices(&services)) {}
+    ~ScopedWindowServices() { BindWindowServices(previous_); }
+    ScopedWindowServices(const ScopedWindowServices&) = delete;
+    ScopedWindowServices& operator=(const ScopedWindowServices&) = delete;
+
+private:
+    WindowServices* previous_;
+};
 
 std::string GetEntryText();
 // Appends `text` as new lines of the result field: each CR LF inside it starts a

@@ -86,11 +86,11 @@ template <typename Rule> void Cramer(const std::string& text) {
 
 } // namespace
 
-void NumberCramer(std::string text) {
+void NumberCramer(const std::string& text) {
     Cramer<NumberRule>(text);
 }
 
-void FractionCramer(std::string text) {
+void FractionCramer(const std::string& text) {
     Cramer<FractionRule>(text);
 }
 

@@ -9,7 +9,7 @@ namespace tavrix {
 // "Det=" and the determinant of the coefficients, "Delta<k>=" and the
 // determinant with column k replaced by the right-hand sides, then the lines
 // "X[k]=Delta<k>/Det= ...". Any other size is read and answers nothing.
-void NumberCramer(std::string text);
-void FractionCramer(std::string text);
+void NumberCramer(const std::string& text);
+void FractionCramer(const std::string& text);
 
 } // namespace tavrix

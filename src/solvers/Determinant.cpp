@@ -115,16 +115,16 @@ void FractionDet(int size, const std::string& text, bool MatrixLoaded) {
 
 } // namespace
 
-double NumberDet2(std::string text, bool MatrixLoaded) {
+double NumberDet2(const std::string& text, bool MatrixLoaded) {
     return NumberDet(2, text, MatrixLoaded);
 }
-double NumberDet3(std::string text, bool MatrixLoaded) {
+double NumberDet3(const std::string& text, bool MatrixLoaded) {
     return NumberDet(3, text, MatrixLoaded);
 }
-void FractionDet2(std::string text, bool MatrixLoaded) {
+void FractionDet2(const std::string& text, bool MatrixLoaded) {
     FractionDet(2, text, MatrixLoaded);
 }
-void FractionDet3(std::string text, bool MatrixLoaded) {
+void FractionDet3(const std::string& text, bool MatrixLoaded) {
     FractionDet(3, text, MatrixLoaded);
 }
 

@@ -12,9 +12,9 @@ inline Fraction DetResult{};
 
 // Each routine reads the text into the working matrix unless MatrixLoaded,
 // prints the matrix, then appends the expansion " = ... = value".
-double NumberDet2(std::string text, bool MatrixLoaded);
-double NumberDet3(std::string text, bool MatrixLoaded);
-void FractionDet2(std::string text, bool MatrixLoaded);
-void FractionDet3(std::string text, bool MatrixLoaded);
+double NumberDet2(const std::string& text, bool MatrixLoaded);
+double NumberDet3(const std::string& text, bool MatrixLoaded);
+void FractionDet2(const std::string& text, bool MatrixLoaded);
+void FractionDet3(const std::string& text, bool MatrixLoaded);
 
 } // namespace tavrix

@@ -27,7 +27,7 @@ struct NumberArithmetic {
     static bool IsZero(int r, int c) { return NumberMatrix[r][c] == 0; }
 
     // Row i minus the pivot row k times M(i,k)/M(k,k), over columns from..N.
-    static void RowOperation(int k, int i, int from, bool) {
+    static void RowOperation(int k, int i, int from, bool /*backward*/) {
         const double f = RoundToDouble(ExtDiv(NumberMatrix[i][k], NumberMatrix[k][k]));
         for (int j = from; j <= MatrixSize; ++j)
             NumberMatrix[i][j] = RoundToDouble(ExtSub(NumberMatrix[i][j], ExtMul(NumberMatrix[k][j], f)));
@@ -146,11 +146,11 @@ template <typename Arithmetic> void Gauss(const std::string& text) {
 
 } // namespace
 
-void NumberGauss(std::string text) {
+void NumberGauss(const std::string& text) {
     Gauss<NumberArithmetic>(text);
 }
 
-void FractionGauss(std::string text) {
+void FractionGauss(const std::string& text) {
     Gauss<FractionArithmetic>(text);
 }
 

@@ -9,7 +9,7 @@ namespace tavrix {
 // a forward pass, a backward pass, a division by the diagonal, then the
 // answers "X[ i ]= ..." and a separator line. A zero pivot or diagonal entry
 // prints "Матрица сингулярна" and ends the run at the end of its pass.
-void NumberGauss(std::string text);
-void FractionGauss(std::string text);
+void NumberGauss(const std::string& text);
+void FractionGauss(const std::string& text);
 
 } // namespace tavrix

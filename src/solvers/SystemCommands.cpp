@@ -12,7 +12,7 @@ namespace tavrix {
 namespace {
 
 // The first line of an augmented matrix holds one comma per unknown.
-void RunSystemCommand(void (*fractionRoutine)(std::string), void (*numberRoutine)(std::string)) {
+void RunSystemCommand(void (*fractionRoutine)(const std::string&), void (*numberRoutine)(const std::string&)) {
     const auto text = PrepareEntryText();
     if (!text) return;
     MatrixSize = CountFirstLineCommas(*text);

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Exceptions.h"
+#include "shell/CommandRun.h"
 #include "shell/ResultField.h"
 
 namespace tavrix::test {
 
-// The lines a command left in the result field, and its error message if it failed.
+// The lines a command left in the result field, and the error box's text if it failed.
 struct Outcome {
     std::vector<std::string> Lines;
     std::string Error;
@@ -19,13 +19,8 @@ inline Outcome RunCommand(void (*command)(), const std::string& text, bool fract
     ResultField field;
     field.EntryText = text;
     field.FractionMode = fractions;
-    ScopedWindowServices bound(field);
     Outcome run;
-    try {
-        command();
-    } catch (const Exception& e) {
-        run.Error = e.Message();
-    }
+    run.Error = RunGuardedCommand(field, command).value_or("");
     run.Lines = std::move(field.Lines);
     return run;
 }

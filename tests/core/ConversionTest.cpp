@@ -12,10 +12,10 @@ using namespace tavrix;
 
 namespace {
 
-// Restores the point as decimal separator after each test.
+// Restores the decimal separator a test changes, however the test ends.
 class SeparatorTest : public testing::Test {
-protected:
-    void TearDown() override { DecimalSeparator = '.'; }
+private:
+    const ScopedDecimalSeparator restore_{DecimalSeparator};
 };
 
 struct FloatCase {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "CommandRun.h"
 #include "matrix/Storage.h"
 #include "platform/Exceptions.h"
 #include "shell/ResultField.h"
@@ -25,7 +26,7 @@ struct HostileCase {
     const char* Name;
     std::string Entry;
     const char* FirstLine; // the first line appended, or null for none
-    std::string Error;     // the error message, empty for success
+    std::string Error;     // the error box's text, empty for success
 };
 
 TEST(DeterminantCommand, HostileEntries) {
@@ -33,25 +34,18 @@ TEST(DeterminantCommand, HostileEntries) {
         {"10 MB line", Repeat("1,", 5'000'000), "Только матрицы размера до 3х3", ""},
         {"1,000 lines", Repeat("1,2\r\n", 1000), "", ""},
         {"31 fields", Repeat("1,", 30) + "1", "Только матрицы размера до 3х3", ""},
-        {"not UTF-8", "\xff\xfe,1\r\n2,3", nullptr, "'\xff\xfe' is not a valid integer value"},
-        {"NUL bytes", "1,\0\r\n2,3"s, nullptr, "'\0' is not a valid integer value"s},
-        {"lone line feeds", "1,2\n3,4", nullptr, "'2\n3' is not a valid integer value"},
+        {"not UTF-8", "\xff\xfe,1\r\n2,3", nullptr, "'\xff\xfe' is not a valid integer value."},
+        {"NUL bytes", "1,\0\r\n2,3"s, nullptr, "'\0' is not a valid integer value."s},
+        {"lone line feeds", "1,2\n3,4", nullptr, "'2\n3' is not a valid integer value."},
     };
     for (const auto& c : cases) {
-        ResultField field;
-        field.EntryText = c.Entry;
-        ScopedWindowServices bound(field);
-        try {
-            RunDeterminantCommand();
-            EXPECT_EQ(c.Error, "") << c.Name;
-        } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), c.Error) << c.Name;
-        }
+        const test::Outcome run = test::RunCommand(RunDeterminantCommand, c.Entry, true);
+        EXPECT_EQ(run.Error, c.Error) << c.Name;
         if (c.FirstLine) {
-            ASSERT_FALSE(field.Lines.empty()) << c.Name;
-            EXPECT_EQ(field.Lines[0], c.FirstLine) << c.Name;
+            ASSERT_FALSE(run.Lines.empty()) << c.Name;
+            EXPECT_EQ(run.Lines[0], c.FirstLine) << c.Name;
         } else {
-            EXPECT_TRUE(field.Lines.empty()) << c.Name;
+            EXPECT_TRUE(run.Lines.empty()) << c.Name;
         }
     }
 }

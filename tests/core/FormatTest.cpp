@@ -63,10 +63,9 @@ TEST(FormatFixed, RoundsToSignificantDigitsThenWritesDecimals) {
 }
 
 TEST(FormatFixed, UsesTheDecimalSeparator) {
-    DecimalSeparator = ',';
+    const ScopedDecimalSeparator comma(',');
     EXPECT_EQ(FormatFixed(2.5, 7, 2), "2,50");
     EXPECT_EQ(FormatFixed(12345678, 7, 2), "1,234568E7");
-    DecimalSeparator = '.';
 }
 
 // Binds an in-memory result field and fills the working matrices.

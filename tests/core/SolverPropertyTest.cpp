@@ -266,7 +266,7 @@ TEST(CramerProperty, AgreesWithGaussAndWithExactDeterminants) {
                 EXPECT_EQ(cramer.Error, "") << text;
                 EXPECT_EQ(Answers(cramer), std::vector<std::string>(s.N, "1/0")) << text;
             } else {
-                EXPECT_EQ(cramer.Error, "Division by zero") << text;
+                EXPECT_EQ(cramer.Error, "Division by zero.") << text;
                 // The run stops right after the formula line of that delta.
                 EXPECT_TRUE(cramer.Lines.back().ends_with(" = 0")) << text;
             }

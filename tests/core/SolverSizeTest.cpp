@@ -74,7 +74,7 @@ TEST(GaussSize, ThirtyUnknownsAreRefusedBeforeAnythingIsReadOrAppended) {
     for (const bool fractions : {false, true}) {
         PlaceSentinels();
         const Outcome run = RunCommand(RunGaussCommand, SystemOfSize(MaxUnknowns + 1, true), fractions);
-        EXPECT_EQ(run.Error, "Слишком большая система: не более 29 неизвестных");
+        EXPECT_EQ(run.Error, "Слишком большая система: не более 29 неизвестных.");
         EXPECT_TRUE(run.Lines.empty());
         EXPECT_TRUE(SentinelsKept());
     }

@@ -1,6 +1,7 @@
 // Runs tavrix-cli on every transcript under tests/transcripts and compares what it prints.
 //
 // A transcript (*.t) holds, in this order:
+//   locale: optionally, the value of LC_ALL for the run (C when absent)
 //   args: the command line after "tavrix-cli"
 //   stdin:   then the entry text; its lines are joined by LF, no LF after the last
 //   stdout:  then the expected standard output, one line per line
@@ -11,36 +12,24 @@
 // arguments for the path of a file holding the entry text.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#ifdef _WIN32
-#include <process.h>
-#define getpid _getpid
-#else
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
+#include "CliRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using tavrix::test::ReadFile;
+
 struct Transcript {
-    std::string Args, Stdin, Stdout, Stderr;
+    std::string Locale = "C", Args, Stdin, Stdout, Stderr;
     int Status = 0;
 };
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 Transcript Parse(const std::string& text) {
     Transcript t;
@@ -49,7 +38,9 @@ Transcript Parse(const std::string& text) {
     std::string line;
     bool firstStdinLine = true;
     while (std::getline(lines, line)) {
-        if (line.rfind("args:", 0) == 0) {
+        if (line.rfind("locale:", 0) == 0) {
+            t.Locale = line.substr(line.find_first_not_of(' ', 7));
+        } else if (line.rfind("args:", 0) == 0) {
             t.Args = line.substr(line.find_first_not_of(' ', 5));
             section = nullptr;
         } else if (line == "stdin:") {
@@ -85,42 +76,16 @@ std::vector<std::string> TranscriptNames() {
     return names;
 }
 
-// Runs a command line through the system's shell: the program's exit status, or -1 when it did not exit.
-int RunShell(const std::string& command) {
-    const int raw = std::system(command.c_str());
-#ifdef _WIN32
-    return raw;
-#else
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-#endif
-}
-
 class TranscriptTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(TranscriptTest, PrintsTheExpectedResultField) {
     const Transcript t = Parse(ReadFile(fs::path(TAVRIX_TRANSCRIPTS) / (GetParam() + ".t")));
-    const fs::path dir = fs::temp_directory_path() / ("tavrix-transcript-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    std::string stem = GetParam();
-    std::replace(stem.begin(), stem.end(), '/', '-');
-    const fs::path in = dir / (stem + ".in"), out = dir / (stem + ".out"), err = dir / (stem + ".err");
-    std::ofstream(in, std::ios::binary) << t.Stdin;
-    std::string args = t.Args;
-    if (const auto at = args.find("@STDIN@"); at != std::string::npos) args.replace(at, 7, in.string());
-    const std::string redirects = " < \"" + in.string() + "\" > \"" + out.string() + "\" 2> \"" + err.string() + "\"";
-#ifdef _WIN32
-    // The separator comes from the user's regional settings, which a command cannot change.
-    const std::string command = std::string(TAVRIX_CLI) + " " + args + redirects;
-#else
-    // LC_ALL=C keeps the point as separator unless the transcript names another.
-    const std::string command = "LC_ALL=C " + std::string(TAVRIX_CLI) + " " + args + redirects;
-#endif
-    const int status = RunShell(command);
-    ASSERT_NE(status, -1) << command;
-    EXPECT_EQ(t.Stdout, ReadFile(out));
-    EXPECT_EQ(t.Stderr, ReadFile(err));
-    EXPECT_EQ(t.Status, status);
-    fs::remove(in), fs::remove(out), fs::remove(err);
+    // LC_ALL=C keeps the point as separator unless the transcript names a locale.
+    if (t.Locale != "C" && !tavrix::test::CanSetCliLocale()) GTEST_SKIP() << "the locale comes from the user's settings";
+    const tavrix::test::CliRun run = tavrix::test::RunCli(t.Args, t.Stdin, t.Locale);
+    EXPECT_EQ(t.Stdout, run.Stdout);
+    EXPECT_EQ(t.Stderr, run.Stderr);
+    EXPECT_EQ(t.Status, run.Status);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, TranscriptTest, testing::ValuesIn(TranscriptNames()),

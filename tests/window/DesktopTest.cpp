@@ -289,15 +289,16 @@ private slots:
         const QStringList before = window.Form.ResultLines();
         window.Form.SetPdfPathChooser([&](QWidget*, const QString&) { return path; });
         QString title, text;
-        WithModal([&] { window.Find<QAction>("SavePdf1")->trigger(); },
-                  [&](QWidget* modal) {
-                      auto* box = qobject_cast<QMessageBox*>(modal);
-                      QVERIFY(box != nullptr);
-                      title = box->windowTitle();
-                      text = box->text();
-                      QCOMPARE(box->icon(), QMessageBox::Critical);
-                      box->button(QMessageBox::Ok)->click();
-                  });
+        if (!WithModal([&] { window.Find<QAction>("SavePdf1")->trigger(); },
+                       [&](QWidget* modal) {
+                           auto* box = qobject_cast<QMessageBox*>(modal);
+                           QVERIFY(box != nullptr);
+                           title = box->windowTitle();
+                           text = box->text();
+                           QCOMPARE(box->icon(), QMessageBox::Critical);
+                           box->button(QMessageBox::Ok)->click();
+                       }))
+            return;
         QCOMPARE(title, QString("Tavrix"));
         QVERIFY2(text.startsWith("Не удалось записать файл «" + path + "»"), qPrintable(text));
         QCOMPARE(window.Form.ResultLines(), before);
@@ -309,14 +310,15 @@ private slots:
     void qtTextsAreRussian() {
         Window window;
         QString title, fileName;
-        WithModal([&] { window.Find<QAction>("N2")->trigger(); },
-                  [&](QWidget* modal) {
-                      auto* dialog = qobject_cast<QPrintDialog*>(modal);
-                      QVERIFY(dialog != nullptr);
-                      title = dialog->windowTitle();
-                      if (auto* edit = dialog->findChild<QLineEdit*>("filename")) fileName = edit->text();
-                      dialog->reject();
-                  });
+        if (!WithModal([&] { window.Find<QAction>("N2")->trigger(); },
+                       [&](QWidget* modal) {
+                           auto* dialog = qobject_cast<QPrintDialog*>(modal);
+                           QVERIFY(dialog != nullptr);
+                           title = dialog->windowTitle();
+                           if (auto* edit = dialog->findChild<QLineEdit*>("filename")) fileName = edit->text();
+                           dialog->reject();
+                       }))
+            return;
         QCOMPARE(title, QString("Печать"));
         QVERIFY2(fileName.endsWith("Результаты Tavrix.pdf"), qPrintable(fileName));
 
@@ -407,11 +409,12 @@ private slots:
         Window window;
         window.Form.move(window.Form.pos() + QPoint(60, 40));
         QPoint offset(1000, 1000);
-        WithModal([&] { window.Find<QAction>("About1")->trigger(); },
-                  [&](QWidget* modal) {
-                      offset = modal->frameGeometry().center() - window.Form.frameGeometry().center();
-                      qobject_cast<QDialog*>(modal)->accept();
-                  });
+        if (!WithModal([&] { window.Find<QAction>("About1")->trigger(); },
+                       [&](QWidget* modal) {
+                           offset = modal->frameGeometry().center() - window.Form.frameGeometry().center();
+                           qobject_cast<QDialog*>(modal)->accept();
+                       }))
+            return;
         QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QString("%1,%2").arg(offset.x()).arg(offset.y())));
     }
 };

@@ -280,24 +280,35 @@ private slots:
         QCOMPARE(done.Lines, QStringList{"Ответ: 6"});
     }
 
+    // A handler that leaves the box open, as a failed check inside it does, must
+    // not leave the test waiting in the box's event loop until the timeout.
+    void driverClosesABoxItsHandlerLeftOpen() {
+        Window window;
+        window.Type("x,1\n2,3");
+        QVERIFY(WithModal([&] { window.Trigger(Determinant, Route::Menu); }, [](QWidget*) {}));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
     void aboutWindowOpensModallyAndCloses() {
         Window window;
         tavrix::TForm2* shown = nullptr;
-        WithModal([&] { window.Find<QAction>("About1")->trigger(); },
-                  [&](QWidget* modal) {
-                      shown = qobject_cast<tavrix::TForm2*>(modal);
-                      QVERIFY(shown != nullptr);
-                      QCOMPARE(shown->windowTitle(), QString("О программе Tavrix"));
-                      QCOMPARE(shown->findChild<QLabel*>("Label1")->text(), QString("Tavrix версия 0.15"));
-                      QVERIFY(!shown->findChild<QLabel*>("Image1")->pixmap().isNull());
-                      QCOMPARE(shown->minimumSize(), shown->maximumSize());
-                      // A dialog's frame: the close box only.
-                      const Qt::WindowFlags flags = shown->windowFlags();
-                      QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
-                      QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-                      QVERIFY(!(flags & (Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint)));
-                      QTest::mouseClick(shown->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-                  });
+        const bool passed =
+            WithModal([&] { window.Find<QAction>("About1")->trigger(); },
+                      [&](QWidget* modal) {
+                          shown = qobject_cast<tavrix::TForm2*>(modal);
+                          QVERIFY(shown != nullptr);
+                          QCOMPARE(shown->windowTitle(), QString("О программе Tavrix"));
+                          QCOMPARE(shown->findChild<QLabel*>("Label1")->text(), QString("Tavrix версия 0.15"));
+                          QVERIFY(!shown->findChild<QLabel*>("Image1")->pixmap().isNull());
+                          QCOMPARE(shown->minimumSize(), shown->maximumSize());
+                          // A dialog's frame: the close box only.
+                          const Qt::WindowFlags flags = shown->windowFlags();
+                          QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+                          QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+                          QVERIFY(!(flags & (Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint)));
+                          QTest::mouseClick(shown->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+                      });
+        if (!passed) return;
         QVERIFY(shown != nullptr);
         QVERIFY(!shown->isVisible());
         // The window stays for the next time.
@@ -332,8 +343,8 @@ private slots:
     }
 
     void decimalSeparatorFollowsTheLocale() {
-        const QLocale saved;
-        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        const tavrix::ScopedDecimalSeparator restoreSeparator(tavrix::DecimalSeparator);
+        const ScopedDefaultLocale russian(QLocale(QLocale::Russian, QLocale::Russia));
         {
             Window window;
             QCOMPARE(tavrix::DecimalSeparator, ',');
@@ -347,8 +358,6 @@ private slots:
             window.Form.setLocale(persian);
             QCOMPARE(tavrix::DecimalSeparator, '.');
         }
-        QLocale::setDefault(saved);
-        tavrix::DecimalSeparator = '.';
     }
 
     void applicationTitle_data() {

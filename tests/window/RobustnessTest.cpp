@@ -17,27 +17,28 @@ using namespace windowtest;
 
 namespace {
 
-// Sets the C library's locale for a scope; "Set" is false when it is not installed.
+// Sets the C library's locale for a scope; "Set" is false when it is not
+// installed. The decimal separator changed inside the scope is restored too.
 class ScopedCLocale {
 public:
     explicit ScopedCLocale(const char* name) : saved_(std::setlocale(LC_ALL, nullptr)) {
         Set = std::setlocale(LC_ALL, name) != nullptr;
     }
-    ~ScopedCLocale() {
-        std::setlocale(LC_ALL, saved_.c_str());
-        tavrix::DecimalSeparator = '.';
-    }
+    ~ScopedCLocale() { std::setlocale(LC_ALL, saved_.c_str()); }
+    ScopedCLocale(const ScopedCLocale&) = delete;
+    ScopedCLocale& operator=(const ScopedCLocale&) = delete;
     bool Set = false;
 
 private:
     std::string saved_;
+    const tavrix::ScopedDecimalSeparator separator_{tavrix::DecimalSeparator};
 };
 
 // The C library of ru_RU.UTF-8 reads and writes decimal commas: strtod, printf
 // or iostreams in the core would show it.
 #define USE_RUSSIAN_C_LOCALE(name)                                                                                     \
     ScopedCLocale name("ru_RU.UTF-8");                                                                                 \
-    if (!name.Set) QSKIP("the ru_RU.UTF-8 locale is not installed (make test generates it)");                          \
+    if (!name.Set) QFAIL("the ru_RU.UTF-8 locale cannot be set (tools/install-deps.sh generates it)");                 \
     QCOMPARE(std::localeconv()->decimal_point, ",")
 
 // The core's conversions and formats with a separator, one text each.

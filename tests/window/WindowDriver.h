@@ -4,8 +4,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -41,19 +44,42 @@ inline char* toString(const Outcome& outcome) {
 }
 
 // Runs `trigger` and hands the first modal window that opens meanwhile to
-// `handle`, from inside the window's own event loop, which `handle` must end.
-inline void WithModal(const std::function<void()>& trigger, const std::function<void(QWidget*)>& handle) {
+// `handle`, from inside the window's own event loop, which `handle` should end.
+// A failed check returns from `handle` early with the window still open: it is
+// closed here, so that the test fails now instead of waiting for the timeout.
+// Returns false when the test has failed, for the caller to stop at once.
+[[nodiscard]] inline bool WithModal(const std::function<void()>& trigger, const std::function<void(QWidget*)>& handle) {
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
             poll.stop();
+            const QPointer<QWidget> shown = modal;
             handle(modal);
+            if (shown && shown->isVisible()) {
+                if (auto* dialog = qobject_cast<QDialog*>(shown.data()))
+                    dialog->reject();
+                else
+                    shown->close();
+            }
         }
     });
     poll.start();
     trigger();
+    return !QTest::currentTestFailed();
 }
+
+// Sets Qt's default locale for a scope and restores the one before.
+class ScopedDefaultLocale {
+public:
+    explicit ScopedDefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~ScopedDefaultLocale() { QLocale::setDefault(saved_); }
+    ScopedDefaultLocale(const ScopedDefaultLocale&) = delete;
+    ScopedDefaultLocale& operator=(const ScopedDefaultLocale&) = delete;
+
+private:
+    const QLocale saved_; // the default when constructed
+};
 
 enum class Route { Menu, Shortcut, ToolButton };
 
@@ -113,19 +139,21 @@ public:
 
     Outcome Run(const Command& command, Route route = Route::Menu) {
         Outcome outcome;
-        WithModal([&] { Trigger(command, route); },
-                  [&](QWidget* modal) {
-                      auto* box = qobject_cast<QMessageBox*>(modal);
-                      QVERIFY2(box != nullptr, "a command opened a window that is not an error box");
-                      outcome.Box = true;
-                      outcome.BoxTitle = box->windowTitle();
-                      outcome.BoxText = box->text();
-                      outcome.BoxIcon = box->icon();
-                      outcome.BoxFormat = box->textFormat();
-                      outcome.LinesBehindBox = Form.ResultLines();
-                      QVERIFY(box->button(QMessageBox::Ok) != nullptr);
-                      box->button(QMessageBox::Ok)->click();
-                  });
+        const bool passed =
+            WithModal([&] { Trigger(command, route); },
+                      [&](QWidget* modal) {
+                          auto* box = qobject_cast<QMessageBox*>(modal);
+                          QVERIFY2(box != nullptr, "a command opened a window that is not an error box");
+                          outcome.Box = true;
+                          outcome.BoxTitle = box->windowTitle();
+                          outcome.BoxText = box->text();
+                          outcome.BoxIcon = box->icon();
+                          outcome.BoxFormat = box->textFormat();
+                          outcome.LinesBehindBox = Form.ResultLines();
+                          QVERIFY(box->button(QMessageBox::Ok) != nullptr);
+                          box->button(QMessageBox::Ok)->click();
+                      });
+        if (!passed) return outcome;
         outcome.Lines = Form.ResultLines();
         return outcome;
     }

@@ -1,0 +1,88 @@
+// Runs the built tavrix-cli in a shell with a given entry text on standard input.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace tavrix::test {
+
+struct CliRun {
+    std::string Stdout, Stderr;
+    int Status = -1; // the exit status, -1 when the program did not exit normally
+};
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// A locale name safe to put into the shell command line unquoted.
+inline bool IsLocaleName(const std::string& name) {
+    if (name.empty()) return false;
+    for (const char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '.' && c != '-' && c != '@') return false;
+    return true;
+}
+
+// Whether RunCli can give the program a locale of its own: on Windows the
+// console program reads the user's regional settings, which a command line cannot change.
+inline bool CanSetCliLocale() {
+#ifdef _WIN32
+    return false;
+#else
+    return true;
+#endif
+}
+
+// Runs `tavrix-cli ARGS < input` with LC_ALL set to `locale`; `args` is read by
+// the shell, so it comes only from the tests' own files. "@STDIN@" in `args`
+// stands for the path of a file holding `input`.
+inline CliRun RunCli(std::string args, const std::string& input, const std::string& locale = "C") {
+    namespace fs = std::filesystem;
+    CliRun run;
+    if (!IsLocaleName(locale)) {
+        ADD_FAILURE() << "not a locale name: " << locale;
+        return run;
+    }
+#ifdef _WIN32
+    const int pid = ::_getpid();
+#else
+    const int pid = ::getpid();
+#endif
+    const fs::path dir = fs::temp_directory_path() / ("tavrix-cli-run-" + std::to_string(pid));
+    fs::create_directories(dir);
+    const fs::path in = dir / "in", out = dir / "out", err = dir / "err";
+    std::ofstream(in, std::ios::binary) << input;
+    constexpr std::string_view StdinPlaceholder = "@STDIN@";
+    if (const auto at = args.find(StdinPlaceholder); at != std::string::npos)
+        args.replace(at, StdinPlaceholder.size(), in.string());
+    const std::string redirects = " < \"" + in.string() + "\" > \"" + out.string() + "\" 2> \"" + err.string() + "\"";
+#ifdef _WIN32
+    const std::string command = std::string(TAVRIX_CLI) + " " + args + redirects;
+    run.Status = std::system(command.c_str());
+#else
+    const std::string command = "LC_ALL=" + locale + " " + std::string(TAVRIX_CLI) + " " + args + redirects;
+    const int raw = std::system(command.c_str());
+    if (raw != -1 && WIFEXITED(raw)) run.Status = WEXITSTATUS(raw);
+#endif
+    run.Stdout = ReadFile(out);
+    run.Stderr = ReadFile(err);
+    fs::remove_all(dir);
+    return run;
+}
+
+} // namespace tavrix::test

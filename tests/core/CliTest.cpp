@@ -1,0 +1,46 @@
+// tavrix-cli behaviour that transcripts cannot pin down exactly: the help text
+// (which grows with the options) and line ends in the input.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CliRun.h"
+
+using tavrix::test::CliRun;
+using tavrix::test::RunCli;
+
+namespace {
+
+TEST(Cli, HelpPrintsTheUsageAndEveryCommandAndSucceeds) {
+    for (const char* option : {"--help", "-h", "det --help"}) {
+        const CliRun run = RunCli(option, "");
+        EXPECT_EQ(run.Status, 0) << option;
+        EXPECT_EQ(run.Stderr, "") << option;
+        EXPECT_EQ(run.Stdout.rfind("usage: tavrix-cli ", 0), 0u) << option;
+        for (const char* command : {"\n  gauss ", "\n  cramer ", "\n  det ", "\n  expr "})
+            EXPECT_NE(run.Stdout.find(command), std::string::npos) << option << command;
+    }
+}
+
+// A file saved with CR LF line ends gives the same result field as one with LF.
+TEST(Cli, ReadsCrLfLineEndsAsLineBreaks) {
+    const struct {
+        const char* Args;
+        std::string Lf, CrLf;
+    } cases[] = {
+        {"det", "1,2\n3,4", "1,2\r\n3,4"},
+        {"det", "1,2\n3,4\n", "1,2\r\n3,4\r\n"},
+        {"--numbers gauss", "2,1,5\n1,3,10\n", "2,1,5\r\n1,3,10\r\n"},
+        {"cramer", "2,1,5\n1,3,10", "2,1,5\r\n1,3,10"},
+        {"det", "1,2\n3,4", "1,2\r\n3,4\n"}, // mixed line ends
+    };
+    for (const auto& c : cases) {
+        const CliRun lf = RunCli(c.Args, c.Lf), crlf = RunCli(c.Args, c.CrLf);
+        EXPECT_EQ(lf.Status, 0) << c.Args << ": " << lf.Stderr;
+        EXPECT_EQ(crlf.Stdout, lf.Stdout) << c.Args;
+        EXPECT_EQ(crlf.Stderr, lf.Stderr) << c.Args;
+        EXPECT_EQ(crlf.Status, lf.Status) << c.Args;
+    }
+}
+
+} // namespace
