@@ -9,7 +9,6 @@
 // entry field holds them. For each case the driver writes "@@ N", the result
 // lines, and "! " with the error box text when the command failed.
 #include <cstdio>
-#include <exception>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -50,18 +49,13 @@ bool RunCase(std::size_t number, const Case& c) {
     void (*command)() = CommandNamed(c.Command);
     if (command == nullptr || (c.Mode != "fractions" && c.Mode != "numbers")) return false;
     tavrix::DecimalSeparator = c.Separator;
-    tavrix::test::Outcome run;
-    try {
-        run = tavrix::test::RunCommand(command, c.Entry, c.Mode == "fractions");
-    } catch (const std::exception& e) {
-        run.Error = e.what();
-    }
+    const tavrix::test::Outcome run = tavrix::test::RunCommand(command, c.Entry, c.Mode == "fractions");
     Write("@@ " + std::to_string(number) + "\n");
     for (const std::string& line : run.Lines) {
         Write(line);
         Write("\n");
     }
-    if (!run.Error.empty()) Write("! " + tavrix::ErrorBoxText(run.Error) + "\n");
+    if (!run.Error.empty()) Write("! " + run.Error + "\n");
     return true;
 }
 
