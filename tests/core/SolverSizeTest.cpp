@@ -1,15 +1,10 @@
 // The Gauss and Cramer commands at the edge of the working storage, at sizes without a rule, and in extended precision.
 #include <gtest/gtest.h>
 
+#include "CliRun.h"
 #include "CommandRun.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "matrix/Storage.h"
 #include "platform/Exceptions.h"
@@ -53,21 +48,11 @@ TEST(GaussSize, ConsoleProgramPrintsTheLargestRunWhole) {
     for (const std::string& line : run.Lines)
         expected.append(line).push_back('\n');
 
-    namespace fs = std::filesystem;
-    const fs::path in = fs::temp_directory_path() / ("tavrix-largest-" + std::to_string(::getpid()) + ".in");
-    const fs::path out = fs::path(in).replace_extension(".out");
-    std::ofstream(in, std::ios::binary) << SystemOfSize(MaxUnknowns, true, "\n");
-    const std::string command =
-        "LC_ALL=C " + std::string(TAVRIX_CLI) + " --numbers gauss < '" + in.string() + "' > '" + out.string() + "'";
-    const int status = std::system(command.c_str());
-    std::ostringstream printed;
-    printed << std::ifstream(out, std::ios::binary).rdbuf();
-    fs::remove(in), fs::remove(out);
-
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+    const tavrix::test::CliRun printed = tavrix::test::RunCli("--numbers gauss", SystemOfSize(MaxUnknowns, true, "\n"));
+    ASSERT_EQ(printed.Status, 0) << printed.Stderr;
     EXPECT_GT(expected.size(), std::size_t{4} << 20);
     // Compared whole, but reported by size: a diff of megabytes says nothing.
-    EXPECT_TRUE(printed.str() == expected) << "printed " << printed.str().size() << " bytes of " << expected.size();
+    EXPECT_TRUE(printed.Stdout == expected) << "printed " << printed.Stdout.size() << " bytes of " << expected.size();
 }
 
 TEST(GaussSize, ThirtyUnknownsAreRefusedBeforeAnythingIsReadOrAppended) {
