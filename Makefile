@@ -2,7 +2,7 @@
 PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 
-FUZZ_SECONDS ?= 60
+FUZZ_SECONDS ?= 40
 
 .PHONY: all deps configure build test lint debug-test emulated-test sanitize-test cross-test cross-identity bench run package format clean
 

@@ -48,7 +48,8 @@ TEST(GaussSize, ConsoleProgramPrintsTheLargestRunWhole) {
     for (const std::string& line : run.Lines)
         expected.append(line).push_back('\n');
 
-    const tavrix::test::CliRun printed = tavrix::test::RunCli("--numbers gauss", SystemOfSize(MaxUnknowns, true, "\n"));
+    const tavrix::test::CliRun printed =
+        tavrix::test::RunCli("--separator . --numbers gauss", SystemOfSize(MaxUnknowns, true, "\n"));
     ASSERT_EQ(printed.Status, 0) << printed.Stderr;
     EXPECT_GT(expected.size(), std::size_t{4} << 20);
     // Compared whole, but reported by size: a diff of megabytes says nothing.

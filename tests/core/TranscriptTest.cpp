@@ -81,7 +81,8 @@ class TranscriptTest : public testing::TestWithParam<std::string> {};
 TEST_P(TranscriptTest, PrintsTheExpectedResultField) {
     const Transcript t = Parse(ReadFile(fs::path(TAVRIX_TRANSCRIPTS) / (GetParam() + ".t")));
     // LC_ALL=C keeps the point as separator unless the transcript names a locale.
-    if (t.Locale != "C" && !tavrix::test::CanSetCliLocale()) GTEST_SKIP() << "the locale comes from the user's settings";
+    if (t.Locale != "C" && !tavrix::test::CanSetCliLocale())
+        GTEST_SKIP() << "the locale comes from the user's settings";
     const tavrix::test::CliRun run = tavrix::test::RunCli(t.Args, t.Stdin, t.Locale);
     EXPECT_EQ(t.Stdout, run.Stdout);
     EXPECT_EQ(t.Stderr, run.Stderr);
