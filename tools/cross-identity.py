@@ -226,10 +226,10 @@ def main():
     parser.add_argument("targets", nargs="+", metavar="TARGET=BUILD")
     args = parser.parse_args()
     targets = []
-    for spec in args.targets:
-        name, _, build = spec.partition("=")
+    for argument in args.targets:
+        name, _, build = argument.partition("=")
         if name not in EMULATORS or name == "native" or not build:
-            parser.error("unknown target %r (arm64, i386 or windows)" % spec)
+            parser.error("unknown target %r (arm64, i386 or windows)" % argument)
         targets.append((name, build))
 
     cases = generate(args.count, args.seed)
