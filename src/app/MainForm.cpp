@@ -211,8 +211,8 @@ QWidget* MainWindowBuilder::BuildFields() {
     resultEdit_->setReadOnly(true);
     resultEdit_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     resultEdit_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    // Both scroll bars always, as the field is specified: a bar that appears
-    // after a command would shrink the view under the line just scrolled to.
+    // Both scroll bars always: a bar that appears after a command would shrink
+    // the view under the line just scrolled to.
     resultEdit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     resultEdit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     resultEdit_->setTabChangesFocus(true);
@@ -263,11 +263,16 @@ void TForm1::SetPdfPathChooser(PdfPathChooser chooser) {
     pdfPathChooser_ = std::move(chooser);
 }
 
+// The file name in a failure's text is the user's; the error box shows it as plain text.
+void TForm1::PrintResults(QPrinter& printer) {
+    if (const std::optional<QString> failure = PrintResultLines(ResultLines(), printer)) ShowErrorBox(*failure);
+}
+
 void TForm1::N2Click() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName("Tavrix");
     if (!printerChooser_(printer, this)) return;
-    PrintResultLines(ResultLines(), printer, this, ApplicationTitle(QCoreApplication::applicationFilePath()));
+    PrintResults(printer);
 }
 
 void TForm1::SavePdf1Click() {
@@ -278,7 +283,7 @@ void TForm1::SavePdf1Click() {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setOutputFileName(path);
-    PrintResultLines(ResultLines(), printer, this, ApplicationTitle(QCoreApplication::applicationFilePath()));
+    PrintResults(printer);
 }
 
 void TForm1::N3Click() {

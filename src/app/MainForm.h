@@ -73,6 +73,7 @@ private:
     // result field before an error box shows its failure.
     void RunCommand(void (*body)());
     void ShowErrorBox(const QString& text);
+    void PrintResults(QPrinter& printer);
     void ReadDecimalSeparator();
 
     QPlainTextEdit* entryEdit_ = nullptr;

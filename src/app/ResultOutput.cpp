@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -40,22 +39,16 @@ QString ChoosePdfPathWithDialog(QWidget* parent, const QString& proposed) {
     return dialog.selectedFiles().constFirst();
 }
 
-void PrintResultLines(const QStringList& lines, QPrinter& printer, QWidget* parent, const QString& title) {
+std::optional<QString> PrintResultLines(const QStringList& lines, QPrinter& printer) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool printed = ResultPrinter(lines).Print(printer);
     QApplication::restoreOverrideCursor();
-    if (printed) return;
+    if (printed) return std::nullopt;
 
     const QString file = printer.outputFileName();
-    const QString text =
-        file.isEmpty()
-            ? QStringLiteral("Не удалось напечатать результаты: принтер недоступен.")
-            : QStringLiteral("Не удалось записать файл «%1».\nПроверьте, что папка существует и доступна для записи.")
-                  .arg(QDir::toNativeSeparators(file));
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
-    // The file name is the user's and must show as typed, never as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    if (file.isEmpty()) return QStringLiteral("Не удалось напечатать результаты: принтер недоступен.");
+    return QStringLiteral("Не удалось записать файл «%1».\nПроверьте, что папка существует и доступна для записи.")
+        .arg(QDir::toNativeSeparators(file));
 }
 
 } // namespace tavrix

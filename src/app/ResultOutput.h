@@ -2,6 +2,8 @@
 // choose where, and the error box when it cannot be written.
 #pragma once
 
+#include <optional>
+
 #include <QString>
 #include <QStringList>
 
@@ -23,8 +25,8 @@ bool ChoosePrinterWithDialog(QPrinter& printer, QWidget* parent);
 QString ChoosePdfPathWithDialog(QWidget* parent, const QString& proposed);
 
 // Lays the lines out on `printer`'s pages and prints them, showing a wait
-// cursor meanwhile. When the printer or the file cannot be opened, an error
-// box titled `title` tells the user so; nothing else changes.
-void PrintResultLines(const QStringList& lines, QPrinter& printer, QWidget* parent, const QString& title);
+// cursor meanwhile. When the printer or the file cannot be opened, gives the
+// text of the error box that tells the user so; nothing else changes.
+std::optional<QString> PrintResultLines(const QStringList& lines, QPrinter& printer);
 
 } // namespace tavrix

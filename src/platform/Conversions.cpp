@@ -3,7 +3,6 @@
 #include "platform/Conversions.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <charconv>
 #include <vector>

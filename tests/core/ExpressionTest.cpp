@@ -550,5 +550,11 @@ TEST_F(ExpressionCommandTest, FailureLeavesTheField) {
     }
 }
 
+// The constants carry pi's first 64 bits, rounded to nearest, on every kind of Extended.
+TEST(Expression, PiIsTheNearestExtended) {
+    EXPECT_TRUE(Pi == MakeExtended(false, 0xC90FDAA22168C235, -62));
+    EXPECT_TRUE(HalfPi == MakeExtended(false, 0xC90FDAA22168C235, -63));
+}
+
 } // namespace
 } // namespace tavrix

@@ -105,18 +105,37 @@ TEST_F(PrinterTest, NumberBlockShowsEveryChangeSinceTheLastBlock) {
     PrintNumberMatrix(false);
     NumberMatrix[2][2] = 1.5;
     PrintNumberMatrix(false);
-    NumberRhs[1] = -0.0; // another bit pattern, the same text
+    NumberRhs[1] = -0.0; // a negative zero is written as zero
     PrintNumberMatrix(false);
-    DecimalSeparator = ',';
-    PrintNumberMatrix(false);
-    DecimalSeparator = '.';
+    {
+        const ScopedDecimalSeparator comma(',');
+        PrintNumberMatrix(false);
+    }
     MatrixSize = 1;
     PrintNumberMatrix(false);
-    EXPECT_EQ(field.Lines, (Lines{"", "2.00 , 1.00 ,  | 3.00", "1.00 , -1.00 ,  | 0.00", "", //
-                                  "", "2.00 , 1.00 ,  | 3.00", "1.00 , 1.50 ,  | 0.00", "",  //
-                                  "", "2.00 , 1.00 ,  | 0.00", "1.00 , 1.50 ,  | 0.00", "",  //
-                                  "", "2,00 , 1,00 ,  | 0,00", "1,00 , 1,50 ,  | 0,00", "",  //
-                                  "", "2.00 ,  | 0.00", ""}));
+    PrintNumberMatrix(true); // the same size without the bar
+    EXPECT_EQ(field.Lines, (Lines{"",
+                                  "2.00 , 1.00 ,  | 3.00",
+                                  "1.00 , -1.00 ,  | 0.00",
+                                  "", //
+                                  "",
+                                  "2.00 , 1.00 ,  | 3.00",
+                                  "1.00 , 1.50 ,  | 0.00",
+                                  "", //
+                                  "",
+                                  "2.00 , 1.00 ,  | 0.00",
+                                  "1.00 , 1.50 ,  | 0.00",
+                                  "", //
+                                  "",
+                                  "2,00 , 1,00 ,  | 0,00",
+                                  "1,00 , 1,50 ,  | 0,00",
+                                  "", //
+                                  "",
+                                  "2.00 ,  | 0.00",
+                                  "", //
+                                  "",
+                                  "2.00 , ",
+                                  ""}));
 }
 
 TEST_F(PrinterTest, FractionBlockCarriesTheNoteAndLeavesEntriesReduced) {

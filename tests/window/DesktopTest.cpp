@@ -246,6 +246,7 @@ private slots:
         for (int r = 1; r <= 15; ++r)
             block << QString("%1 , %2 , %3 , ").arg(r).arg(r * 2).arg(r * 3);
         QTemporaryDir dir;
+        int moved = 0; // rounds in which the block did not fit below the filler
         for (int before = 20; before <= 32; ++before) {
             QStringList lines;
             for (int i = 1; i <= before; ++i)
@@ -259,7 +260,11 @@ private slots:
             QCOMPARE(PrintedTexts(pdf), VisibleLines(lines));
             VerifyBlocksOnOnePage(lines, pdf);
             if (QTest::currentTestFailed()) return;
+            // The block's first line follows the `before` filler lines.
+            if (pdf.Lines[before].Page > pdf.Lines[before - 1].Page) ++moved;
         }
+        // Some round must have put the block on the next page, or this checked nothing.
+        QVERIFY(moved > 0);
     }
 
     void emptyFieldPrintsTheHeadingOnly() {
