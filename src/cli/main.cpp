@@ -1,13 +1,13 @@
 // tavrix-cli: runs one Tavrix command on an entry text and prints the result field.
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "Parsing/ExpressionCommand.h"
+#include "cli/EntryFile.h"
 #include "cli/OutputField.h"
 #include "cli/UserLocale.h"
 #include "platform/Locale.h"
@@ -47,26 +47,15 @@ int UsageError() {
     return 2;
 }
 
-// The text as the entry field holds it: every LF not preceded by CR becomes CR LF.
-std::string EntryFromFileText(const std::string& raw) {
-    std::string text;
-    text.reserve(raw.size() + raw.size() / 8);
-    for (std::size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] == '\n' && (i == 0 || raw[i - 1] != '\r')) text += '\r';
-        text += raw[i];
-    }
-    return text;
-}
-
-bool ReadAll(const std::string& path, std::string& out) {
-    if (path == "-") {
-        out.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-        return !std::cin.bad();
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    out.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad();
+// Everything written to standard output must have reached it: a full disk or
+// a closed stream is reported, and the status is not success.
+// errno still holds the reason the failed write gave.
+int Finish(int status) {
+    std::cout.flush();
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return status;
+    const int error = errno != 0 ? errno : EIO;
+    std::cerr << "tavrix-cli: не удаётся записать результат: " << tavrix::cli::StreamErrorReason(error) << '\n';
+    return 2;
 }
 
 } // namespace
@@ -83,10 +72,10 @@ int main(int argc, char** argv) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::cout << Usage << Help;
-            return 0;
+            return Finish(0);
         } else if (arg == "--version") {
             std::cout << "tavrix-cli " << TAVRIX_VERSION << '\n';
-            return 0;
+            return Finish(0);
         } else if (arg == "--numbers") {
             fractionMode = false;
         } else if (arg == "--fractions") {
@@ -109,18 +98,19 @@ int main(int argc, char** argv) {
     }
     if (command == nullptr) return UsageError();
 
-    std::string raw;
-    if (!ReadAll(path, raw)) return UsageError();
+    std::string raw, problem;
+    if (!tavrix::cli::ReadEntryFile(path, raw, problem)) {
+        std::cerr << problem << '\n';
+        return 2;
+    }
 
     tavrix::OutputField field;
-    field.EntryText = EntryFromFileText(raw);
+    field.EntryText = tavrix::cli::EntryFromFileText(raw);
     field.FractionMode = fractionMode;
     // Whatever the command throws, the lines it printed before still come out.
     const std::optional<std::string> error = tavrix::RunGuardedCommand(field, command->Run);
     // The largest run prints megabytes, which the field holds only once.
     field.WriteTo(stdout);
-    std::fflush(stdout);
-    if (!error) return 0;
-    std::cerr << *error << '\n';
-    return 1;
+    if (error) std::cerr << *error << '\n';
+    return Finish(error ? 1 : 0);
 }

@@ -4,11 +4,15 @@
 #include <exception>
 
 #include "platform/Exceptions.h"
+#include "platform/FloatEnvironment.h"
 
 namespace tavrix {
 
 std::optional<std::string> RunGuardedCommand(WindowServices& services, void (*body)()) {
     const ScopedWindowServices bound(services);
+    // Whatever ran in the process since the last command, this one computes
+    // in the specified floating-point state.
+    ResetFloatingPointUnit();
     try {
         body();
     } catch (const Exception& error) {

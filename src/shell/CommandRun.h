@@ -12,7 +12,8 @@ namespace tavrix {
 // The message shown for an exception that carries no text of its own.
 inline constexpr std::string_view MsgUnknownError = "Неизвестная ошибка";
 
-// Runs `body` with `services` bound and lets no exception out: a failure,
+// Runs `body` with `services` bound, on a floating-point unit reset to the
+// state Tavrix computes in (ResetFloatingPointUnit), and lets no exception out: a failure,
 // Tavrix's own or any other, gives the error box's text (its message with the
 // full stop of ErrorBoxText); success gives nothing. The lines appended before
 // a failure stay in `services`.

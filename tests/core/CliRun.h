@@ -51,8 +51,11 @@ inline bool CanSetCliLocale() {
 
 // Runs `tavrix-cli ARGS < input` with LC_ALL set to `locale`; `args` is read by
 // the shell, so it comes only from the tests' own files. "@STDIN@" in `args`
-// stands for the path of a file holding `input`.
-inline CliRun RunCli(std::string args, const std::string& input, const std::string& locale = "C") {
+// stands for the path of a file holding `input`. `streams`, when given, are the
+// shell's redirections of standard input and output in place of `< input` and
+// the captured output (standard error is captured always); "@STDIN@" works there too.
+inline CliRun RunCli(std::string args, const std::string& input, const std::string& locale = "C",
+                     std::string streams = "") {
     namespace fs = std::filesystem;
     CliRun run;
     if (!IsLocaleName(locale)) {
@@ -69,9 +72,11 @@ inline CliRun RunCli(std::string args, const std::string& input, const std::stri
     const fs::path in = dir / "in", out = dir / "out", err = dir / "err";
     std::ofstream(in, std::ios::binary) << input;
     constexpr std::string_view StdinPlaceholder = "@STDIN@";
-    if (const auto at = args.find(StdinPlaceholder); at != std::string::npos)
-        args.replace(at, StdinPlaceholder.size(), in.string());
-    const std::string redirects = " < \"" + in.string() + "\" > \"" + out.string() + "\" 2> \"" + err.string() + "\"";
+    for (std::string* text : {&args, &streams})
+        if (const auto at = text->find(StdinPlaceholder); at != std::string::npos)
+            text->replace(at, StdinPlaceholder.size(), in.string());
+    if (streams.empty()) streams = "< \"" + in.string() + "\" > \"" + out.string() + "\"";
+    const std::string redirects = " " + streams + " 2> \"" + err.string() + "\"";
 #ifdef _WIN32
     const std::string command = std::string(TAVRIX_CLI) + " " + args + redirects;
     run.Status = std::system(command.c_str());

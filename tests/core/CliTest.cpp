@@ -1,5 +1,6 @@
 // tavrix-cli behaviour that transcripts cannot pin down exactly: the help text
-// (which grows with the options) and line ends in the input.
+// (which grows with the options), line ends in the input, and standard streams
+// that cannot be read or written.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,5 +43,33 @@ TEST(Cli, ReadsCrLfLineEndsAsLineBreaks) {
         EXPECT_EQ(crlf.Status, lf.Status) << c.Args;
     }
 }
+
+#ifndef _WIN32
+// A directory as standard input is no empty entry, and output lost to a full
+// disk or a closed stream is no success: each is named on standard error.
+TEST(Cli, ReportsStandardStreamsThatFail) {
+    const std::string unreadable = "tavrix-cli: не удаётся прочитать стандартный ввод: это каталог\n";
+    const std::string diskFull = "tavrix-cli: не удаётся записать результат: нет места на устройстве\n";
+    const std::string closed = "tavrix-cli: не удаётся записать результат: поток закрыт\n";
+    const struct {
+        const char *Args, *Streams;
+        std::string Stderr;
+    } cases[] = {
+        {"det", "< . > /dev/null", unreadable},     {"det -", "< /", unreadable},
+        {"det", "< @STDIN@ > /dev/full", diskFull}, {"det", "< @STDIN@ >&-", closed},
+        {"--help", "> /dev/full", diskFull},        {"--version", ">&-", closed},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = tavrix::test::RunCli(c.Args, "1,2\n3,4", "C", c.Streams);
+        EXPECT_EQ(run.Status, 2) << c.Args << " " << c.Streams;
+        EXPECT_EQ(run.Stderr, c.Stderr) << c.Args << " " << c.Streams;
+    }
+    // A failed command's error still comes first; the lost result makes the status 2.
+    const CliRun failed =
+        tavrix::test::RunCli("det", "1/12,1/12,1/12\n1/12,1/12,1/12\n1/12,1/12,1/12", "C", "< @STDIN@ > /dev/full");
+    EXPECT_EQ(failed.Status, 2);
+    EXPECT_EQ(failed.Stderr, "Integer overflow.\n" + diskFull);
+}
+#endif
 
 } // namespace

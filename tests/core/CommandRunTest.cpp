@@ -2,13 +2,18 @@
 // text, the lines printed before it stay, and the binding is undone.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <new>
 #include <stdexcept>
 #include <string>
 
+#include "CommandRun.h"
+#include "Parsing/ExpressionCommand.h"
 #include "platform/Exceptions.h"
+#include "platform/Extended.h"
 #include "shell/CommandRun.h"
 #include "shell/ResultField.h"
+#include "solvers/Commands.h"
 
 using namespace tavrix;
 
@@ -70,5 +75,55 @@ TEST(WindowServices, ACallWithNoneBoundIsAnInternalErrorInEveryBuild) {
     EXPECT_THROW(AddResultLine("x"), std::logic_error);
     EXPECT_THROW(IsFractionMode(), std::logic_error);
 }
+
+#if !defined(TAVRIX_EXTENDED_IS_EMULATED) && (defined(__i386__) || defined(__x86_64__))
+std::uint16_t X87ControlWord() {
+    std::uint16_t word = 0;
+    __asm__ volatile("fnstcw %0" : "=m"(word));
+    return word;
+}
+
+void SetX87ControlWord(std::uint16_t word) {
+    __asm__ volatile("fnclex\n\tfldcw %0" : : "m"(word));
+}
+
+// Puts the control word back however the test ends.
+struct SavedX87ControlWord {
+    std::uint16_t Word = X87ControlWord();
+    ~SavedX87ControlWord() { SetX87ControlWord(Word); }
+};
+
+// A library loaded into the process may leave the x87 unit at a lower
+// precision or another rounding; the next command still prints what it
+// prints in a fresh process.
+TEST(GuardedCommandRun, PrintsTheSameDigitsAfterTheControlWordChanged) {
+    const SavedX87ControlWord saved;
+    const struct {
+        void (*Command)();
+        const char* Entry;
+        bool Fractions;
+    } runs[] = {
+        {RunExpressionCommand, "1/3", false},       // 24-bit precision shows in the 8th digit
+        {RunExpressionCommand, "1E-17+1-1", false}, // 53-bit precision loses the small term
+        {RunExpressionCommand, "1E-19+1-1", false}, // rounding down or towards zero loses it too
+        {RunExpressionCommand, "0-1E-19-1+1", false},
+        {RunExpressionCommand, "1E4000*1E4000",
+         false}, // an unmasked overflow would end the process {RunDeterminantCommand, "0.1,0.2\n0.3,0.7", false},
+    };
+    std::vector<tavrix::test::Outcome> expected;
+    for (const auto& run : runs)
+        expected.push_back(tavrix::test::RunCommand(run.Command, run.Entry, run.Fractions));
+    // Precision 24 and 53 bits; rounding down, up and towards zero; an unmasked overflow.
+    for (const std::uint16_t word : {0x007F, 0x027F, 0x077F, 0x0B7F, 0x0F7F, 0x0377}) {
+        for (std::size_t i = 0; i < std::size(runs); ++i) {
+            SetX87ControlWord(word);
+            const tavrix::test::Outcome outcome =
+                tavrix::test::RunCommand(runs[i].Command, runs[i].Entry, runs[i].Fractions);
+            EXPECT_EQ(outcome.Lines, expected[i].Lines) << std::hex << word << ": " << runs[i].Entry;
+            EXPECT_EQ(outcome.Error, expected[i].Error) << std::hex << word << ": " << runs[i].Entry;
+        }
+    }
+}
+#endif
 
 } // namespace

@@ -1,0 +1,83 @@
+// Reading the entry text: a directory, a missing or unreadable file is a clear message, never an empty entry.
+#include "cli/EntryFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+namespace tavrix::cli {
+
+namespace {
+
+std::string ReadProblem(const std::string& path, const std::string& reason) {
+    const std::string name = path == "-" ? std::string("стандартный ввод") : "«" + path + "»";
+    return "tavrix-cli: не удаётся прочитать " + name + ": " + reason;
+}
+
+// Reads `file` to its end; false, with errno set by the C library, on a read error.
+bool ReadStream(std::FILE* file, std::string& text) {
+    char buffer[1 << 16];
+    for (;;) {
+        const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
+        text.append(buffer, got);
+        if (got < sizeof buffer) return std::ferror(file) == 0;
+    }
+}
+
+} // namespace
+
+std::string EntryFromFileText(const std::string& raw) {
+    std::string text;
+    text.reserve(raw.size() + raw.size() / 8);
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '\n' && (i == 0 || raw[i - 1] != '\r')) text += '\r';
+        text += raw[i];
+    }
+    return text;
+}
+
+std::string StreamErrorReason(int error) {
+    switch (error) {
+    case EISDIR:
+        return "это каталог";
+    case ENOENT:
+        return "нет такого файла";
+    case EACCES:
+    case EPERM:
+        return "нет доступа";
+    case ENOSPC:
+        return "нет места на устройстве";
+    case EBADF:
+        return "поток закрыт";
+    case EPIPE:
+        return "канал закрыт";
+    default:
+        return "ошибка ввода-вывода (код " + std::to_string(error) + ")";
+    }
+}
+
+bool ReadEntryFile(const std::string& path, std::string& text, std::string& problem) {
+    errno = 0;
+    if (path == "-") {
+        // Standard input may be a directory too (`< /tmp`): its read fails with EISDIR.
+        if (ReadStream(stdin, text)) return true;
+        problem = ReadProblem(path, StreamErrorReason(errno));
+        return false;
+    }
+    // Some systems open a directory for reading and fail only on the first
+    // read, others refuse to open it: either way the user learns it is one.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        problem = ReadProblem(path, StreamErrorReason(EISDIR));
+        return false;
+    }
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (file == nullptr || !ReadStream(file.get(), text)) {
+        problem = ReadProblem(path, StreamErrorReason(errno));
+        return false;
+    }
+    return true;
+}
+
+} // namespace tavrix::cli

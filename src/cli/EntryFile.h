@@ -1,0 +1,19 @@
+// Reading the entry text from a file or standard input, and the reasons a stream fails.
+#pragma once
+
+#include <string>
+
+namespace tavrix::cli {
+
+// The text as the entry field holds it: every LF not preceded by CR becomes CR LF.
+std::string EntryFromFileText(const std::string& raw);
+
+// Reads the whole of `path` ("-" is standard input) into `text`. On failure,
+// `problem` holds a one-line message that names the input and the reason.
+bool ReadEntryFile(const std::string& path, std::string& text, std::string& problem);
+
+// The reason for a failed read or write, in the user's words, from the C
+// library's error number (strerror would answer in the C locale's English).
+std::string StreamErrorReason(int error);
+
+} // namespace tavrix::cli
