@@ -19,12 +19,8 @@ constexpr std::size_t MaxTextLength = std::numeric_limits<std::int32_t>::max() -
 // Exponent digits stop counting here: any larger exponent is out of range all the same.
 constexpr std::int64_t ExponentCeiling = 1'000'000'000;
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 bool IsHexDigit(char c) {
-    return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+    return IsDecimalDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 
 // The end marker is never a point, whatever separator a front end has set.
@@ -33,7 +29,7 @@ bool IsDecimalPoint(char c) {
 }
 
 bool IsDecimalBody(char c) {
-    return IsDigit(c) || c == 'E' || c == 'e' || IsDecimalPoint(c);
+    return IsDecimalDigit(c) || c == 'E' || c == 'e' || IsDecimalPoint(c);
 }
 
 bool IsNameStart(char c) {
@@ -115,7 +111,7 @@ bool TRxMathParser::ScanDecimalNumber(Extended& value) {
         Advance();
     }
     const std::int32_t integerStart = Position;
-    while (IsDigit(CurrentChar()))
+    while (IsDecimalDigit(CurrentChar()))
         Advance();
     number.integerDigits = view(integerStart);
     bool point = false;
@@ -123,7 +119,7 @@ bool TRxMathParser::ScanDecimalNumber(Extended& value) {
         point = true;
         Advance();
         const std::int32_t fractionStart = Position;
-        while (IsDigit(CurrentChar()))
+        while (IsDecimalDigit(CurrentChar()))
             Advance();
         number.fractionDigits = view(fractionStart);
     }
@@ -135,9 +131,9 @@ bool TRxMathParser::ScanDecimalNumber(Extended& value) {
             negativeExponent = CurrentChar() == '-';
             Advance();
         }
-        if (!IsDigit(CurrentChar())) return false;
+        if (!IsDecimalDigit(CurrentChar())) return false;
         std::int64_t exponent = 0;
-        for (; IsDigit(CurrentChar()); Advance())
+        for (; IsDecimalDigit(CurrentChar()); Advance())
             if (exponent < ExponentCeiling) exponent = exponent * 10 + (CurrentChar() - '0');
         number.exponent = negativeExponent ? -exponent : exponent;
     }

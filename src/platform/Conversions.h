@@ -1,4 +1,6 @@
-// Text <-> number conversions, independent of the C library's locale.
+// Text <-> number conversions, independent of the C library's locale: decimal
+// reading (DecimalReading.cpp), integer reading (IntegerReading.cpp) and
+// integer formatting (IntegerFormatting.cpp).
 #pragma once
 
 #include <cstdint>
@@ -8,6 +10,11 @@
 #include "platform/Extended.h"
 
 namespace tavrix {
+
+// One of the digits 0 to 9; never the C library's isdigit, which follows its locale.
+inline bool IsDecimalDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // A decimal number taken apart: sign, the digits before and after the point,
 // and the power of ten written after "E".

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/ExtendedGrid.h"
+
 namespace tavrix {
 
 namespace {
@@ -31,8 +33,6 @@ constexpr UInt128 HalfExtra = One << (ExtraBits - 1);
 constexpr int CarrierBias = 16383;
 // The weight of the lowest significand bit of a carrier subnormal, and of an 80-bit one.
 constexpr int CarrierLowestExponent = -16494;
-constexpr int LowestExponent = -16445;
-constexpr int HighestExponent = 16383;
 
 UInt128 BitsOf(ExtendedCarrier value) {
     UInt128 bits;
@@ -75,31 +75,17 @@ Parts Split(ExtendedCarrier value) {
 ExtendedCarrier RoundPack(bool negative, UInt128 significand, int exponent, bool sticky) {
     const UInt128 sign = negative ? SignBitMask : 0;
     if (significand == 0) return FromBits(sign);
-    const int upper =
-        static_cast<int>(significand >> 64 != 0 ? 128 - std::countl_zero(static_cast<std::uint64_t>(significand >> 64))
-                                                : 64 - std::countl_zero(static_cast<std::uint64_t>(significand)));
-    const int top = exponent + upper - 1;
-    int lowest = top - 63 > LowestExponent ? top - 63 : LowestExponent;
-    const int drop = lowest - exponent;
-    UInt128 kept;
-    if (drop <= 0) {
-        kept = significand << -drop;
-    } else if (drop > 128) {
-        kept = 0;
-    } else {
-        kept = drop == 128 ? 0 : significand >> drop;
-        const bool half = ((significand >> (drop - 1)) & 1) != 0;
-        const bool below = sticky || (drop > 1 && (significand & ((One << (drop - 1)) - 1)) != 0);
-        if (half && (below || (kept & 1) != 0)) ++kept;
-        if (kept >> 64 != 0) {
-            kept >>= 1;
-            ++lowest;
-        }
-    }
-    if (kept == 0) return FromBits(sign);
-    if (kept >> 63 == 0) return FromBits(sign | kept << ExtraBits); // subnormal: lowest is -16445
-    if (lowest + 63 > HighestExponent) return FromBits(sign | ExponentMask);
-    const int biasedExponent = lowest + 63 + CarrierBias; // positive and below 2^15: checked above
+    const auto high = static_cast<std::uint64_t>(significand >> 64);
+    const int leadingZeros =
+        high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(significand));
+    const UInt128 normalized = significand << leadingZeros;
+    GridValue rounded{};
+    if (!RoundToExtendedGrid(static_cast<std::uint64_t>(normalized >> 64), static_cast<std::uint64_t>(normalized),
+                             sticky, exponent - leadingZeros, rounded))
+        return FromBits(sign | ExponentMask);
+    const UInt128 kept = rounded.Significand;
+    if (kept >> 63 == 0) return FromBits(sign | kept << ExtraBits); // zero or subnormal: the exponent is -16445
+    const int biasedExponent = rounded.Exponent + 63 + CarrierBias; // positive and below 2^15 on the grid
     const auto biased = static_cast<UInt128>(biasedExponent);
     return FromBits(sign | biased << 112 | (kept & ((One << 63) - 1)) << ExtraBits);
 }

@@ -111,11 +111,9 @@ Extended ExtSqrt(Extended x) {
 }
 
 std::int64_t ExtRound(Extended x) {
-    Extended whole = Truncate(x);
-    const Extended rest = Abs(x - whole); // exact: x and whole share their leading bits
-    // A fraction of exactly one half leaves |x| below 2^63, so its whole part converts.
-    if (rest > 0.5L || (rest == 0.5L && (static_cast<std::int64_t>(whole) & 1) != 0)) whole += SignBit(x) ? -1 : 1;
-    return ToInt64(whole);
+    // 2^63 - 1/2 rounds to the even 2^63, beyond the range; -2^63 - 1/2 is no Extended.
+    if (!(x >= -TwoTo63 && x < TwoTo63 - 0.5L)) RaiseFloatInvalidOperation();
+    return NearestInteger(x);
 }
 
 std::int64_t ExtTrunc(Extended x) {

@@ -124,7 +124,7 @@ TEST(ErrorBoxText, AddsAFullStopAfterALetterOrDigitOnly) {
 // cases, the subnormals, the overflow edge, and digits past any that matter.
 TEST(DecimalToExtended, RoundsToNearestEvenOverTheWholeRange) {
     const std::string ulpHalf = "0000000000000000000542101086242752217003726400434970855712890625"; // 2^-64 after "1."
-    const std::string manyZeros(13000, '0');
+    const std::string manyZeros(13000, '0'), manyThrees(13000, '3');
     struct Case {
         std::string Integer, Fraction;
         std::int64_t Exponent;
@@ -145,6 +145,12 @@ TEST(DecimalToExtended, RoundsToNearestEvenOverTheWholeRange) {
         {"1", "189731495357231765053", 4932, false, false, ~0ull, 16320},            // rounds to the largest
         {"1", "1897314953572317650536", 4932, true, false, 0, 0},                    // rounds past it
         {"123456789", "", 4800, false, false, 0x8C7C82F8B06C43B3ull, 15909},
+        // Long literals that their leading digits decide, on either side of a tie and at the range's ends.
+        {"1", "00000000000000000001" + manyThrees, 0, false, false, 1, 0},
+        {"1", "00000000000000000006" + manyThrees, 0, false, false, (1ull << 63) + 1, -63},
+        {"3", "6451995318824746025284" + manyThrees, -4951, false, true, 1, -16445},
+        {"1", "18973149535723176505" + manyThrees, 4932, false, false, ~0ull, 16320},
+        {"1", "18973149535723176506" + manyThrees, 4932, true, false, 0, 0},
     };
     for (const Case& c : cases) {
         DecimalText text;

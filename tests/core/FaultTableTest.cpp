@@ -137,6 +137,19 @@ TEST(FaultTable, Literals) {
     });
 }
 
+// A hostile entry of 400 literals of 12,000 digits (4.8 MB): each is 1/3 to
+// far more digits than decide its rounding, so the sum is that of 400 thirds.
+// Reading such literals once took seconds; each now costs a pass over its digits.
+TEST(FaultTable, LongLiterals) {
+    const std::string third = "0." + std::string(11998, '3');
+    std::string literals = third, thirds = "1/3";
+    for (int i = 1; i < 400; ++i) {
+        literals += "+" + third;
+        thirds += "+1/3";
+    }
+    EXPECT_EQ(Hex(EvaluateExpression(literals)), Hex(EvaluateExpression(thirds)));
+}
+
 TEST(FaultTable, CircularFunctions) {
     Check({
         {"ARCTG(-0)", Is(-0.0L)},
