@@ -47,6 +47,13 @@ constexpr Pair CompiledPairs[] = {
     {"Tavrix/Long", "MuParserCompiled/Long"},
 };
 
+// Reading 400 literals of 12,000 digits may cost at most this many times
+// preparing the same text with each literal cut to its leading 40 digits and
+// the rest in spaces: reading a digit may cost a few times dropping a space,
+// but no more, whatever the literal's length (a reading quadratic in the
+// length was hundreds of times the floor).
+constexpr double LongLiteralsGoal = 4;
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -78,6 +85,19 @@ int main(int argc, char** argv) {
             failed = true;
         }
         std::cout << '\n';
+    }
+
+    // Long literals: their reading against the same text with the literals cut to their leading digits.
+    if (has("LongLiterals") && has("LongLiteralsFloor")) {
+        const double literals = medians.at("LongLiterals"), floor = medians.at("LongLiteralsFloor");
+        std::cout << PairLine("long-literals", literals, floor, "ms", 1) << '\n';
+        if (has("LongLiteralsHalfway"))
+            std::cout << PairLine("long-literals-halfway (informative)", medians.at("LongLiteralsHalfway"), floor, "ms",
+                                  1)
+                      << '\n';
+        const Figure figure = FloorFigure("long-literals", {literals / floor}, LongLiteralsGoal);
+        std::cout << figure.Line << '\n';
+        failed = failed || figure.Failed;
     }
 
     std::vector<double> ratios;
