@@ -1,7 +1,8 @@
 // The binary128 emulation of Extended against the x87 unit, bit for bit: every
 // arithmetic operation, the square root, the whole-number conversions, rounding
-// to Double, building a value from significand and power of two, the
-// elementary functions, and decimal text against the C library's reading.
+// to Double, building a value from significand and power of two, and the
+// elementary functions. Decimal text has its own target, fuzz_decimal, which
+// also runs on the emulated core.
 // Operands are raw bit patterns or built near the edges: subnormals, the
 // overflow threshold, sparse significands whose products and sums fall
 // exactly halfway.
@@ -11,9 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
-#include "platform/Conversions.h"
 #include "platform/EmulatedExtended.h"
 #include "platform/Extended.h"
 
@@ -148,27 +147,6 @@ void CompareScale(std::uint64_t significand, int exponent, bool negative) {
     }
 }
 
-// Decimal text: the core's exact reading against the C library's.
-void CompareDecimal(Reader& in) {
-    const int digits = 1 + static_cast<int>(in.Take(1) % 40);
-    std::string integer;
-    for (int i = 0; i < digits; ++i)
-        integer += static_cast<char>('0' + in.Take(1) % 10);
-    const int exponent = static_cast<int>(static_cast<std::int16_t>(in.Take(2)) % 5000);
-    tavrix::DecimalText text;
-    text.integerDigits = integer;
-    text.exponent = exponent;
-    tavrix::Extended value = 0;
-    const bool overflow = tavrix::DecimalToExtended(text, value) == tavrix::DecimalStatus::Overflow;
-    const std::string written = integer + "e" + std::to_string(exponent);
-    const Hardware expected = std::strtold(written.c_str(), nullptr);
-    ++Compared;
-    if (overflow != std::isinf(expected) || (!overflow && std::memcmp(&value, &expected, 10) != 0)) {
-        std::fprintf(stderr, "decimal %s: C library %La, core %La\n", written.c_str(), expected, value);
-        std::abort();
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -189,11 +167,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             CompareArithmetic(b, a);
         } else if (what == 5) {
             CompareElementary(a);
-        } else if (what == 6) {
+        } else {
             CompareScale(in.Take(8), static_cast<int>(static_cast<std::int16_t>(in.Take(2))) % 16500,
                          (in.Take(1) & 1) != 0);
-        } else {
-            CompareDecimal(in);
         }
     }
     return 0;

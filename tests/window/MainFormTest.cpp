@@ -2,6 +2,7 @@
 // buttons and controls, with error boxes and the About window read without blocking.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -334,12 +335,28 @@ private slots:
         QVERIFY(pdf.read(5) == "%PDF-");
     }
 
+    // The chooser sets the printer up to write a file, as a print dialog does
+    // before the user cancels it: nothing may reach that file.
     void cancelledPrintingWritesNothing() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("results.pdf");
         Window window;
+        window.Type("1,2\n3,4");
+        window.Run(Determinant);
+        const QStringList before = window.Form.ResultLines();
         bool asked = false;
-        window.Form.SetPrinterChooser([&](QPrinter&, QWidget*) { return asked = true, false; });
+        window.Form.SetPrinterChooser([&](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            asked = true;
+            return false;
+        });
         window.Find<QAction>("N2")->trigger();
         QVERIFY(asked);
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+        QCOMPARE(window.Form.ResultLines(), before);
     }
 
     void decimalSeparatorFollowsTheLocale() {
