@@ -49,10 +49,11 @@ constexpr Pair CompiledPairs[] = {
 
 // Reading 400 literals of 12,000 digits may cost at most this many times
 // preparing the same text with each literal cut to its leading 40 digits and
-// the rest in spaces: reading a digit may cost a few times dropping a space,
-// but no more, whatever the literal's length (a reading quadratic in the
-// length was hundreds of times the floor).
-constexpr double LongLiteralsGoal = 4;
+// the rest in spaces. The preparation copies a digit but drops a space, the
+// scanner and the decimal reading pass over each digit once more: a few times
+// the floor (3 to 5.5 on a shared 2-core machine), whatever the literal's
+// length. A reading quadratic in the length was over a thousand times it.
+constexpr double LongLiteralsGoal = 6;
 
 } // namespace
 
