@@ -22,6 +22,9 @@ Extended ExtArcTan(Extended x);
 // e^x formed as 2^(x*log2 e): overflow is a fault, far below it goes silently to 0.
 Extended ExtExp(Extended x);
 
+// 2^x: from 16384 up an overflow fault, far below silently 0.
+Extended ExtExp2(Extended x);
+
 // Natural logarithm: ln 0 is a division by zero, a negative operand an invalid operation.
 Extended ExtLn(Extended x);
 
