@@ -102,7 +102,7 @@ template <int N> bool ArcTanKernel(const ExtendedParts& x, Extended& result) {
         return Deliver(x.Negative, TimesOneMinus(sig, e + 1, fixed::Mul(z, h), ArcTanSmallError<N>), result);
     }
     // In the unit 2^(e-70): x = m 2^7, c = j 2^(63-e), 1 = 2^(70-e).
-    const bool above = e >= 0 && m != Top;
+    const bool above = e > 0 || (e == 0 && m != Top); // |x| > 1
     std::uint64_t j;
     if (above) {
         const std::uint64_t r0 = Top / ((m >> 32) + 1); // 2^95 / m, 31 bits, rounded down
