@@ -121,6 +121,23 @@ template <int N> constexpr std::array<std::uint64_t, 2 * N> MultiplyFull(const F
 
 // a x b truncated to N words: below 1 ulp too small.
 template <int N> constexpr Fixed<N> Mul(const Fixed<N>& a, const Fixed<N>& b) {
+    if constexpr (N == 2) {
+        // The same bits, written out: the compiler keeps this in registers, the loops not.
+        const Wide ll = MultiplyWide(a.W[0], b.W[0]), lh = MultiplyWide(a.W[0], b.W[1]);
+        const Wide hl = MultiplyWide(a.W[1], b.W[0]), hh = MultiplyWide(a.W[1], b.W[1]);
+        const std::uint64_t c1 = ll.High + lh.Low;
+        const std::uint64_t c2 = c1 + hl.Low; // the word below the result: only its carries count
+        const std::uint64_t carry = static_cast<std::uint64_t>(c1 < lh.Low) + static_cast<std::uint64_t>(c2 < c1);
+        const std::uint64_t d1 = hh.Low + lh.High;
+        const std::uint64_t d2 = d1 + hl.High;
+        const std::uint64_t d3 = d2 + carry;
+        const std::uint64_t up = static_cast<std::uint64_t>(d1 < lh.High) + static_cast<std::uint64_t>(d2 < d1) +
+                                 static_cast<std::uint64_t>(d3 < d2);
+        Fixed<N> r;
+        r.W[0] = d3;
+        r.W[1] = hh.High + up;
+        return r;
+    }
     const auto full = MultiplyFull(a, b);
     Fixed<N> r;
     for (int i = 0; i < N; ++i)
