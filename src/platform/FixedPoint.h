@@ -337,12 +337,15 @@ template <int N> constexpr Rounded RoundToGrid(const Float<N>& x) {
     std::uint64_t quotient = kept == 0 ? 0 : ShiftRight(x.Sig, drop).W[0];
     Fixed<N> half;
     half = FromWord<N>(1, drop - 1);
-    const bool up = !Less(remainder, half);
+    bool up = !Less(remainder, half);
     const Fixed<N> distance = up ? Sub(remainder, half) : Sub(half, remainder);
     bool far = false;
     for (int i = 1; i < N; ++i)
         far = far || distance.W[i] != 0;
-    if (!far && distance.W[0] <= x.Err) return {};
+    if (!far && distance.W[0] <= x.Err && x.Err != 0) return {};
+    // With no error an exact midpoint is a tie, to even (only a caller asking for the
+    // nearest value regardless, with Err 0, can meet one).
+    if (up && distance.IsZero()) up = (quotient & 1) != 0;
     if (up) ++quotient;
     Rounded r{true, quotient, lowest};
     if (kept == 64 && quotient == 0) r = {true, std::uint64_t{1} << 63, lowest + 1}; // carried into the next binade
