@@ -194,7 +194,8 @@ template <int N> Reduced<N> ReduceQuarterTurns(std::uint64_t m, int e) {
     constexpr int L = N + 2;
     const Fixed<L> twoOverPi = fixed::Take<L>(TwoOverPi);
     // m x the L words: L + 1 words, binary point 64L + 63 - e bits from the bottom.
-    std::array<std::uint64_t, L + 1> p{};
+    Fixed<L + 1> frac;
+    std::uint64_t* p = frac.W;
     std::uint64_t carry = 0;
     for (int i = 0; i < L; ++i) {
         const fixed::Wide w = fixed::MultiplyWide(twoOverPi.W[i], m);
@@ -205,9 +206,6 @@ template <int N> Reduced<N> ReduceQuarterTurns(std::uint64_t m, int e) {
     p[L] = carry;
     const int up = e + 1; // shifting up by this puts the binary point at the top
     unsigned k = up == 0 ? 0 : static_cast<unsigned>(p[L] >> (64 - up)) & 3u;
-    Fixed<L + 1> frac;
-    for (int i = 0; i < L + 1; ++i)
-        frac.W[i] = p[i];
     frac = fixed::ShiftLeft(frac, up);
     Reduced<N> out;
     if ((frac.Top() >> 63) != 0) { // above 1/2: the nearest integer is k + 1, and f < 0

@@ -10,7 +10,6 @@ namespace tavrix {
 namespace {
 
 constexpr int Bias = 16383;
-constexpr int LowestBitExponent = -16445;
 
 // The sign, biased exponent field and 64-bit significand (integer bit explicit)
 // of the 80-bit format, from whichever form holds it.

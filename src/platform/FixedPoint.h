@@ -45,7 +45,7 @@ constexpr Wide MultiplyWide(std::uint64_t a, std::uint64_t b) {
 
 // Words least significant first.
 template <int N> struct Fixed {
-    std::array<std::uint64_t, N> W{};
+    std::uint64_t W[N] = {}; // a plain array: indexed by int without sign conversions
 
     constexpr bool IsZero() const {
         for (const std::uint64_t word : W)
@@ -102,8 +102,9 @@ template <int N> constexpr bool Less(const Fixed<N>& a, const Fixed<N>& b) {
 }
 
 // The 2N-word product a x b, exact.
-template <int N> constexpr std::array<std::uint64_t, 2 * N> MultiplyFull(const Fixed<N>& a, const Fixed<N>& b) {
-    std::array<std::uint64_t, 2 * N> r{};
+template <int N> constexpr Fixed<2 * N> MultiplyFull(const Fixed<N>& a, const Fixed<N>& b) {
+    Fixed<2 * N> product;
+    std::uint64_t* r = product.W;
     for (int i = 0; i < N; ++i) {
         std::uint64_t carry = 0;
         for (int j = 0; j < N; ++j) {
@@ -116,7 +117,7 @@ template <int N> constexpr std::array<std::uint64_t, 2 * N> MultiplyFull(const F
         }
         r[i + N] = carry;
     }
-    return r;
+    return product;
 }
 
 // a x b truncated to N words: below 1 ulp too small.
@@ -141,13 +142,13 @@ template <int N> constexpr Fixed<N> Mul(const Fixed<N>& a, const Fixed<N>& b) {
     const auto full = MultiplyFull(a, b);
     Fixed<N> r;
     for (int i = 0; i < N; ++i)
-        r.W[i] = full[i + N];
+        r.W[i] = full.W[i + N];
     return r;
 }
 
 // a x k / 2^shift truncated, for an integer k; the caller knows the value is below 1.
 template <int N> constexpr Fixed<N> MulSmall(const Fixed<N>& a, std::uint64_t k, int shift) {
-    std::array<std::uint64_t, N + 1> r{};
+    std::uint64_t r[N + 1] = {};
     std::uint64_t carry = 0;
     for (int i = 0; i < N; ++i) {
         const Wide p = MultiplyWide(a.W[i], k);

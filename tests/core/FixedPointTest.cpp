@@ -58,8 +58,8 @@ TEST(FixedPoint, TwoWordProductIsTheTruncatedFullProduct) {
         const Fixed<2> a = RandomFixed<2>(random), b = RandomFixed<2>(random);
         const auto full = fixed::MultiplyFull(a, b);
         const Fixed<2> p = fixed::Mul(a, b);
-        ASSERT_EQ(p.W[0], full[2]);
-        ASSERT_EQ(p.W[1], full[3]);
+        ASSERT_EQ(p.W[0], full.W[2]);
+        ASSERT_EQ(p.W[1], full.W[3]);
     }
 }
 
@@ -75,10 +75,10 @@ template <int N> void CheckDivision(std::mt19937_64& random) {
         // In 2N words: b q and b (q + 5) against a shifted up by N words.
         const auto low = fixed::MultiplyFull(b, q);
         const auto high = fixed::MultiplyFull(b, fixed::Add(q, five));
-        const auto compare = [&a](const std::array<std::uint64_t, 2 * N>& product) {
+        const auto compare = [&a](const Fixed<2 * N>& product) {
             for (int k = 2 * N - 1; k >= 0; --k) {
                 const std::uint64_t side = k >= N ? a.W[k - N] : 0;
-                if (product[k] != side) return product[k] < side ? -1 : 1;
+                if (product.W[k] != side) return product.W[k] < side ? -1 : 1;
             }
             return 0;
         };
