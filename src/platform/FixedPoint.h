@@ -334,6 +334,17 @@ template <int N> constexpr Rounded RoundToGrid(const Float<N>& x) {
     const int kept = x.Exp - lowest; // 0..64 bits kept
     const int drop = Bits - kept;
     if (kept < 0 || drop < 2 || (drop - 2 < 64 && x.Err >= (std::uint64_t{1} << (drop - 2)))) return {};
+    if (N == 2 && kept == 64) { // the common case, the same steps on single words
+        constexpr std::uint64_t Half = std::uint64_t{1} << 63;
+        const std::uint64_t low = x.Sig.W[0];
+        std::uint64_t top = x.Sig.W[N - 1];
+        bool upward = low >= Half;
+        const std::uint64_t away = upward ? low - Half : Half - low;
+        if (away <= x.Err && x.Err != 0) return {};
+        if (upward && away == 0) upward = (top & 1) != 0;
+        if (upward && ++top == 0) return {true, Half, lowest + 1};
+        return {true, top, lowest};
+    }
     const Fixed<N> remainder = ShiftRight(ShiftLeft(x.Sig, kept), kept); // the dropped bits
     std::uint64_t quotient = kept == 0 ? 0 : ShiftRight(x.Sig, drop).W[0];
     Fixed<N> half;
