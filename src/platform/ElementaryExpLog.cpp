@@ -1,7 +1,5 @@
 // 2^x and ln x correctly rounded to the 64-bit significand, in integer fixed point,
 // and e^x and the checked logarithm built on them.
-#include <limits>
-
 #include "platform/Elementary.h"
 #include "platform/ElementaryTables.h"
 #include "platform/Exceptions.h"
@@ -185,9 +183,9 @@ bool TryLn(Extended x, Precision precision, Extended& result) {
         // NaN and +infinity give themselves, ln 0 is -infinity, a negative operand has none.
         const bool nan = !parts.Finite && parts.Significand != 0;
         if (parts.Negative && !nan && (parts.Significand != 0 || !parts.Finite))
-            result = std::numeric_limits<double>::quiet_NaN();
+            result = QuietNaN();
         else if (parts.Finite && parts.Significand == 0)
-            result = -std::numeric_limits<double>::infinity();
+            result = JoinExtended(true, std::uint64_t{1} << 63, 16384); // -infinity
         else
             result = x;
         return true;

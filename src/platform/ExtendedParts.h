@@ -6,7 +6,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 
 #include "platform/Extended.h"
 
@@ -106,12 +105,14 @@ inline ExtendedParts SplitExtended(Extended x) {
 inline Extended JoinExtended(bool negative, std::uint64_t significand, int exponent) {
     using namespace parts_detail;
     if (significand == 0) return negative ? -Extended(0) : Extended(0);
-    if (exponent + 63 > Bias) {
-        const Extended infinity = std::numeric_limits<double>::infinity();
-        return negative ? -infinity : infinity;
-    }
-    if ((significand >> 63) == 0) return FromFields(negative, 0, significand); // subnormal: exponent -16445
+    if (exponent + 63 > Bias) return FromFields(negative, 0x7FFF, std::uint64_t{1} << 63); // infinity
+    if ((significand >> 63) == 0) return FromFields(negative, 0, significand);             // subnormal: exponent -16445
     return FromFields(negative, exponent + 63 + Bias, significand);
+}
+
+// The quiet NaN that invalid operations give: all exponent bits, the top two significand bits.
+inline Extended QuietNaN() {
+    return parts_detail::FromFields(false, 0x7FFF, std::uint64_t{3} << 62);
 }
 
 } // namespace tavrix
