@@ -30,10 +30,19 @@ using fixed::Float;
 // sum over k > K+1 of t^k / k!, is below t^(K+2) / (K+2)! x 1.003:
 //   N = 2, K = 8:  t^10/10! < 2^-85.29 / 2^21.79 = 2^-107.08, that is 2^20.92 < 1.99e6 ulps;
 //   N = 4, K = 20: t^22/22! < 2^-187.63 / 2^69.93 = 2^-257.56, below 1 ulp.
-// The bounds used, 6 + 2e6 and 7 ulps, cover both.
-template <int N> constexpr int Exp2Terms = N == 2 ? 8 : 20;
-template <int N> constexpr std::uint64_t Exp2Error = N == 2 ? 2000006 : 7;
-template <int N> constexpr auto Exp2Coefficients = fixed::InverseFactorials<N, Exp2Terms<N>>(2, 1);
+// The accurate precision's bound used is 7 ulps.
+//
+// The fast precision (N = 2) forms u = t + t^2/2 + t^2 (t S(t)) instead, with
+// S(t) = 1/3! + t/4! + ... + t^6/9! evaluated in one word (64-bit fixed point) on
+// tau, t's leading word: the same series, shorter products. In units of 2^-64, tau
+// is off by < 1.01 and S by < 2.02 + 1.01 x 1.01 < 3.05 (the Horner bound, one word);
+// in ulps of 2^-128: t S by < 1 + 3.05 x 2^64 t + 2 S < 2^58.45; t^2 by < 1.02; t^2 (t S)
+// by < 1 + 2^58.45 t^2 + 1.02 t S < 2^41.41 + 1.1 = 2.92e12; u by < 2.92e12 + 4.6; y by
+// < 2.92e12 + 10, plus the same tail (K = 8), 1.99e6: the bound used is 2.93e12, which
+// leaves about 1 argument in 3 million to the accurate precision.
+template <int N> constexpr std::uint64_t Exp2Error = N == 2 ? 2930000000000 : 7;
+constexpr auto Exp2Coefficients = fixed::InverseFactorials<4, 20>(2, 1);
+constexpr auto Exp2TailCoefficients = fixed::InverseFactorials<1, 7>(3, 1);
 
 // The smallest |x| whose 2^x is not simply 1: below 2^-65, 2^x differs from 1 by
 // less than 0.7 x 2^-65, under half the spacing on either side of 1 (2^-64 above,
@@ -62,8 +71,17 @@ template <int N> bool Exp2Kernel(const ExtendedParts& x, Extended& result) {
     Fixed<N> r = f;
     r.W[N - 1] &= (std::uint64_t{1} << 56) - 1;
     const Fixed<N> t = fixed::Mul(r, fixed::Take<N>(Ln2));
-    const Fixed<N> q = fixed::Horner(Exp2Coefficients<N>, t, false);
-    const Fixed<N> u = fixed::Add(t, fixed::Mul(t, fixed::Mul(t, q)));
+    Fixed<N> u;
+    if constexpr (N == 2) {
+        const Fixed<1> tail = fixed::Horner(Exp2TailCoefficients, Fixed<1>{{t.Top()}}, false);
+        Fixed<N> s;
+        s.W[N - 1] = tail.W[0];
+        const Fixed<N> t2 = fixed::Mul(t, t);
+        u = fixed::Add(fixed::Add(t, fixed::ShiftRight(t2, 1)), fixed::Mul(t2, fixed::Mul(t, s)));
+    } else {
+        const Fixed<N> q = fixed::Horner(Exp2Coefficients, t, false);
+        u = fixed::Add(t, fixed::Mul(t, fixed::Mul(t, q)));
+    }
     const Fixed<N> table = fixed::Take<N>(Exp2Table[j]);
     const Fixed<N> y = fixed::Add(table, fixed::Mul(table, u));
     return Deliver(false, Float<N>{y, n + 1, Exp2Error<N>}, result);
@@ -89,14 +107,40 @@ template <int N> bool Exp2Kernel(const ExtendedParts& x, Extended& result) {
 // and multiplied by |E|); L_j by < 1.01; s by < 1 (its shift); s^2 G by < 1.02 plus its
 // tail s^(K+2) / (K+2) < 2^-122 < 1 z-ulp at N = 2 and below 1 at N = 4: < |E| + 5 z-ulps,
 // multiplied by 2^shift when normalised.
-template <int N> constexpr int LnTerms = N == 2 ? 12 : 31;
-// Before normalising (the tail halved in P/2): 2.51 + 0.6e6 and 3 ulps.
-template <int N> constexpr std::uint64_t LnNearOneError = N == 2 ? 600004 : 3;
-template <int N> constexpr auto LnCoefficients = fixed::Reciprocals<N, LnTerms<N>>(2, 1);
+//
+// The fast precision (N = 2) forms G = 1/2 -+ s/3 + s^2/4 -+ s^3 G3(s), with
+// G3 = 1/5 -+ s/6 + ... -+ s^8/13 (the same K = 12 terms) evaluated in one word on
+// s's leading word. In units of 2^-64, G3 is off by < 2.02 + 1.01 = 3.03; in ulps of
+// 2^-128: s/3 < 1.01, s^2/4 < 1.25, s^3 < 1.01, s^3 G3 < 1 + 3.03 x 2^64 s^3 + 1.2 <
+// 3.33e12 (s^3 < 2^-24), so G < 3.33e12 + 4 in place of 2.02. Near 1 then V < 1 + s
+// 3.33e12 < 1.3e10, P/2 < 6.5e9 + 2 and the product < 6.5e9 + 3, plus the tail's
+// 0.6e6: bound 6.6e9 before normalising. Elsewhere s^2 G < 1 + s (1 + s 3.33e12) <
+// 1.9e7 ulps (s < 2^-8.72), 287 z-ulps: < |E| + 300 z-ulps.
+template <int N> constexpr std::uint64_t LnNearOneError = N == 2 ? 6600000000 : 3;
+constexpr auto LnCoefficients = fixed::Reciprocals<4, 31>(2, 1);
+constexpr auto LnTailCoefficients = fixed::Reciprocals<1, 9>(5, 1);
+constexpr auto LnThird = fixed::Reciprocal<2>(3);
+
+// G(+-s) for s = |s| (the minus signs when `alternating`, that is for +s).
+template <int N> Fixed<N> LnSeries(const Fixed<N>& s, bool alternating) {
+    if constexpr (N == 2) {
+        const Fixed<1> g3 = fixed::Horner(LnTailCoefficients, Fixed<1>{{s.Top()}}, alternating);
+        Fixed<N> tail;
+        tail.W[N - 1] = g3.W[0];
+        const Fixed<N> s2 = fixed::Mul(s, s);
+        Fixed<N> g;
+        g.W[N - 1] = std::uint64_t{1} << 63; // 1/2
+        g = fixed::AddSigned(g, fixed::Mul(s, LnThird), alternating);
+        g = fixed::Add(g, fixed::ShiftRight(s2, 2));
+        return fixed::AddSigned(g, fixed::Mul(fixed::Mul(s2, s), tail), alternating);
+    } else {
+        return fixed::Horner(LnCoefficients, s, alternating);
+    }
+}
 
 // ln x for x within 2^-8 of 1, not 1: s = |x - 1|, above 1 or below.
 template <int N> bool LnNearOne(const Fixed<N>& s, bool above, Extended& result) {
-    const Fixed<N> g = fixed::Horner(LnCoefficients<N>, s, above);
+    const Fixed<N> g = LnSeries(s, above);
     const Fixed<N> halfV = fixed::ShiftRight(fixed::Mul(s, g), 1);
     Fixed<N> halfP;
     halfP.W[N - 1] = std::uint64_t{1} << 63;
@@ -134,7 +178,7 @@ template <int N> bool LnKernel(const ExtendedParts& x, Extended& result) {
         wide.W[1] = product.High - Two9;
     }
     const Fixed<N> s = fixed::ShiftLeft(wide, 64 * N - 73);
-    const Fixed<N> g = fixed::Horner(LnCoefficients<N>, s, !sNegative);
+    const Fixed<N> g = LnSeries(s, !sNegative);
     const Fixed<N> s2g = fixed::Mul(s, fixed::Mul(s, g));
 
     // z = E ln2 + L_j + s - s^2 G, two's complement with 16 integer bits.
@@ -147,7 +191,7 @@ template <int N> bool LnKernel(const ExtendedParts& x, Extended& result) {
     z = fixed::Sub(z, fixed::ShiftRight(s2g, 16));
     const bool negative = (z.Top() >> 63) != 0;
     if (negative) z = fixed::Sub(Fixed<N>{}, z);
-    const std::uint64_t err = static_cast<std::uint64_t>(e < 0 ? -e : e) + 5;
+    const std::uint64_t err = static_cast<std::uint64_t>(e < 0 ? -e : e) + 300;
     return Deliver(negative, fixed::Normalize(z, 16, err), result);
 }
 
