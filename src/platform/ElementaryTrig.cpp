@@ -134,7 +134,7 @@ template <int N> bool ArcTanKernel(const ExtendedParts& x, Extended& result) {
     const Fixed<N> z = fixed::Mul(t, t);
     const Fixed<N> h = fixed::Horner(ArcTanCoefficients<N>, z, true);
     const Fixed<N> halfArcTanT = fixed::ShiftRight(fixed::Sub(t, fixed::Mul(t, fixed::Mul(z, h))), 1);
-    const Fixed<N> halfTable = fixed::Take<N>(ArcTanTable[j]);
+    const Fixed<N> halfTable = fixed::Take<N>(ArcTanTable[static_cast<std::size_t>(j)]);
     Fixed<N> half;
     if (above)
         half = fixed::AddSigned(fixed::Sub(fixed::Take<N>(QuarterPi), halfTable), halfArcTanT, !tNegative);
