@@ -255,7 +255,7 @@ int main(int argc, char** argv) {
         for (long i = 0; i < count; ++i) {
             const Extended x = RandomArgument(f.Name, g);
             Check(f, x, random);
-            if ((i + 1) % 10000000 == 0) { // the long run's progress, so that a count reached can be reported
+            if ((i + 1) % 1000000 == 0) { // the long run's progress, so that a count reached can be reported
                 std::printf("%-4s ... %ld random checked, %ld wrong, %ld fast undecided\n", f.Name, random.Checked,
                             random.Wrong, random.Fallbacks);
                 std::fflush(stdout);
