@@ -4,7 +4,7 @@ BUILD_DIR := build/$(PRESET)
 
 FUZZ_SECONDS ?= 40
 
-.PHONY: all deps configure build test lint debug-test emulated-test sanitize-test cross-test cross-identity bench run package format clean
+.PHONY: all deps configure build test lint debug-test emulated-test sanitize-test cross-test cross-identity elementary-table elementary-proof bench run package format clean
 
 CROSS_PRESETS := arm64 windows i386 wasm
 IDENTITY_COUNT ?= 10000
@@ -58,10 +58,25 @@ sanitize-test: deps
 cross-test: $(addprefix cross-test-,$(CROSS_PRESETS))
 	$(MAKE) cross-identity
 
-cross-test-%: deps
+cross-test-%: deps elementary-table
 	cmake --preset $*
 	cmake --build --preset $*
 	ctest --preset $* --output-on-failure
+
+# The table of arguments and MPFR's correctly rounded sin, cos, arctan, 2^x and ln
+# that every cross target checks its own results against, bit for bit.
+elementary-table: deps
+	cmake --preset release
+	cmake --build --preset release --target tavrix_elementary_proof
+	build/release/tests/tavrix_elementary_proof --count 3000 --table build/elementary-table.txt
+
+# The long proof against MPFR, never part of `make test`: ELEMENTARY_COUNT random
+# arguments for each function (10^8 by default: hours), besides the hard cases.
+ELEMENTARY_COUNT ?= 100000000
+elementary-proof: deps
+	cmake --preset release
+	cmake --build --preset release --target tavrix_elementary_proof
+	nice build/release/tests/tavrix_elementary_proof --count $(ELEMENTARY_COUNT)
 
 # The same random systems and expressions (IDENTITY_COUNT of them, from a fixed
 # seed) natively and on every cross target: the printed text must match byte for byte.

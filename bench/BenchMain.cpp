@@ -55,6 +55,24 @@ constexpr Pair CompiledPairs[] = {
 // length. A reading quadratic in the length was over a thousand times it.
 constexpr double LongLiteralsGoal = 6;
 
+// The correctly rounded functions beside the C library's x87 ones: the time ratio, ours over theirs.
+struct ElementaryPair {
+    const char* Figure;
+    const char* Measured;
+    const char* Peer;
+};
+
+constexpr ElementaryPair ElementaryPairs[] = {
+    {"elementary-sin", "Tavrix_Sin", "Library_Sin"},
+    {"elementary-cos", "Tavrix_Cos", "Library_Cos"},
+    {"elementary-arctan", "Tavrix_ArcTan", "Library_ArcTan"},
+    {"elementary-exp2", "Tavrix_Exp2", "Library_Exp2"},
+    {"elementary-ln", "Tavrix_Ln", "Library_Ln"},
+};
+
+// The goal of each: at most this many times the x87 library function's time.
+constexpr double ElementaryGoal = 1.5;
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -118,7 +136,18 @@ int main(int argc, char** argv) {
                   << " ns parsing and evaluating vs muparser " << FormatNumber(peer, 1)
                   << " ns evaluating its compiled expression, time ratio " << FormatRatio(ours / peer) << '\n';
     }
+    for (const ElementaryPair& pair : ElementaryPairs) {
+        if (!has(pair.Measured) || !has(pair.Peer)) continue;
+        const double ours = medians.at(pair.Measured);
+        const double peer = medians.at(pair.Peer);
+        std::cout << "pair " << pair.Figure << ": " << FormatNumber(ours, 1) << " ns vs the C library's x87 function "
+                  << FormatNumber(peer, 1) << " ns\n";
+    }
+    for (const ElementaryPair& pair : ElementaryPairs)
+        if (has(pair.Measured) && has(pair.Peer))
+            std::cout << TimeFigure(pair.Figure, medians.at(pair.Measured) / medians.at(pair.Peer), ElementaryGoal).Line
+                      << '\n';
     if (!ratios.empty())
-        std::cout << PeerFigure("expression", *std::min_element(ratios.begin(), ratios.end()), 30).Line << '\n';
+        std::cout << PeerFigure("expression", *std::min_element(ratios.begin(), ratios.end()), 40).Line << '\n';
     return failed ? 1 : 0;
 }

@@ -77,6 +77,15 @@ inline Figure PeerFigure(std::string_view name, double ratio, double goal) {
     return figure;
 }
 
+// A time ratio to a peer function, whose goal is at most `goal`.
+inline Figure TimeFigure(std::string_view name, double ratio, double goal) {
+    Figure figure;
+    figure.Line =
+        "figure " + std::string(name) + ": ratio " + FormatRatio(ratio) + " (goal <= " + FormatNumber(goal, 1) + ")";
+    if (ShownRatio(ratio) > goal) figure.Line += " goal missed";
+    return figure;
+}
+
 // A detail line above the figures: both medians of a pair and their ratio.
 inline std::string PairLine(std::string_view name, double measured, double floor, std::string_view unit, int decimals) {
     return "pair " + std::string(name) + ": " + FormatNumber(measured, decimals) + " " + std::string(unit) +

@@ -1,8 +1,8 @@
 // The binary128 emulation of Extended against the x87 unit, bit for bit: every
 // arithmetic operation, the square root, the whole-number conversions, rounding
 // to Double, building a value from significand and power of two, and the
-// elementary functions. Decimal text has its own target, fuzz_decimal, which
-// also runs on the emulated core.
+// elementary functions against MPFR. Decimal text has its own target,
+// fuzz_decimal, which also runs on the emulated core.
 // Operands are raw bit patterns or built near the edges: subnormals, the
 // overflow threshold, sparse significands whose products and sums fall
 // exactly halfway.
@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Functions.h"
+#include "MpfrReference.h"
 #include "platform/EmulatedExtended.h"
 #include "platform/Extended.h"
 
@@ -122,17 +124,24 @@ void CompareArithmetic(Hardware a, Hardware b) {
     }
 }
 
+// sin, cos, arctan, 2^x and ln against MPFR's correctly rounded values: the fast
+// precision when it decides, the accurate one, and the function the evaluator calls.
 void CompareElementary(Hardware a) {
-    // The hardware build takes these from binary128 as well, so they must agree.
-    const EmulatedExtended x = Emulated(a);
-    if (!Same(tavrix::ElementarySin(a), tavrix::QuadSin(x)))
-        Differ("sin", a, 0, tavrix::ElementarySin(a), tavrix::QuadSin(x));
-    if (!Same(tavrix::ElementaryArcTan(a), tavrix::QuadArcTan(x)))
-        Differ("atan", a, 0, tavrix::ElementaryArcTan(a), tavrix::QuadArcTan(x));
-    if (std::fabs(a) < 20000 && !Same(tavrix::ElementaryExp2(a), tavrix::QuadExp2(x)))
-        Differ("exp2", a, 0, tavrix::ElementaryExp2(a), tavrix::QuadExp2(x));
-    if (a > 0 && !Same(tavrix::ElementaryLn(a), tavrix::QuadLn(x)))
-        Differ("ln", a, 0, tavrix::ElementaryLn(a), tavrix::QuadLn(x));
+    for (const tavrix::proof::Function& f : tavrix::proof::Functions) {
+        const tavrix::Extended want = tavrix::proof::Reference(f.Name, a);
+        tavrix::Extended fast, accurate;
+        const bool decided = f.Try(a, tavrix::elementary::Precision::Fast, fast);
+        f.Try(a, tavrix::elementary::Precision::Accurate, accurate);
+        const tavrix::Extended used = f.Public(a);
+        ++Compared;
+        const std::string expected = tavrix::proof::ToHex(want);
+        if ((decided && tavrix::proof::ToHex(fast) != expected) || tavrix::proof::ToHex(accurate) != expected ||
+            tavrix::proof::ToHex(used) != expected) {
+            std::fprintf(stderr, "%s(%La): MPFR %La, fast %La%s, accurate %La, used %La\n", f.Name, a, want, fast,
+                         decided ? "" : " (undecided)", accurate, used);
+            std::abort();
+        }
+    }
 }
 
 // significand x 2^exponent built exactly in hardware, rounded once in the emulation.
@@ -151,6 +160,7 @@ void CompareScale(std::uint64_t significand, int exponent, bool negative) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::atexit(Report);
+    tavrix::proof::UseExtendedRange();
     return 0;
 }
 

@@ -7,6 +7,8 @@ packages=(
     libgtest-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation
     libmuparser-dev
+    # The reference the elementary functions are proved against, in the tests only.
+    libmpfr-dev
     clang libclang-rt-14-dev clang-tidy
     locales
     lintian appstream desktop-file-utils qt6-translations-l10n

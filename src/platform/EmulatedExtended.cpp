@@ -228,26 +228,6 @@ EmulatedExtended ScaleToExtended(bool negative, std::uint64_t significand, int e
     return EmulatedExtended::FromCarrier(RoundPack(negative, significand, exponent, false));
 }
 
-EmulatedExtended QuadSin(EmulatedExtended x) {
-    return EmulatedExtended::FromCarrier(Binary128Sin(x.Carrier()));
-}
-
-EmulatedExtended QuadCos(EmulatedExtended x) {
-    return EmulatedExtended::FromCarrier(Binary128Cos(x.Carrier()));
-}
-
-EmulatedExtended QuadArcTan(EmulatedExtended x) {
-    return EmulatedExtended::FromCarrier(Binary128ArcTan(x.Carrier()));
-}
-
-EmulatedExtended QuadExp2(EmulatedExtended x) {
-    return EmulatedExtended::FromCarrier(Binary128Exp2(x.Carrier()));
-}
-
-EmulatedExtended QuadLn(EmulatedExtended x) {
-    return EmulatedExtended::FromCarrier(Binary128Ln(x.Carrier()));
-}
-
 } // namespace tavrix
 
 #endif

@@ -16,7 +16,6 @@
 #include <concepts>
 #include <cstdint>
 
-#include "platform/Binary128.h"
 #include "platform/BitCast.h"
 
 // The emulation works on 128-bit integers, which 32-bit targets lack; there the
@@ -26,7 +25,13 @@
 
 namespace tavrix {
 
-using ExtendedCarrier = Binary128;
+// IEEE binary128: long double where it is that format, else the compiler's __float128,
+// whose arithmetic comes from the compiler's run-time library.
+#if LDBL_MANT_DIG == 113
+using ExtendedCarrier = long double;
+#else
+__extension__ typedef __float128 ExtendedCarrier;
+#endif
 
 class EmulatedExtended {
 public:
@@ -108,13 +113,6 @@ std::int64_t NearestInteger(EmulatedExtended x);
 EmulatedExtended Sqrt(EmulatedExtended a);
 // significand x 2^exponent, rounded once to the 80-bit grid.
 EmulatedExtended ScaleToExtended(bool negative, std::uint64_t significand, int exponent);
-
-// The elementary functions of the binary128 library, rounded once to 64 bits.
-EmulatedExtended QuadSin(EmulatedExtended x);
-EmulatedExtended QuadCos(EmulatedExtended x);
-EmulatedExtended QuadArcTan(EmulatedExtended x);
-EmulatedExtended QuadExp2(EmulatedExtended x);
-EmulatedExtended QuadLn(EmulatedExtended x);
 
 } // namespace tavrix
 #endif

@@ -68,14 +68,6 @@ inline Extended Sqrt(Extended x) {
 }
 #endif
 
-// The elementary functions, unchecked: each is the binary128 library's value
-// rounded once to 64 bits on every target, so that all print the same digits.
-Extended ElementarySin(Extended x);
-Extended ElementaryCos(Extended x);
-Extended ElementaryArcTan(Extended x);
-Extended ElementaryExp2(Extended x);
-Extended ElementaryLn(Extended x);
-
 // Raises the fault of a non-finite result, if its operands make it one.
 Extended CheckNonFinite(Extended result, Extended a, Extended b);
 Extended CheckNonFinite(Extended result, Extended a);

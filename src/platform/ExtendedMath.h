@@ -3,6 +3,11 @@
 // Each primitive checks its operand before computing, or its result after, and
 // raises the platform's floating-point faults just as ExtAdd and its kin do,
 // so that the same inputs fail at every optimisation level.
+//
+// Sine, cosine, arctangent, 2^x and ln are correctly rounded (to nearest, ties
+// to even) and computed in integer fixed point, so every target gives the same
+// bits (ElementaryExpLog.cpp, ElementaryTrig.cpp: the methods and error bounds).
+// e^x is 2^x of the rounded product x*log2 e, as the evaluator defines it.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +26,9 @@ Extended ExtArcTan(Extended x);
 
 // e^x formed as 2^(x*log2 e): overflow is a fault, far below it goes silently to 0.
 Extended ExtExp(Extended x);
+
+// 2^x: from 16384 up an overflow fault, far below silently 0.
+Extended ExtExp2(Extended x);
 
 // Natural logarithm: ln 0 is a division by zero, a negative operand an invalid operation.
 Extended ExtLn(Extended x);

@@ -1,4 +1,4 @@
-// The checked elementary functions: the int64 boundaries, the faults, and the sine and cosine reduction.
+// The checked elementary functions: the int64 boundaries and the faults.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -33,27 +33,6 @@ TEST(ExtendedMath, Faults) {
     EXPECT_EQ(ExtExp(-20000), 0);
     EXPECT_EQ(ExtSin(0x1p63L), 0);
     EXPECT_EQ(ExtCos(-0x1p63L), 0);
-}
-
-// The own reduction by multiples of pi/2 must agree with the library's full one,
-// also right beside the multiples, where only the low bits of the argument remain.
-TEST(ExtendedMath, SineAndCosineAgreeWithTheLibrary) {
-    const Extended halfPi = 0xC.90FDAA22168C235p-3L;
-    const auto check = [](Extended x) {
-        const Extended tolerance = 0x1p-62L;
-        const Extended sine = ElementarySin(x), cosine = ElementaryCos(x);
-        EXPECT_LE(Abs(ExtSin(x) - sine), tolerance * Abs(sine)) << static_cast<double>(x);
-        EXPECT_LE(Abs(ExtCos(x) - cosine), tolerance * Abs(cosine)) << static_cast<double>(x);
-    };
-    for (Extended x = -20; x <= 20; x += 0.01L)
-        check(x);
-    for (int k = 1; k < 600000; k += 997) {
-        check(k * halfPi);
-        check(-k * halfPi);
-        check(k * halfPi * (1 - 0x1p-64L)); // the Extended just below
-    }
-    for (Extended x = 1; x < 0x1p21L; x *= 1.37L)
-        check(x);
 }
 
 } // namespace
