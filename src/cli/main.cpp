@@ -12,6 +12,7 @@
 #include "cli/UserLocale.h"
 #include "platform/Locale.h"
 #include "shell/CommandRun.h"
+#include "shell/EntryText.h"
 #include "solvers/Commands.h"
 
 namespace {
@@ -45,17 +46,6 @@ constexpr Command Commands[] = {
 int UsageError() {
     std::cerr << Usage << '\n';
     return 2;
-}
-
-// The text as the entry field holds it: every LF not preceded by CR becomes CR LF.
-std::string EntryFromFileText(const std::string& raw) {
-    std::string text;
-    text.reserve(raw.size() + raw.size() / 8);
-    for (std::size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] == '\n' && (i == 0 || raw[i - 1] != '\r')) text += '\r';
-        text += raw[i];
-    }
-    return text;
 }
 
 bool ReadAll(const std::string& path, std::string& out) {
@@ -113,7 +103,7 @@ int main(int argc, char** argv) {
     if (!ReadAll(path, raw)) return UsageError();
 
     tavrix::OutputField field;
-    field.EntryText = EntryFromFileText(raw);
+    field.EntryText = tavrix::EntryFromLfText(raw);
     field.FractionMode = fractionMode;
     // Whatever the command throws, the lines it printed before still come out.
     const std::optional<std::string> error = tavrix::RunGuardedCommand(field, command->Run);

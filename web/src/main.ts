@@ -1,0 +1,152 @@
+// The page: the window's twin over the WebAssembly build of the core.
+import './style.css';
+import { showBox, showErrorBox } from './errorBox';
+import { renderHelp } from './help';
+import { MenuBar, plainCaption, type Menu } from './menus';
+import { Tavrix, type CommandRow } from './module';
+import { preparePrintout } from './print';
+import { ResultField } from './resultField';
+import { parseTaskFragment, taskFragment } from './taskLink';
+
+// The window's pictures, copied by the build under their own names.
+declare const __TAVRIX_ICONS__: string[];
+
+const entry = document.getElementById('entry') as HTMLTextAreaElement;
+const result = new ResultField(document.getElementById('result') as HTMLTextAreaElement);
+const fractions = document.getElementById('fractions') as HTMLInputElement;
+const numbers = document.getElementById('numbers') as HTMLInputElement;
+const status = document.getElementById('status') as HTMLDivElement;
+
+// The separator the browser's locale writes between the units and the
+// fraction of a number; the core keeps the point when it is more than one byte.
+function localeRadix(): string {
+    const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === 'decimal');
+    return part?.value ?? '.';
+}
+
+function iconUrl(name: string): string | undefined {
+    return __TAVRIX_ICONS__.includes(name) ? `icons/${name}.svg` : undefined;
+}
+
+function main(tavrix: Tavrix): void {
+    const commands = tavrix.commands();
+    const radix = localeRadix();
+
+    // The command a copied link names: the one last run, or the one a link named.
+    let lastCommand = commands[0].Name;
+
+    const runCommand = (command: CommandRow) => {
+        lastCommand = command.Name;
+        const outcome = tavrix.run(command.Name, fractions.checked, radix, entry.value);
+        result.apply(outcome);
+        // The lines appended before a failure stay, and are shown first.
+        if (outcome.Error !== null) showErrorBox(outcome.Error);
+    };
+
+    const printResults = () => {
+        preparePrintout(result.lines());
+        window.print();
+    };
+
+    const menus: Menu[] = [
+        {
+            Caption: '&Файл',
+            Items: [
+                { Caption: '&Печать', Shortcut: 'Ctrl+P', Id: 'menu-print', Run: printResults },
+                { Caption: '&Сохранить в PDF…', Shortcut: 'Ctrl+Shift+S', Id: 'menu-pdf', Run: printResults },
+            ],
+        },
+        {
+            Caption: '&Решить',
+            Items: commands.map((command) => ({
+                Caption: command.Caption,
+                Shortcut: command.Shortcut,
+                Id: `menu-${command.Name}`,
+                Run: () => runCommand(command),
+            })),
+        },
+        {
+            Caption: '&Помощь',
+            Items: [
+                { Caption: '&Справка', Shortcut: 'F1', Id: 'menu-help', Run: () => showBox('help-box') },
+                { Caption: '&О программе', Shortcut: '', Id: 'menu-about', Run: () => showBox('about-box') },
+            ],
+        },
+    ];
+    new MenuBar(document.getElementById('menubar') as HTMLElement, menus);
+
+    const toolbar = document.getElementById('toolbar') as HTMLDivElement;
+    for (const command of commands) {
+        const url = iconUrl(command.Icon);
+        if (command.Hint === '' || url === undefined) continue;
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.id = `tool-${command.Name}`;
+        button.className = 'tool';
+        button.title = command.Hint;
+        button.setAttribute('aria-label', command.Hint);
+        const picture = document.createElement('img');
+        picture.src = url;
+        picture.alt = '';
+        picture.width = picture.height = 32;
+        button.append(picture);
+        button.addEventListener('click', () => runCommand(command));
+        toolbar.append(button);
+    }
+
+    document.getElementById('clear')!.addEventListener('click', () => result.clear());
+    renderHelp(tavrix.helpHtml(), document.getElementById('help-body') as HTMLElement);
+    const [version, summary] = tavrix.aboutLines();
+    document.getElementById('about-version')!.textContent = version;
+    document.getElementById('about-summary')!.textContent = summary;
+    // Printing from the browser's own menu lays out the same printout.
+    window.addEventListener('beforeprint', () => preparePrintout(result.lines()));
+
+    const names = commands.map((command) => command.Name);
+    const openTaskLink = () => {
+        const task = parseTaskFragment(location.hash, names);
+        if (task === null) return;
+        if (typeof task === 'string') {
+            // Nothing changes: the entry and the mode stay as they were.
+            showErrorBox(task);
+            return;
+        }
+        entry.value = task.Entry;
+        lastCommand = task.Command;
+        (task.Mode === 'fractions' ? fractions : numbers).checked = true;
+        const command = commands.find((c) => c.Name === task.Command)!;
+        const how = command.Shortcut ? ` (${command.Shortcut})` : '';
+        status.textContent = `Задача из ссылки: «${plainCaption(command.Caption)}»${how}.`;
+        (document.getElementById(`tool-${command.Name}`) ?? entry).focus();
+    };
+    openTaskLink();
+    window.addEventListener('hashchange', openTaskLink);
+
+    document.getElementById('copy-link')!.addEventListener('click', async () => {
+        const fragment = taskFragment({
+            Command: lastCommand,
+            Mode: fractions.checked ? 'fractions' : 'numbers',
+            Entry: entry.value,
+        });
+        history.replaceState(null, '', fragment);
+        const link = location.href;
+        try {
+            await navigator.clipboard.writeText(link);
+            status.textContent = 'Ссылка на задачу скопирована.';
+        } catch {
+            status.textContent = 'Ссылка на задачу — в адресной строке: скопируйте её оттуда.';
+        }
+    });
+
+    entry.focus();
+    document.body.dataset.ready = 'true';
+}
+
+if ('serviceWorker' in navigator && import.meta.env.PROD)
+    navigator.serviceWorker.register('./sw.js').catch(() => {
+        // Without a service worker the page still works, only not offline.
+    });
+
+Tavrix.load().then(main, () => {
+    showErrorBox('Не удалось загрузить вычислительный модуль Tavrix. Обновите страницу.');
+});
