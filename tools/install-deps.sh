@@ -16,6 +16,8 @@ packages=(
     # GoogleTest's sources to build for each target, qemu and wine.
     g++-aarch64-linux-gnu g++-i686-linux-gnu g++-mingw-w64-x86-64-posix googletest
     qemu-user wine64
+    # The WebAssembly build of the core, run under Node.js (emscripten needs it).
+    emscripten nodejs
     # The identity check is a Python script.
     python3
 )

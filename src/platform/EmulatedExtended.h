@@ -12,12 +12,12 @@
 // program can compare the two.
 #pragma once
 
-#include <bit>
 #include <cfloat>
 #include <concepts>
 #include <cstdint>
 
 #include "platform/Binary128.h"
+#include "platform/BitCast.h"
 
 // The emulation works on 128-bit integers, which 32-bit targets lack; there the
 // hardware format is used anyway.
@@ -71,7 +71,7 @@ private:
 #if LDBL_MANT_DIG == 113
         // Rounds the encoding as an integer at bit 49, ties to even (see above).
         __extension__ typedef unsigned __int128 Bits;
-        const auto bits = std::bit_cast<Bits>(value);
+        const auto bits = BitCast<Bits>(value);
         const Bits sign = bits & (Bits{1} << 127);
         Bits magnitude = bits ^ sign;
         if ((magnitude >> 112) == 0x7FFF) return value;
@@ -79,7 +79,7 @@ private:
         const Bits half = Bits{1} << 48;
         magnitude -= extra;
         if (extra > half || (extra == half && ((magnitude >> 49) & 1) != 0)) magnitude += Bits{1} << 49;
-        return std::bit_cast<long double>(sign | magnitude);
+        return BitCast<long double>(sign | magnitude);
 #else
         return static_cast<ExtendedCarrier>(value);
 #endif
