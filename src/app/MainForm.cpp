@@ -34,11 +34,16 @@
 #include "app/WidgetServices.h"
 #include "platform/Locale.h"
 #include "shell/CommandRun.h"
+#include "shell/CommandTable.h"
 #include "solvers/Commands.h"
 
 namespace tavrix {
 
 namespace {
+
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 // Builds the main window's controls into a window, connecting them to the
 // handlers of a TForm1 when it is given one.
@@ -53,6 +58,9 @@ private:
     QWidget* BuildFields();
     QAction* MakeAction(const char* name, const QString& text, const QKeySequence& shortcut, const QString& hint,
                         const QString& iconPath, void (TForm1::*handler)());
+    // An action that runs a command of the command table.
+    QAction* MakeCommandAction(std::string_view name, std::string_view text, std::string_view shortcut,
+                               const QString& hint, const QString& iconPath, const CommandEntry& command);
 
     QMainWindow& window_;
     TForm1* handlers_;
@@ -89,7 +97,19 @@ QAction* MainWindowBuilder::MakeAction(const char* name, const QString& text, co
     if (!shortcut.isEmpty()) action->setShortcut(shortcut);
     if (!hint.isEmpty()) action->setToolTip(hint);
     if (!iconPath.isEmpty()) action->setIcon(SvgIcon(iconPath));
-    if (handlers_ != nullptr) QObject::connect(action, &QAction::triggered, handlers_, handler);
+    if (handlers_ != nullptr && handler != nullptr) QObject::connect(action, &QAction::triggered, handlers_, handler);
+    return action;
+}
+
+QAction* MainWindowBuilder::MakeCommandAction(std::string_view name, std::string_view text, std::string_view shortcut,
+                                              const QString& hint, const QString& iconPath,
+                                              const CommandEntry& command) {
+    QAction* action = MakeAction(QByteArray(name.data(), qsizetype(name.size())).constData(), FromView(text),
+                                 QKeySequence(FromView(shortcut), QKeySequence::PortableText), hint, iconPath, nullptr);
+    TForm1* handlers = handlers_;
+    if (handlers != nullptr)
+        QObject::connect(action, &QAction::triggered, handlers,
+                         [handlers, run = command.Run] { handlers->RunCommand(run); });
     return action;
 }
 
@@ -107,10 +127,10 @@ void MainWindowBuilder::BuildMenuAndToolBar() {
 
     QMenu* solve = menu->addMenu("&Решить");
     solve->setObjectName("N4");
-    solve->addAction(MakeAction("N5", "&Метод Гаусса", Qt::CTRL | Qt::Key_G, {}, {}, &TForm1::N5Click));
-    solve->addAction(MakeAction("N6", "&Определитель", Qt::CTRL | Qt::Key_D, {}, {}, &TForm1::N6Click));
-    solve->addAction(MakeAction("N7", "&Правило Крамера", Qt::CTRL | Qt::Key_K, {}, {}, &TForm1::N7Click));
-    solve->addAction(MakeAction("N8", "&Вычислить выражение", Qt::CTRL | Qt::Key_E, {}, {}, &TForm1::N8Click));
+    for (const CommandEntry& entry : CommandTable()) {
+        if (entry.StartsGroup) solve->addSeparator();
+        solve->addAction(MakeCommandAction(entry.ObjectName, entry.Caption, entry.Shortcut, {}, {}, entry));
+    }
 
     QMenu* help = menu->addMenu("&Помощь");
     help->setObjectName("Help1");
@@ -130,27 +150,17 @@ void MainWindowBuilder::BuildMenuAndToolBar() {
 
     // The tool buttons' actions carry their own names as captions, which the
     // buttons do not show; the hint is the tool tip.
-    struct ToolRow {
-        const char* name;
-        const char* hint;
-        const char* icon;
-        void (TForm1::*handler)();
-    };
-    static const ToolRow tools[] = {
-        {"GaussMethod", "Метод Гаусса", ":/icons/gauss.svg", &TForm1::N5Click},
-        {"CramersRule", "Правило Крамера", ":/icons/cramer.svg", &TForm1::N7Click},
-        {"Det", "Определитель", ":/icons/det.svg", &TForm1::N6Click},
-        {"Expression", "Вычислить выражение", ":/icons/expression.svg", &TForm1::N8Click},
-    };
     int number = 1;
-    for (const ToolRow& tool : tools) {
-        QAction* action = MakeAction(tool.name, tool.name, {}, tool.hint, tool.icon, tool.handler);
+    for (const CommandEntry* tool : ToolBarCommands()) {
+        const QString hint = FromView(tool->ToolHint);
+        QAction* action = MakeCommandAction(tool->ToolName, tool->ToolName, {}, hint,
+                                            QString(":/icons/%1.svg").arg(FromView(tool->Icon)), *tool);
         bar->addAction(action);
         QWidget* button = bar->widgetForAction(action);
         button->setObjectName(QString("ToolButton%1").arg(number++));
         button->setFixedSize(49, 38);
         // A screen reader would otherwise speak the caption, the action's name.
-        button->setAccessibleName(tool.hint);
+        button->setAccessibleName(hint);
     }
 }
 

@@ -7,14 +7,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "Parsing/ExpressionCommand.h"
 #include "platform/Locale.h"
 #include "shell/AboutText.h"
 #include "shell/CommandRun.h"
+#include "shell/CommandTable.h"
 #include "shell/EntryText.h"
-#include "solvers/Commands.h"
+#include "shell/HelpPage.h"
 
 namespace {
 
@@ -43,18 +42,6 @@ public:
     bool IsFractionMode() override { return FractionMode; }
 };
 
-struct Command {
-    std::string_view Name;
-    void (*Run)();
-};
-
-constexpr Command Commands[] = {
-    {"gauss", tavrix::RunGaussCommand},
-    {"cramer", tavrix::RunCramerCommand},
-    {"det", tavrix::RunDeterminantCommand},
-    {"expr", tavrix::RunExpressionCommand},
-};
-
 // What the last run left for the page to read.
 std::string LastLines;
 std::string LastError;
@@ -73,10 +60,7 @@ EMSCRIPTEN_KEEPALIVE int tavrix_run(const char* command, std::size_t commandSize
                                     std::size_t radixSize, const char* entry, std::size_t entrySize) {
     LastLines.clear();
     LastError.clear();
-    const std::string_view name(command, commandSize);
-    const Command* chosen = nullptr;
-    for (const Command& candidate : Commands)
-        if (candidate.Name == name) chosen = &candidate;
+    const tavrix::CommandEntry* chosen = tavrix::FindCliCommand(std::string_view(command, commandSize));
     if (chosen == nullptr) return -1;
 
     tavrix::DecimalSeparator = tavrix::SeparatorFromRadix(std::string_view(radix, radixSize));
@@ -102,17 +86,39 @@ EMSCRIPTEN_KEEPALIVE std::size_t tavrix_error_size() {
     return LastError.size();
 }
 
-// The commands in menu order, one line each: name, caption, shortcut, hint, icon.
-// (Provisional until the core's command table is merged.)
+// The commands in menu order, one line each, fields parted by tabs: the
+// tavrix-cli name, the caption with its "&", the shortcut, the tool button's
+// hint and icon (empty without a tool button), and "1" when a separator sets
+// the command off from the one before.
 EMSCRIPTEN_KEEPALIVE const char* tavrix_command_table() {
-    return "gauss\t&Метод Гаусса\tCtrl+G\tМетод Гаусса\tgauss\n"
-           "det\t&Определитель\tCtrl+D\tОпределитель\tdet\n"
-           "cramer\t&Правило Крамера\tCtrl+K\tПравило Крамера\tcramer\n"
-           "expr\t&Вычислить выражение\tCtrl+E\tВычислить выражение\texpression\n";
+    static const std::string text = [] {
+        std::string rows;
+        for (const tavrix::CommandEntry& entry : tavrix::CommandTable()) {
+            for (const std::string_view field :
+                 {entry.CliName, entry.Caption, entry.Shortcut, entry.ToolHint, entry.Icon})
+                rows.append(field).push_back('\t');
+            rows += entry.StartsGroup ? "1\n" : "0\n";
+        }
+        return rows;
+    }();
+    return text.c_str();
 }
 
+// The tavrix-cli names of the commands with a tool button, in the tool bar's order, one a line.
+EMSCRIPTEN_KEEPALIVE const char* tavrix_tool_bar() {
+    static const std::string text = [] {
+        std::string names;
+        for (const tavrix::CommandEntry* entry : tavrix::ToolBarCommands())
+            names.append(entry->CliName).push_back('\n');
+        return names;
+    }();
+    return text.c_str();
+}
+
+// The help page, the same HTML as the window's help window shows.
 EMSCRIPTEN_KEEPALIVE const char* tavrix_help_html() {
-    return "<p>(provisional)</p>";
+    static const std::string html = tavrix::HelpHtml();
+    return html.c_str();
 }
 
 // The About box's two texts, parted by a NUL: the version line, then the summary.

@@ -63,6 +63,7 @@ function main(tavrix: Tavrix): void {
                 Shortcut: command.Shortcut,
                 Id: `menu-${command.Name}`,
                 Run: () => runCommand(command),
+                StartsGroup: command.StartsGroup,
             })),
         },
         {
@@ -76,9 +77,10 @@ function main(tavrix: Tavrix): void {
     new MenuBar(document.getElementById('menubar') as HTMLElement, menus);
 
     const toolbar = document.getElementById('toolbar') as HTMLDivElement;
-    for (const command of commands) {
+    for (const name of tavrix.toolBar()) {
+        const command = commands.find((c) => c.Name === name)!;
         const url = iconUrl(command.Icon);
-        if (command.Hint === '' || url === undefined) continue;
+        if (url === undefined) continue;
         const button = document.createElement('button');
         button.type = 'button';
         button.id = `tool-${command.Name}`;

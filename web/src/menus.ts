@@ -5,6 +5,7 @@ export interface MenuItem {
     Shortcut: string; // "Ctrl+G", "Ctrl+Shift+S", "F1", or empty
     Id: string; // the item's element id, for tests and links
     Run: () => void;
+    StartsGroup?: boolean; // a separator sets it off from the item before
 }
 
 export interface Menu {
@@ -65,6 +66,12 @@ export class MenuBar {
         list.setAttribute('aria-label', plainCaption(menu.Caption));
         list.hidden = true;
         for (const item of menu.Items) {
+            if (item.StartsGroup && list.childElementCount > 0) {
+                const line = document.createElement('div');
+                line.className = 'menu-separator';
+                line.setAttribute('role', 'separator');
+                list.append(line);
+            }
             const entry = document.createElement('button');
             entry.type = 'button';
             entry.id = item.Id;

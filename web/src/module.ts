@@ -15,6 +15,7 @@ interface ModuleExports {
     _tavrix_error(): number;
     _tavrix_error_size(): number;
     _tavrix_command_table(): number;
+    _tavrix_tool_bar(): number;
     _tavrix_help_html(): number;
     _tavrix_about_text(): number;
 }
@@ -26,6 +27,7 @@ export interface CommandRow {
     Shortcut: string; // "Ctrl+G", or empty
     Hint: string; // the tool button's hint, or empty when it has no tool button
     Icon: string; // the tool button's picture name, or empty
+    StartsGroup: boolean; // a separator sets it off from the command before
 }
 
 // What one run did to the result field.
@@ -74,9 +76,14 @@ export class Tavrix {
             .split('\n')
             .filter((line) => line !== '')
             .map((line) => {
-                const [Name, Caption, Shortcut, Hint, Icon] = line.split('\t');
-                return { Name, Caption, Shortcut: Shortcut ?? '', Hint: Hint ?? '', Icon: Icon ?? '' };
+                const [Name, Caption, Shortcut, Hint, Icon, Group] = line.split('\t');
+                return { Name, Caption, Shortcut, Hint, Icon, StartsGroup: Group === '1' };
             });
+    }
+
+    // The tavrix-cli names of the commands with a tool button, in the tool bar's order.
+    toolBar(): string[] {
+        return this.zeroEnded(this.module._tavrix_tool_bar()).split('\n').filter((name) => name !== '');
     }
 
     helpHtml(): string {

@@ -12,6 +12,21 @@ const Flags = [
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
 ];
 
+const shared = new Map();
+
+// A browser for each set of options, shared by the tests that ask for the same
+// (each test opens its own page in it); closed at the end of the run.
+export async function sharedBrowser(options = {}) {
+    const key = JSON.stringify(options);
+    if (!shared.has(key)) shared.set(key, launchBrowser(options));
+    return shared.get(key);
+}
+
+export async function closeSharedBrowsers() {
+    for (const browser of shared.values()) await (await browser).close();
+    shared.clear();
+}
+
 // A persistent context, since service workers and their caches live in a profile.
 export async function launchBrowser(options = {}) {
     const profile = mkdtempSync(join(tmpdir(), 'tavrix-chromium-'));
@@ -23,6 +38,7 @@ export async function launchBrowser(options = {}) {
         viewport: options.viewport ?? { width: 1024, height: 768 },
         serviceWorkers: options.serviceWorkers ?? 'block',
     });
+    context.setDefaultTimeout(15_000);
     const close = async () => {
         await context.close();
         rmSync(profile, { recursive: true, force: true });

@@ -1,7 +1,7 @@
 // Driving the page as a user does, and tavrix-cli on the same entries.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { launchBrowser } from './browser.mjs';
+import { launchBrowser, sharedBrowser } from './browser.mjs';
 
 // The commands as the menu names them, with their tool button and shortcut.
 export const Commands = {
@@ -24,22 +24,25 @@ export function cli(env, command, mode, separator, entry) {
 }
 
 export class PageDriver {
+    // A new page in the browser shared by the tests with the same options
+    // (locale, viewport), or in a browser of its own with a fresh profile.
     static async open(env, options = {}) {
-        const browser = await launchBrowser(options);
-        const page = browser.context.pages()[0] ?? (await browser.context.newPage());
-        const driver = new PageDriver(env, browser, page);
+        const { fragment, ownBrowser, ...browserOptions } = options;
+        const browser = ownBrowser ? await launchBrowser(browserOptions) : await sharedBrowser(browserOptions);
+        const page = await browser.context.newPage();
+        const driver = new PageDriver(env, ownBrowser ? browser : null, page);
         page.on('pageerror', (error) => driver.pageErrors.push(error.message));
         page.on('dialog', (dialog) => {
             driver.scriptDialogs.push(dialog.message());
             dialog.dismiss().catch(() => {});
         });
-        await driver.goto(options.fragment ?? '');
+        await driver.goto(fragment ?? '');
         return driver;
     }
 
-    constructor(env, browser, page) {
+    constructor(env, ownBrowser, page) {
         this.env = env;
-        this.browser = browser;
+        this.ownBrowser = ownBrowser;
         this.page = page;
         this.pageErrors = [];
         this.scriptDialogs = []; // alert() and the like: a script that should never have run
@@ -51,7 +54,8 @@ export class PageDriver {
     }
 
     async close() {
-        await this.browser.close();
+        await this.page.close();
+        if (this.ownBrowser) await this.ownBrowser.close();
         assert.deepEqual(this.pageErrors, [], 'the page threw');
         assert.deepEqual(this.scriptDialogs, [], 'a script opened a dialog');
     }

@@ -5,6 +5,7 @@ import { mkdirSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { parseArgs } from 'node:util';
 import { servePage } from '../tools/serve.mjs';
+import { closeSharedBrowsers } from './browser.mjs';
 
 const { values, positionals } = parseArgs({
     options: {
@@ -40,6 +41,7 @@ for (const file of files) {
         }
     }
 }
+await closeSharedBrowsers();
 server.close();
 console.log(`${failed === 0 ? 'all passed' : `${failed} failed`} in ${((Date.now() - started) / 1000).toFixed(1)} s; ` +
     `screenshots and PDFs in ${env.out}`);
