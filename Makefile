@@ -78,6 +78,11 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release
 	tools/run-bench.sh build/release
+	$(MAKE) bench-web
+
+# The browser page's figures in headless Chromium (bench/web/page-bench.mjs).
+bench-web: web
+	node bench/web/page-bench.mjs build/web build/wasm/web
 
 # The browser page in build/web/: the core's WebAssembly module (the wasm
 # preset), then the page around it (TypeScript, Vite) from the locked npm packages.

@@ -121,6 +121,7 @@ function main(tavrix: Tavrix): void {
         status.textContent = `Задача из ссылки: «${plainCaption(command.Caption)}»${how}.`;
         (document.getElementById(`tool-${command.Name}`) ?? entry).focus();
     };
+    entry.focus();
     openTaskLink();
     window.addEventListener('hashchange', openTaskLink);
 
@@ -140,7 +141,7 @@ function main(tavrix: Tavrix): void {
         }
     });
 
-    entry.focus();
+    performance.mark('tavrix-ready');
     document.body.dataset.ready = 'true';
 }
 

@@ -20,6 +20,7 @@ export const tests = {
                 for (const command of c.Commands) {
                     await page.clear();
                     const started = Date.now();
+                    if (process.env.TAVRIX_TRACE) console.log(c.Name, command);
                     await page.run(command, 'shortcut');
                     const shown = { Lines: await page.resultText(), Error: await page.takeErrorBox() };
                     const seconds = (Date.now() - started) / 1000;

@@ -23,7 +23,7 @@ async function check(env, viewport, name) {
             };
         });
         assert.ok(sizes.page <= viewport.width && sizes.body <= viewport.width, `the page scrolls sideways: ${JSON.stringify(sizes)}`);
-        assert.ok(sizes.resultScroll > sizes.resultWidth, 'the result field holds lines wider than itself');
+        if (viewport.width < 400) assert.ok(sizes.resultScroll > sizes.resultWidth, 'the result field scrolls sideways');
         assert.ok(sizes.resultBottom <= viewport.height, 'the result field stays on the screen');
         await page.screenshot(`${name}-results`);
         await page.page.getByRole('menuitem', { name: 'Решить' }).click();

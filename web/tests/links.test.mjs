@@ -74,13 +74,17 @@ export const tests = {
                 assert.equal(await page.entry().inputValue(), '3,4\n5,6', name);
                 assert.equal(await page.page.getByRole('radio', { name: 'Числа' }).isChecked(), true, name);
             }
-            // Opened with a bad link: the page starts as it always does.
-            await page.goto(cases[0][1]);
-            assert.equal(await page.takeErrorBox(), bad);
-            assert.equal(await page.entry().inputValue(), '');
-            assert.equal(await page.results().inputValue(), 'Результат');
         } finally {
             await page.close();
+        }
+        // Opened with a bad link: the page starts as it always does.
+        const opened = await PageDriver.open(env, { fragment: cases[0][1] });
+        try {
+            assert.equal(await opened.takeErrorBox(), bad);
+            assert.equal(await opened.entry().inputValue(), '');
+            assert.equal(await opened.results().inputValue(), 'Результат');
+        } finally {
+            await opened.close();
         }
     },
 };

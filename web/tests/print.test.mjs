@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { PageDriver } from './driver.mjs';
 
-// Twelve unknowns in fractions: many blocks of long rows, several pages.
+// Twelve unknowns in number mode: many blocks of long rows, several pages.
 const System = Array.from({ length: 12 }, (_, i) =>
     Array.from({ length: 13 }, (_, j) => (i === j ? 7 : ((i * 5 + j * 3) % 9) - 4) * (j === 12 ? 11 : 1)).join(','))
     .join('\n');
@@ -18,6 +18,7 @@ export const tests = {
         try {
             await page.clear();
             await page.type(System);
+            await page.setMode('numbers');
             await page.run('gauss', 'shortcut');
             assert.equal(await page.takeErrorBox(), null);
             // A long formula wider than the page even in the smallest type.

@@ -23,6 +23,7 @@ const env = {
     out: resolve(values.out),
 };
 
+const TestSeconds = 180;
 const files = ['identity', 'window', 'hostile', 'links', 'layout', 'print', 'offline'];
 let failed = 0;
 const started = Date.now();
@@ -32,12 +33,19 @@ for (const file of files) {
         const full = `${file}: ${name}`;
         if (positionals.length > 0 && !positionals.some((p) => full.includes(p))) continue;
         const t0 = Date.now();
+        let timer;
         try {
-            await run(env);
+            // A hung page fails its test rather than the whole run.
+            const limit = new Promise((_, fail) => {
+                timer = setTimeout(() => fail(new Error(`no end after ${TestSeconds} s`)), TestSeconds * 1000);
+            });
+            await Promise.race([run(env), limit]);
             console.log(`ok   ${full} (${Date.now() - t0} ms)`);
         } catch (error) {
             failed++;
             console.log(`FAIL ${full} (${Date.now() - t0} ms)\n${error?.stack ?? error}`);
+        } finally {
+            clearTimeout(timer);
         }
     }
 }

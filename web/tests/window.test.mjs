@@ -112,7 +112,7 @@ export const tests = {
             const help = page.page.getByRole('dialog', { name: 'Справка Tavrix' });
             assert.equal(await help.isVisible(), true);
             assert.ok((await help.getByRole('table').count()) >= 1, 'the help has its tables');
-            assert.match(await help.textContent(), /arcsin/);
+            assert.match(await help.textContent(), /ARCTG\(x\)арктангенс/);
             await page.screenshot('window-help');
             await page.page.keyboard.press('Escape');
             assert.equal(await help.isVisible(), false);
