@@ -14,6 +14,13 @@ const moduleDir = resolve(__dirname, process.env.TAVRIX_MODULE_DIR ?? '../build/
 function pageFiles(): Plugin {
     return {
         name: 'tavrix-page-files',
+        // The WebAssembly file is fetched as soon as the page is, not after the script that asks for it.
+        transformIndexHtml(html, context) {
+            const wasm = Object.keys(context.bundle ?? {}).find((name) => name.endsWith('.wasm'));
+            if (wasm === undefined) return html;
+            return [{ tag: 'link', attrs: { rel: 'preload', href: `./${wasm}`, as: 'fetch', crossorigin: 'anonymous' },
+                injectTo: 'head' }];
+        },
         generateBundle(_options, bundle) {
             for (const name of iconNames)
                 this.emitFile({

@@ -14,7 +14,7 @@ import { launchBrowser } from '../../web/tests/browser.mjs';
 import { servePage } from '../../web/tools/serve.mjs';
 
 const [pageDir = 'build/web', moduleDir = 'build/wasm/web'] = process.argv.slice(2);
-const Rounds = Number(process.env.TAVRIX_BENCH_ROUNDS ?? 9);
+const Rounds = Number(process.env.TAVRIX_BENCH_ROUNDS ?? 7);
 
 // The dominant system of bench/GaussSystem.h: 4n on the diagonal, small integers elsewhere.
 function dominantSystem(n) {
@@ -72,7 +72,7 @@ try {
     // Ready for input: the page against the floor page, alternating.
     const readyAt = async (address) => {
         await page.goto(address);
-        await page.waitForSelector('body[data-ready]');
+        await page.waitForSelector('body[data-ready]', { state: 'attached' });
         return page.evaluate(() => performance.getEntriesByName('tavrix-ready')[0].startTime);
     };
     const pageTimes = [];

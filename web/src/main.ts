@@ -43,6 +43,13 @@ function main(tavrix: Tavrix): void {
         if (outcome.Error !== null) showErrorBox(outcome.Error);
     };
 
+    // Laid out when first asked for, so that it costs the start nothing.
+    const helpBody = document.getElementById('help-body') as HTMLElement;
+    const showHelp = () => {
+        if (helpBody.childElementCount === 0) renderHelp(tavrix.helpHtml(), helpBody);
+        showBox('help-box');
+    };
+
     const printResults = () => {
         preparePrintout(result.lines());
         window.print();
@@ -69,7 +76,7 @@ function main(tavrix: Tavrix): void {
         {
             Caption: '&Помощь',
             Items: [
-                { Caption: '&Справка', Shortcut: 'F1', Id: 'menu-help', Run: () => showBox('help-box') },
+                { Caption: '&Справка', Shortcut: 'F1', Id: 'menu-help', Run: showHelp },
                 { Caption: '&О программе', Shortcut: '', Id: 'menu-about', Run: () => showBox('about-box') },
             ],
         },
@@ -97,7 +104,6 @@ function main(tavrix: Tavrix): void {
     }
 
     document.getElementById('clear')!.addEventListener('click', () => result.clear());
-    renderHelp(tavrix.helpHtml(), document.getElementById('help-body') as HTMLElement);
     const [version, summary] = tavrix.aboutLines();
     document.getElementById('about-version')!.textContent = version;
     document.getElementById('about-summary')!.textContent = summary;
