@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 40
 
 .PHONY: all deps configure build test lint web run-web web-test bench-web debug-test emulated-test sanitize-test cross-test cross-identity bench run package format clean
 
-CROSS_PRESETS := arm64 windows i386
+CROSS_PRESETS := arm64 windows i386 wasm
 IDENTITY_COUNT ?= 10000
 
 all: build
@@ -54,8 +54,8 @@ sanitize-test: deps
 	tools/run-fuzzers.sh build/sanitize/fuzz $(FUZZ_SECONDS)
 
 # Each cross target built and its core tests and transcripts run under its
-# emulator (qemu-aarch64, wine, qemu-i386), then the identity check against
-# the optimised native build.
+# emulator (qemu-aarch64, wine, qemu-i386, node for WebAssembly), then the
+# identity check against the optimised native build.
 cross-test: $(addprefix cross-test-,$(CROSS_PRESETS))
 	$(MAKE) cross-identity
 

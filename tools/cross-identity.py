@@ -11,7 +11,8 @@ error and exit status must be what the native driver's text says.
 
     tools/cross-identity.py [--count N] [--seed S] NATIVE_BUILD TARGET=BUILD ...
 
-TARGET is arm64, i386 or windows: it names the emulator the build runs under.
+TARGET is arm64, i386, windows or wasm: it names the emulator the build runs
+under (node for the WebAssembly build, whose programs are .js files).
 Exits with status 1 when any output differs, 2 on a usage or run fault.
 """
 import argparse
@@ -29,6 +30,8 @@ EMULATORS = {
     "arm64": (["qemu-aarch64", "-L", "/usr/aarch64-linux-gnu"], ""),
     "i386": (["qemu-i386", "-L", "/usr/i686-linux-gnu"], ""),
     "windows": ([os.path.join(ROOT, "tools", "wine-run.sh")], ".exe"),
+    # node 18 and later would fetch the module through its URL loader, which takes no file path.
+    "wasm": (["node", "--no-experimental-fetch"], ".js"),
 }
 BATCHES = 4        # driver processes per target: few, since each start is slow under an emulator
 CLI_SAMPLE = 24    # cases that also run through tavrix-cli on each target
@@ -229,7 +232,7 @@ def main():
     for argument in args.targets:
         name, _, build = argument.partition("=")
         if name not in EMULATORS or name == "native" or not build:
-            parser.error("unknown target %r (arm64, i386 or windows)" % argument)
+            parser.error("unknown target %r (arm64, i386, windows or wasm)" % argument)
         targets.append((name, build))
 
     cases = generate(args.count, args.seed)

@@ -7,14 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
-#ifdef _WIN32
-#include <process.h>
-#else
+#ifndef _WIN32
 #include <sys/wait.h>
-#include <unistd.h>
 #endif
 
 namespace tavrix::test {
@@ -40,13 +38,28 @@ inline bool IsLocaleName(const std::string& name) {
 }
 
 // Whether RunCli can give the program a locale of its own: on Windows the
-// console program reads the user's regional settings, which a command line cannot change.
+// console program reads the user's regional settings, which a command line cannot
+// change; a WebAssembly program sees none of node's environment, and its C
+// library knows no locale whose separator is a comma.
 inline bool CanSetCliLocale() {
-#ifdef _WIN32
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
     return false;
 #else
     return true;
 #endif
+}
+
+// A new folder for one run's files. Its name is random and creating it is the
+// test of whether it is taken, so that test processes running side by side never
+// share one, even where every process reports the same id (WebAssembly's is 42).
+inline std::filesystem::path MakeRunFolder() {
+    namespace fs = std::filesystem;
+    std::random_device entropy;
+    for (;;) {
+        const fs::path dir = fs::temp_directory_path() /
+                             ("tavrix-cli-run-" + std::to_string(entropy()) + "-" + std::to_string(entropy()));
+        if (fs::create_directory(dir)) return dir;
+    }
 }
 
 // Runs `tavrix-cli ARGS < input` with LC_ALL set to `locale`; `args` is read by
@@ -59,13 +72,7 @@ inline CliRun RunCli(std::string args, const std::string& input, const std::stri
         ADD_FAILURE() << "not a locale name: " << locale;
         return run;
     }
-#ifdef _WIN32
-    const int pid = ::_getpid();
-#else
-    const int pid = ::getpid();
-#endif
-    const fs::path dir = fs::temp_directory_path() / ("tavrix-cli-run-" + std::to_string(pid));
-    fs::create_directories(dir);
+    const fs::path dir = MakeRunFolder();
     const fs::path in = dir / "in", out = dir / "out", err = dir / "err";
     std::ofstream(in, std::ios::binary) << input;
     constexpr std::string_view StdinPlaceholder = "@STDIN@";
