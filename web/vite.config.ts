@@ -28,13 +28,13 @@ function pageFiles(): Plugin {
                 });
             const files = ['./', ...Object.keys(bundle).filter((name) => name !== 'index.html').map((name) => `./${name}`)]
                 .filter((name) => !name.endsWith('.map'));
-            files.push(...iconNames.map((name) => `./icons/${name}.svg`));
+            // The public folder's files are copied after the bundle is written.
             files.push('./manifest.webmanifest');
             const hash = createHash('sha256');
             for (const item of Object.values(bundle))
                 hash.update(item.type === 'chunk' ? item.code : item.source);
             const worker = readFileSync(resolve(__dirname, 'sw/sw.js'), 'utf8')
-                .replace('self.__TAVRIX_FILES__', JSON.stringify(files.sort()))
+                .replace('self.__TAVRIX_FILES__', JSON.stringify([...new Set(files)].sort()))
                 .replace('self.__TAVRIX_VERSION__', JSON.stringify(hash.digest('hex').slice(0, 16)));
             this.emitFile({ type: 'asset', fileName: 'sw.js', source: worker });
         },

@@ -1,7 +1,8 @@
 // The browser page's three figures, in Debian's headless Chromium:
-//  - the 29-unknown Gauss run in number mode, from the key press to the last
-//    line shown, against putting the same text, prepared beforehand, into the
-//    same result field (goal <= 1.2);
+//  - the 29-unknown Gauss run in number mode, from the key press to the frame
+//    that shows the last line, against putting the same text, prepared
+//    beforehand (the page's own output), into the same result field and
+//    scrolling to its last line as the page does (goal <= 1.2);
 //  - the compressed transfer size of everything a first visit loads (goal <= 250 KB);
 //  - navigation to a page ready for input, against a page that loads the same
 //    WebAssembly module and nothing else (goal <= 1.3).
@@ -109,6 +110,11 @@ try {
             const area = document.getElementById('result');
             const started = performance.now();
             area.value = prepared;
+            // Shown as the page shows a command's last line: from its start, scrolled to the end.
+            const last = prepared.lastIndexOf('\n') + 1;
+            area.setSelectionRange(last, last);
+            area.scrollTop = area.scrollHeight;
+            area.scrollLeft = 0;
             await window.tavrixShown();
             return performance.now() - started;
         }, text));
