@@ -37,13 +37,15 @@ function figure(name, value, goal, unit = '') {
 }
 
 // A folder with the page and, beside it, the floor page: the same module
-// factory and WebAssembly file, loaded and instantiated, and nothing else.
+// factory and WebAssembly file, fetched from the start as the page fetches
+// it, instantiated, and nothing else.
 const site = mkdtempSync(join(tmpdir(), 'tavrix-bench-'));
 cpSync(resolve(pageDir), site, { recursive: true });
 cpSync(resolve(moduleDir, 'tavrix.mjs'), join(site, 'floor-tavrix.mjs'));
 cpSync(resolve(moduleDir, 'tavrix.wasm'), join(site, 'tavrix.wasm'));
 writeFileSync(join(site, 'floor.html'),
     '<!doctype html><html lang="ru"><head><meta charset="utf-8"><title>floor</title>' +
+    '<link rel="preload" href="tavrix.wasm" as="fetch" crossorigin="anonymous">' +
     '<script type="module" src="floor.js"></script></head><body></body></html>');
 writeFileSync(join(site, 'floor.js'),
     "import createTavrix from './floor-tavrix.mjs';\n" +
