@@ -80,7 +80,8 @@ try {
     };
     const pageTimes = [];
     const floorTimes = [];
-    for (let i = 0; i < Rounds; ++i) {
+    // A navigation costs little: three times the rounds, for a steadier median.
+    for (let i = 0; i < 3 * Rounds; ++i) {
         pageTimes.push(await readyAt(url));
         floorTimes.push(await readyAt(url + 'floor.html'));
     }

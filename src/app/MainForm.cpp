@@ -35,6 +35,7 @@
 #include "platform/Locale.h"
 #include "shell/CommandRun.h"
 #include "shell/CommandTable.h"
+#include "shell/MenuTexts.h"
 #include "solvers/Commands.h"
 
 namespace tavrix {
@@ -118,24 +119,27 @@ void MainWindowBuilder::BuildMenuAndToolBar() {
     menu->setObjectName("MainMenu1");
     menu->setAccessibleName("Главное меню");
 
-    QMenu* file = menu->addMenu("&Файл");
+    const auto item = [this](const char* name, const MenuText& text, void (TForm1::*handler)()) {
+        return MakeAction(name, FromView(text.Caption),
+                          QKeySequence(FromView(text.Shortcut), QKeySequence::PortableText), {}, {}, handler);
+    };
+    QMenu* file = menu->addMenu(FromView(FileMenuCaption));
     file->setObjectName("N1");
-    file->addAction(MakeAction("N2", "&Печать", Qt::CTRL | Qt::Key_P, {}, {}, &TForm1::N2Click));
-    file->addAction(
-        MakeAction("SavePdf1", "&Сохранить в PDF…", Qt::CTRL | Qt::SHIFT | Qt::Key_S, {}, {}, &TForm1::SavePdf1Click));
-    file->addAction(MakeAction("N3", "&Выход", {}, {}, {}, &TForm1::N3Click));
+    file->addAction(item("N2", PrintItem, &TForm1::N2Click));
+    file->addAction(item("SavePdf1", SavePdfItem, &TForm1::SavePdf1Click));
+    file->addAction(item("N3", ExitItem, &TForm1::N3Click));
 
-    QMenu* solve = menu->addMenu("&Решить");
+    QMenu* solve = menu->addMenu(FromView(SolveMenuCaption));
     solve->setObjectName("N4");
     for (const CommandEntry& entry : CommandTable()) {
         if (entry.StartsGroup) solve->addSeparator();
         solve->addAction(MakeCommandAction(entry.ObjectName, entry.Caption, entry.Shortcut, {}, {}, entry));
     }
 
-    QMenu* help = menu->addMenu("&Помощь");
+    QMenu* help = menu->addMenu(FromView(HelpMenuCaption));
     help->setObjectName("Help1");
-    help->addAction(MakeAction("HelpTopics1", "&Справка", Qt::Key_F1, {}, {}, &TForm1::HelpTopics1Click));
-    help->addAction(MakeAction("About1", "&О программе", {}, {}, {}, &TForm1::About1Click));
+    help->addAction(item("HelpTopics1", HelpTopicsItem, &TForm1::HelpTopics1Click));
+    help->addAction(item("About1", AboutItem, &TForm1::About1Click));
 
     auto* bar = new QToolBar(&window_);
     bar->setObjectName("ToolBar1");

@@ -14,6 +14,7 @@
 #include "shell/CommandTable.h"
 #include "shell/EntryText.h"
 #include "shell/HelpPage.h"
+#include "shell/MenuTexts.h"
 
 namespace {
 
@@ -111,6 +112,26 @@ EMSCRIPTEN_KEEPALIVE const char* tavrix_tool_bar() {
         for (const tavrix::CommandEntry* entry : tavrix::ToolBarCommands())
             names.append(entry->CliName).push_back('\n');
         return names;
+    }();
+    return text.c_str();
+}
+
+// The menus' captions and the other items' captions and shortcuts, one a line:
+// the page's name for it, the caption with its "&", the shortcut.
+EMSCRIPTEN_KEEPALIVE const char* tavrix_menu_texts() {
+    static const std::string text = [] {
+        std::string rows;
+        const auto row = [&rows](std::string_view name, std::string_view caption, std::string_view shortcut) {
+            rows.append(name).append("\t").append(caption).append("\t").append(shortcut).push_back('\n');
+        };
+        row("file", tavrix::FileMenuCaption, {});
+        row("solve", tavrix::SolveMenuCaption, {});
+        row("help", tavrix::HelpMenuCaption, {});
+        row("print", tavrix::PrintItem.Caption, tavrix::PrintItem.Shortcut);
+        row("pdf", tavrix::SavePdfItem.Caption, tavrix::SavePdfItem.Shortcut);
+        row("helptopics", tavrix::HelpTopicsItem.Caption, tavrix::HelpTopicsItem.Shortcut);
+        row("about", tavrix::AboutItem.Caption, tavrix::AboutItem.Shortcut);
+        return rows;
     }();
     return text.c_str();
 }

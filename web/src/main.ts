@@ -55,16 +55,13 @@ function main(tavrix: Tavrix): void {
         window.print();
     };
 
+    const text = tavrix.menuTexts();
+    const item = (name: string, run: () => void) => ({ ...text.get(name)!, Id: `menu-${name}`, Run: run });
+    // The window's «Выход» has no place in a browser tab.
     const menus: Menu[] = [
+        { Caption: text.get('file')!.Caption, Items: [item('print', printResults), item('pdf', printResults)] },
         {
-            Caption: '&Файл',
-            Items: [
-                { Caption: '&Печать', Shortcut: 'Ctrl+P', Id: 'menu-print', Run: printResults },
-                { Caption: '&Сохранить в PDF…', Shortcut: 'Ctrl+Shift+S', Id: 'menu-pdf', Run: printResults },
-            ],
-        },
-        {
-            Caption: '&Решить',
+            Caption: text.get('solve')!.Caption,
             Items: commands.map((command) => ({
                 Caption: command.Caption,
                 Shortcut: command.Shortcut,
@@ -74,11 +71,8 @@ function main(tavrix: Tavrix): void {
             })),
         },
         {
-            Caption: '&Помощь',
-            Items: [
-                { Caption: '&Справка', Shortcut: 'F1', Id: 'menu-help', Run: showHelp },
-                { Caption: '&О программе', Shortcut: '', Id: 'menu-about', Run: () => showBox('about-box') },
-            ],
+            Caption: text.get('help')!.Caption,
+            Items: [item('helptopics', showHelp), item('about', () => showBox('about-box'))],
         },
     ];
     new MenuBar(document.getElementById('menubar') as HTMLElement, menus);

@@ -16,6 +16,7 @@ interface ModuleExports {
     _tavrix_error_size(): number;
     _tavrix_command_table(): number;
     _tavrix_tool_bar(): number;
+    _tavrix_menu_texts(): number;
     _tavrix_help_html(): number;
     _tavrix_about_text(): number;
 }
@@ -84,6 +85,16 @@ export class Tavrix {
     // The tavrix-cli names of the commands with a tool button, in the tool bar's order.
     toolBar(): string[] {
         return this.zeroEnded(this.module._tavrix_tool_bar()).split('\n').filter((name) => name !== '');
+    }
+
+    // The menus' captions and the other items' captions and shortcuts, by the page's name for each.
+    menuTexts(): Map<string, { Caption: string; Shortcut: string }> {
+        const texts = new Map<string, { Caption: string; Shortcut: string }>();
+        for (const line of this.zeroEnded(this.module._tavrix_menu_texts()).split('\n')) {
+            const [name, Caption, Shortcut] = line.split('\t');
+            if (line !== '') texts.set(name, { Caption, Shortcut });
+        }
+        return texts;
     }
 
     helpHtml(): string {
