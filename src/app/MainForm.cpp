@@ -35,7 +35,7 @@
 #include "platform/Locale.h"
 #include "shell/CommandRun.h"
 #include "shell/CommandTable.h"
-#include "shell/MenuTexts.h"
+#include "shell/WindowTexts.h"
 #include "solvers/Commands.h"
 
 namespace tavrix {
@@ -80,7 +80,7 @@ MainWindowControls MainWindowBuilder::Build() {
     window_.setCentralWidget(BuildFields());
     auto* statusBar = new QStatusBar(&window_);
     statusBar->setObjectName("StatusBar1");
-    statusBar->setAccessibleName("Строка состояния");
+    statusBar->setAccessibleName(FromView(StatusBarName));
     window_.setStatusBar(statusBar);
 
     window_.resize(562, 469);
@@ -117,7 +117,7 @@ QAction* MainWindowBuilder::MakeCommandAction(std::string_view name, std::string
 void MainWindowBuilder::BuildMenuAndToolBar() {
     QMenuBar* menu = window_.menuBar();
     menu->setObjectName("MainMenu1");
-    menu->setAccessibleName("Главное меню");
+    menu->setAccessibleName(FromView(MainMenuName));
 
     const auto item = [this](const char* name, const MenuText& text, void (TForm1::*handler)()) {
         return MakeAction(name, FromView(text.Caption),
@@ -143,7 +143,7 @@ void MainWindowBuilder::BuildMenuAndToolBar() {
 
     auto* bar = new QToolBar(&window_);
     bar->setObjectName("ToolBar1");
-    bar->setAccessibleName("Панель команд");
+    bar->setAccessibleName(FromView(ToolBarName));
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setContextMenuPolicy(Qt::PreventContextMenu);
@@ -176,7 +176,7 @@ QWidget* MainWindowBuilder::BuildFields() {
 
     entryEdit_ = new QPlainTextEdit(central);
     entryEdit_->setObjectName("EntryEdit");
-    entryEdit_->setAccessibleName("Ввод задачи");
+    entryEdit_->setAccessibleName(FromView(EntryFieldName));
     entryEdit_->setFont(FieldFont());
     entryEdit_->setFixedHeight(120);
     // One matrix row per line, scrolled sideways rather than wrapped: a wrapped
@@ -193,7 +193,7 @@ QWidget* MainWindowBuilder::BuildFields() {
     row->setContentsMargins(16, 4, 16, 4);
     row->setSpacing(0);
 
-    auto* clear = new QPushButton("Очистить результаты", panel);
+    auto* clear = new QPushButton(FromView(ClearButtonCaption), panel);
     clear->setObjectName("Button2");
     if (handlers_ != nullptr) QObject::connect(clear, &QPushButton::clicked, handlers_, &TForm1::Button1Click);
     row->addWidget(clear, 0, Qt::AlignVCenter);
@@ -201,15 +201,15 @@ QWidget* MainWindowBuilder::BuildFields() {
 
     // The frame only groups the two buttons: sharing it as parent makes them
     // exclusive.
-    auto* mode = new QGroupBox(" Режим ", panel);
+    auto* mode = new QGroupBox(FromView(ModeGroupCaption), panel);
     mode->setObjectName("RadioGroup2");
-    mode->setAccessibleName("Режим");
+    mode->setAccessibleName(FromView(ModeGroupName));
     auto* modeRow = new QHBoxLayout(mode);
     modeRow->setContentsMargins(12, 2, 12, 4);
     modeRow->setSpacing(16);
-    numbersButton_ = new QRadioButton("Числа", mode);
+    numbersButton_ = new QRadioButton(FromView(NumbersCaption), mode);
     numbersButton_->setObjectName("RadioButton1");
-    fractionsButton_ = new QRadioButton("Дроби", mode);
+    fractionsButton_ = new QRadioButton(FromView(FractionsCaption), mode);
     fractionsButton_->setObjectName("ChkFractions");
     fractionsButton_->setChecked(true);
     modeRow->addWidget(numbersButton_);
@@ -220,7 +220,7 @@ QWidget* MainWindowBuilder::BuildFields() {
 
     resultEdit_ = new QPlainTextEdit(central);
     resultEdit_->setObjectName("ResultEdit");
-    resultEdit_->setAccessibleName("Результаты");
+    resultEdit_->setAccessibleName(FromView(ResultFieldName));
     resultEdit_->setFont(FieldFont());
     resultEdit_->setReadOnly(true);
     resultEdit_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -232,7 +232,7 @@ QWidget* MainWindowBuilder::BuildFields() {
     resultEdit_->setTabChangesFocus(true);
     // Results are never edited, so keeping an undo history of them only costs memory.
     resultEdit_->setUndoRedoEnabled(false);
-    resultEdit_->setPlainText("Результат");
+    resultEdit_->setPlainText(FromView(ResultFieldStartText));
     column->addWidget(resultEdit_, 1);
     return central;
 }

@@ -14,7 +14,7 @@
 #include "shell/CommandTable.h"
 #include "shell/EntryText.h"
 #include "shell/HelpPage.h"
-#include "shell/MenuTexts.h"
+#include "shell/WindowTexts.h"
 
 namespace {
 
@@ -116,9 +116,9 @@ EMSCRIPTEN_KEEPALIVE const char* tavrix_tool_bar() {
     return text.c_str();
 }
 
-// The menus' captions and the other items' captions and shortcuts, one a line:
-// the page's name for it, the caption with its "&", the shortcut.
-EMSCRIPTEN_KEEPALIVE const char* tavrix_menu_texts() {
+// The texts of the window's controls and menus, one a line: the page's name
+// for it, the text (a caption with its "&"), the shortcut of a menu item.
+EMSCRIPTEN_KEEPALIVE const char* tavrix_window_texts() {
     static const std::string text = [] {
         std::string rows;
         const auto row = [&rows](std::string_view name, std::string_view caption, std::string_view shortcut) {
@@ -131,6 +131,17 @@ EMSCRIPTEN_KEEPALIVE const char* tavrix_menu_texts() {
         row("pdf", tavrix::SavePdfItem.Caption, tavrix::SavePdfItem.Shortcut);
         row("helptopics", tavrix::HelpTopicsItem.Caption, tavrix::HelpTopicsItem.Shortcut);
         row("about", tavrix::AboutItem.Caption, tavrix::AboutItem.Shortcut);
+        row("mainmenu", tavrix::MainMenuName, {});
+        row("toolbar", tavrix::ToolBarName, {});
+        row("entry", tavrix::EntryFieldName, {});
+        row("clear", tavrix::ClearButtonCaption, {});
+        row("modegroup", tavrix::ModeGroupCaption, {});
+        row("modename", tavrix::ModeGroupName, {});
+        row("numbers", tavrix::NumbersCaption, {});
+        row("fractions", tavrix::FractionsCaption, {});
+        row("result", tavrix::ResultFieldName, {});
+        row("resultstart", tavrix::ResultFieldStartText, {});
+        row("status", tavrix::StatusBarName, {});
         return rows;
     }();
     return text.c_str();

@@ -12,7 +12,7 @@ import { parseTaskFragment, taskFragment } from './taskLink';
 declare const __TAVRIX_ICONS__: string[];
 
 const entry = document.getElementById('entry') as HTMLTextAreaElement;
-const result = new ResultField(document.getElementById('result') as HTMLTextAreaElement);
+const resultArea = document.getElementById('result') as HTMLTextAreaElement;
 const fractions = document.getElementById('fractions') as HTMLInputElement;
 const numbers = document.getElementById('numbers') as HTMLInputElement;
 const status = document.getElementById('status') as HTMLDivElement;
@@ -28,7 +28,27 @@ function iconUrl(name: string): string | undefined {
     return __TAVRIX_ICONS__.includes(name) ? `icons/${name}.svg` : undefined;
 }
 
+// The window's texts on the page's controls, from the core as the window takes them.
+function labelControls(text: Map<string, { Caption: string }>): void {
+    const label = (id: string, name: string) => document.getElementById(id)!.setAttribute('aria-label', text.get(name)!.Caption);
+    const caption = (id: string, name: string) => { document.getElementById(id)!.textContent = text.get(name)!.Caption; };
+    label('menubar', 'mainmenu');
+    label('toolbar', 'toolbar');
+    label('entry', 'entry');
+    caption('clear', 'clear');
+    label('mode', 'modename');
+    caption('mode-caption', 'modegroup');
+    caption('numbers-caption', 'numbers');
+    caption('fractions-caption', 'fractions');
+    label('result', 'result');
+    label('status', 'status');
+    resultArea.value = text.get('resultstart')!.Caption;
+}
+
 function main(tavrix: Tavrix): void {
+    const text = tavrix.windowTexts();
+    labelControls(text);
+    const result = new ResultField(resultArea);
     const commands = tavrix.commands();
     const radix = localeRadix();
 
@@ -55,7 +75,6 @@ function main(tavrix: Tavrix): void {
         window.print();
     };
 
-    const text = tavrix.menuTexts();
     const item = (name: string, run: () => void) => ({ ...text.get(name)!, Id: `menu-${name}`, Run: run });
     // The window's «Выход» has no place in a browser tab.
     const menus: Menu[] = [

@@ -16,7 +16,7 @@ interface ModuleExports {
     _tavrix_error_size(): number;
     _tavrix_command_table(): number;
     _tavrix_tool_bar(): number;
-    _tavrix_menu_texts(): number;
+    _tavrix_window_texts(): number;
     _tavrix_help_html(): number;
     _tavrix_about_text(): number;
 }
@@ -87,10 +87,11 @@ export class Tavrix {
         return this.zeroEnded(this.module._tavrix_tool_bar()).split('\n').filter((name) => name !== '');
     }
 
-    // The menus' captions and the other items' captions and shortcuts, by the page's name for each.
-    menuTexts(): Map<string, { Caption: string; Shortcut: string }> {
+    // The texts of the window's controls and menus (captions with their "&",
+    // and the shortcuts of menu items), by the page's name for each.
+    windowTexts(): Map<string, { Caption: string; Shortcut: string }> {
         const texts = new Map<string, { Caption: string; Shortcut: string }>();
-        for (const line of this.zeroEnded(this.module._tavrix_menu_texts()).split('\n')) {
+        for (const line of this.zeroEnded(this.module._tavrix_window_texts()).split('\n')) {
             const [name, Caption, Shortcut] = line.split('\t');
             if (line !== '') texts.set(name, { Caption, Shortcut });
         }
