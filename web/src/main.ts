@@ -6,7 +6,7 @@ import { MenuBar, plainCaption, type Menu } from './menus';
 import { Tavrix, type CommandRow } from './module';
 import { preparePrintout } from './print';
 import { ResultField } from './resultField';
-import { parseTaskFragment, taskFragment } from './taskLink';
+import { LinkTooLongToMake, MaxLinkLength, parseTaskFragment, taskFragment } from './taskLink';
 
 // The window's pictures, copied by the build under their own names.
 declare const __TAVRIX_ICONS__: string[];
@@ -30,8 +30,12 @@ function iconUrl(name: string): string | undefined {
 
 // The window's texts on the page's controls, from the core as the window takes them.
 function labelControls(text: Map<string, { Caption: string }>): void {
-    const label = (id: string, name: string) => document.getElementById(id)!.setAttribute('aria-label', text.get(name)!.Caption);
-    const caption = (id: string, name: string) => { document.getElementById(id)!.textContent = text.get(name)!.Caption; };
+    const label = (id: string, name: string) => {
+        document.getElementById(id)!.setAttribute('aria-label', text.get(name)!.Caption);
+    };
+    const caption = (id: string, name: string) => {
+        document.getElementById(id)!.textContent = text.get(name)!.Caption;
+    };
     label('menubar', 'mainmenu');
     label('toolbar', 'toolbar');
     label('entry', 'entry');
@@ -150,6 +154,11 @@ function main(tavrix: Tavrix): void {
             Mode: fractions.checked ? 'fractions' : 'numbers',
             Entry: entry.value,
         });
+        // A link the page itself would refuse is not made.
+        if (fragment.length > MaxLinkLength) {
+            status.textContent = LinkTooLongToMake;
+            return;
+        }
         history.replaceState(null, '', fragment);
         const link = location.href;
         try {

@@ -13,6 +13,7 @@ export const MaxLinkLength = 100_000;
 
 export const LinkTooLong =
     'Ссылка на задачу слишком длинная (больше 100 000 знаков). Задача из ссылки не загружена.';
+export const LinkTooLongToMake = 'Задача слишком длинная для ссылки (больше 100 000 знаков в адресе).';
 export const LinkBroken = 'Ссылка на задачу повреждена. Задача из ссылки не загружена.';
 
 export function taskFragment(task: Task): string {

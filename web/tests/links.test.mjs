@@ -45,6 +45,11 @@ export const tests = {
             assert.equal(await opened.entry().inputValue(), '1/2,1/3\n1/4,1/5 & #x=1%');
             assert.equal(await opened.page.getByRole('radio', { name: 'Числа' }).isChecked(), true);
             assert.match(await opened.page.getByRole('status').textContent(), /«Определитель» \(Ctrl\+D\)/);
+            // A task too long for a link gets none, and says so.
+            await opened.type('1,'.repeat(40_000));
+            await opened.page.getByRole('button', { name: 'Ссылка на задачу' }).click();
+            assert.match(await opened.page.getByRole('status').textContent(), /слишком длинная для ссылки/);
+            assert.equal(new URL(opened.page.url()).hash, new URL(link).hash);
         } finally {
             await opened.close();
         }
