@@ -54,13 +54,15 @@ function main(tavrix: Tavrix): void {
     labelControls(text);
     const result = new ResultField(resultArea);
     const commands = tavrix.commands();
-    const radix = localeRadix();
+    // Read at the first command rather than at the start, which then need not load the locale's number data.
+    let radix: string | undefined;
 
     // The command a copied link names: the one last run, or the one a link named.
     let lastCommand = commands[0].Name;
 
     const runCommand = (command: CommandRow) => {
         lastCommand = command.Name;
+        radix ??= localeRadix();
         const outcome = tavrix.run(command.Name, fractions.checked, radix, entry.value);
         result.apply(outcome);
         // The lines appended before a failure stay, and are shown first.
