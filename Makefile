@@ -4,7 +4,7 @@ BUILD_DIR := build/$(PRESET)
 
 FUZZ_SECONDS ?= 40
 
-.PHONY: all deps configure build test lint debug-test emulated-test sanitize-test cross-test cross-identity elementary-table elementary-proof bench run package format clean
+.PHONY: all deps configure build test lint web run-web web-test bench-web debug-test emulated-test sanitize-test cross-test cross-identity elementary-table elementary-proof bench run package format clean
 
 CROSS_PRESETS := arm64 windows i386 wasm
 IDENTITY_COUNT ?= 10000
@@ -23,6 +23,7 @@ build: configure
 test: build
 	ctest --preset $(PRESET) --output-on-failure
 	$(MAKE) lint
+	$(MAKE) web-test
 	$(MAKE) debug-test
 	$(MAKE) emulated-test
 	$(MAKE) sanitize-test
@@ -92,6 +93,34 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release
 	tools/run-bench.sh build/release
+	$(MAKE) bench-web
+
+# The browser page's figures in headless Chromium (bench/web/page-bench.mjs).
+bench-web: web
+	node bench/web/page-bench.mjs build/web build/wasm/web
+
+# The browser page in build/web/: the core's WebAssembly module (the wasm
+# preset), then the page around it (TypeScript, Vite) from the locked npm packages.
+WEB_PORT ?= 8017
+web/node_modules/.installed: web/package-lock.json
+	cd web && npm ci --no-audit --no-fund
+	touch $@
+
+web: deps web/node_modules/.installed
+	cmake --preset wasm
+	cmake --build --preset wasm --target tavrix_web
+	cd web && TAVRIX_MODULE_DIR=../build/wasm/web npm run build
+
+# Serves build/web/ on 127.0.0.1 and prints the address.
+run-web: web
+	node web/tools/serve.mjs build/web $(WEB_PORT)
+
+# The page in Debian's headless Chromium, its results compared byte for byte
+# with the optimised native tavrix-cli; screenshots and PDFs in build/web-test/.
+web-test: web
+	cmake --preset release
+	cmake --build --preset release --target tavrix-cli
+	cd web && node tests/run.mjs --cli ../build/release/src/cli/tavrix-cli --out ../build/web-test
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ "$$QT_QPA_PLATFORM" != offscreen ]; then \

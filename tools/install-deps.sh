@@ -20,6 +20,8 @@ packages=(
     qemu-user wine64
     # The WebAssembly build of the core, run under Node.js (emscripten needs it).
     emscripten nodejs
+    # The browser page's tests drive Debian's Chromium.
+    chromium
     # The identity check is a Python script.
     python3
 )
@@ -35,6 +37,13 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# npm builds the browser page; Debian ships it apart from nodejs, whose other
+# builds bring their own.
+if ! command -v npm >/dev/null; then
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends npm
 fi
 
 # The tests also run in a Russian locale, whose decimal separator is the comma.

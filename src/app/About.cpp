@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "app/Icons.h"
+#include "shell/AboutText.h"
 
 namespace tavrix {
 
@@ -25,9 +26,9 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     image->setPixmap(SvgPixmap(":/icons/tavrix.svg", 32, devicePixelRatioF()));
     image->setFixedSize(32, 32);
 
-    auto* label1 = new QLabel("Tavrix версия 0.15", this);
+    auto* label1 = new QLabel(QString::fromUtf8(AboutVersionLine.data(), qsizetype(AboutVersionLine.size())), this);
     label1->setObjectName("Label1");
-    auto* label2 = new QLabel("Метод Гаусса, правило Крамера,\nопределители и выражения", this);
+    auto* label2 = new QLabel(QString::fromUtf8(AboutSummary.data(), qsizetype(AboutSummary.size())), this);
     label2->setObjectName("Label2");
 
     auto* button1 = new QPushButton("OK", this);

@@ -5,10 +5,7 @@
 
 namespace tavrix {
 
-// The help page as HTML, in Russian: how to type a task, the commands with
-// their shortcuts and limits, the two modes, the expression syntax, examples
-// to copy, and the table of the evaluator's functions, built from the
-// evaluator's own function table so that the two always agree.
-QString HelpHtml();
+// The core's help page (see shell/HelpPage.h) as the help window shows it.
+QString HelpHtmlText();
 
 } // namespace tavrix

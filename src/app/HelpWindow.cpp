@@ -20,7 +20,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     text->setObjectName("HelpText");
     text->setAccessibleName("Текст справки");
     text->setOpenLinks(false);
-    text->setHtml(HelpHtml());
+    text->setHtml(HelpHtmlText());
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setText("Закрыть");

@@ -34,11 +34,17 @@
 #include "app/WidgetServices.h"
 #include "platform/Locale.h"
 #include "shell/CommandRun.h"
+#include "shell/CommandTable.h"
+#include "shell/WindowTexts.h"
 #include "solvers/Commands.h"
 
 namespace tavrix {
 
 namespace {
+
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 // Builds the main window's controls into a window, connecting them to the
 // handlers of a TForm1 when it is given one.
@@ -53,6 +59,9 @@ private:
     QWidget* BuildFields();
     QAction* MakeAction(const char* name, const QString& text, const QKeySequence& shortcut, const QString& hint,
                         const QString& iconPath, void (TForm1::*handler)());
+    // An action that runs a command of the command table.
+    QAction* MakeCommandAction(std::string_view name, std::string_view text, std::string_view shortcut,
+                               const QString& hint, const QString& iconPath, const CommandEntry& command);
 
     QMainWindow& window_;
     TForm1* handlers_;
@@ -71,7 +80,7 @@ MainWindowControls MainWindowBuilder::Build() {
     window_.setCentralWidget(BuildFields());
     auto* statusBar = new QStatusBar(&window_);
     statusBar->setObjectName("StatusBar1");
-    statusBar->setAccessibleName("Строка состояния");
+    statusBar->setAccessibleName(FromView(StatusBarName));
     window_.setStatusBar(statusBar);
 
     window_.resize(562, 469);
@@ -89,37 +98,52 @@ QAction* MainWindowBuilder::MakeAction(const char* name, const QString& text, co
     if (!shortcut.isEmpty()) action->setShortcut(shortcut);
     if (!hint.isEmpty()) action->setToolTip(hint);
     if (!iconPath.isEmpty()) action->setIcon(SvgIcon(iconPath));
-    if (handlers_ != nullptr) QObject::connect(action, &QAction::triggered, handlers_, handler);
+    if (handlers_ != nullptr && handler != nullptr) QObject::connect(action, &QAction::triggered, handlers_, handler);
+    return action;
+}
+
+QAction* MainWindowBuilder::MakeCommandAction(std::string_view name, std::string_view text, std::string_view shortcut,
+                                              const QString& hint, const QString& iconPath,
+                                              const CommandEntry& command) {
+    QAction* action = MakeAction(QByteArray(name.data(), qsizetype(name.size())).constData(), FromView(text),
+                                 QKeySequence(FromView(shortcut), QKeySequence::PortableText), hint, iconPath, nullptr);
+    TForm1* handlers = handlers_;
+    if (handlers != nullptr)
+        QObject::connect(action, &QAction::triggered, handlers,
+                         [handlers, run = command.Run] { handlers->RunCommand(run); });
     return action;
 }
 
 void MainWindowBuilder::BuildMenuAndToolBar() {
     QMenuBar* menu = window_.menuBar();
     menu->setObjectName("MainMenu1");
-    menu->setAccessibleName("Главное меню");
+    menu->setAccessibleName(FromView(MainMenuName));
 
-    QMenu* file = menu->addMenu("&Файл");
+    const auto item = [this](const char* name, const MenuText& text, void (TForm1::*handler)()) {
+        return MakeAction(name, FromView(text.Caption),
+                          QKeySequence(FromView(text.Shortcut), QKeySequence::PortableText), {}, {}, handler);
+    };
+    QMenu* file = menu->addMenu(FromView(FileMenuCaption));
     file->setObjectName("N1");
-    file->addAction(MakeAction("N2", "&Печать", Qt::CTRL | Qt::Key_P, {}, {}, &TForm1::N2Click));
-    file->addAction(
-        MakeAction("SavePdf1", "&Сохранить в PDF…", Qt::CTRL | Qt::SHIFT | Qt::Key_S, {}, {}, &TForm1::SavePdf1Click));
-    file->addAction(MakeAction("N3", "&Выход", {}, {}, {}, &TForm1::N3Click));
+    file->addAction(item("N2", PrintItem, &TForm1::N2Click));
+    file->addAction(item("SavePdf1", SavePdfItem, &TForm1::SavePdf1Click));
+    file->addAction(item("N3", ExitItem, &TForm1::N3Click));
 
-    QMenu* solve = menu->addMenu("&Решить");
+    QMenu* solve = menu->addMenu(FromView(SolveMenuCaption));
     solve->setObjectName("N4");
-    solve->addAction(MakeAction("N5", "&Метод Гаусса", Qt::CTRL | Qt::Key_G, {}, {}, &TForm1::N5Click));
-    solve->addAction(MakeAction("N6", "&Определитель", Qt::CTRL | Qt::Key_D, {}, {}, &TForm1::N6Click));
-    solve->addAction(MakeAction("N7", "&Правило Крамера", Qt::CTRL | Qt::Key_K, {}, {}, &TForm1::N7Click));
-    solve->addAction(MakeAction("N8", "&Вычислить выражение", Qt::CTRL | Qt::Key_E, {}, {}, &TForm1::N8Click));
+    for (const CommandEntry& entry : CommandTable()) {
+        if (entry.StartsGroup) solve->addSeparator();
+        solve->addAction(MakeCommandAction(entry.ObjectName, entry.Caption, entry.Shortcut, {}, {}, entry));
+    }
 
-    QMenu* help = menu->addMenu("&Помощь");
+    QMenu* help = menu->addMenu(FromView(HelpMenuCaption));
     help->setObjectName("Help1");
-    help->addAction(MakeAction("HelpTopics1", "&Справка", Qt::Key_F1, {}, {}, &TForm1::HelpTopics1Click));
-    help->addAction(MakeAction("About1", "&О программе", {}, {}, {}, &TForm1::About1Click));
+    help->addAction(item("HelpTopics1", HelpTopicsItem, &TForm1::HelpTopics1Click));
+    help->addAction(item("About1", AboutItem, &TForm1::About1Click));
 
     auto* bar = new QToolBar(&window_);
     bar->setObjectName("ToolBar1");
-    bar->setAccessibleName("Панель команд");
+    bar->setAccessibleName(FromView(ToolBarName));
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setContextMenuPolicy(Qt::PreventContextMenu);
@@ -130,27 +154,17 @@ void MainWindowBuilder::BuildMenuAndToolBar() {
 
     // The tool buttons' actions carry their own names as captions, which the
     // buttons do not show; the hint is the tool tip.
-    struct ToolRow {
-        const char* name;
-        const char* hint;
-        const char* icon;
-        void (TForm1::*handler)();
-    };
-    static const ToolRow tools[] = {
-        {"GaussMethod", "Метод Гаусса", ":/icons/gauss.svg", &TForm1::N5Click},
-        {"CramersRule", "Правило Крамера", ":/icons/cramer.svg", &TForm1::N7Click},
-        {"Det", "Определитель", ":/icons/det.svg", &TForm1::N6Click},
-        {"Expression", "Вычислить выражение", ":/icons/expression.svg", &TForm1::N8Click},
-    };
     int number = 1;
-    for (const ToolRow& tool : tools) {
-        QAction* action = MakeAction(tool.name, tool.name, {}, tool.hint, tool.icon, tool.handler);
+    for (const CommandEntry* tool : ToolBarCommands()) {
+        const QString hint = FromView(tool->ToolHint);
+        QAction* action = MakeCommandAction(tool->ToolName, tool->ToolName, {}, hint,
+                                            QString(":/icons/%1.svg").arg(FromView(tool->Icon)), *tool);
         bar->addAction(action);
         QWidget* button = bar->widgetForAction(action);
         button->setObjectName(QString("ToolButton%1").arg(number++));
         button->setFixedSize(49, 38);
         // A screen reader would otherwise speak the caption, the action's name.
-        button->setAccessibleName(tool.hint);
+        button->setAccessibleName(hint);
     }
 }
 
@@ -162,7 +176,7 @@ QWidget* MainWindowBuilder::BuildFields() {
 
     entryEdit_ = new QPlainTextEdit(central);
     entryEdit_->setObjectName("EntryEdit");
-    entryEdit_->setAccessibleName("Ввод задачи");
+    entryEdit_->setAccessibleName(FromView(EntryFieldName));
     entryEdit_->setFont(FieldFont());
     entryEdit_->setFixedHeight(120);
     // One matrix row per line, scrolled sideways rather than wrapped: a wrapped
@@ -179,7 +193,7 @@ QWidget* MainWindowBuilder::BuildFields() {
     row->setContentsMargins(16, 4, 16, 4);
     row->setSpacing(0);
 
-    auto* clear = new QPushButton("Очистить результаты", panel);
+    auto* clear = new QPushButton(FromView(ClearButtonCaption), panel);
     clear->setObjectName("Button2");
     if (handlers_ != nullptr) QObject::connect(clear, &QPushButton::clicked, handlers_, &TForm1::Button1Click);
     row->addWidget(clear, 0, Qt::AlignVCenter);
@@ -187,15 +201,15 @@ QWidget* MainWindowBuilder::BuildFields() {
 
     // The frame only groups the two buttons: sharing it as parent makes them
     // exclusive.
-    auto* mode = new QGroupBox(" Режим ", panel);
+    auto* mode = new QGroupBox(FromView(ModeGroupCaption), panel);
     mode->setObjectName("RadioGroup2");
-    mode->setAccessibleName("Режим");
+    mode->setAccessibleName(FromView(ModeGroupName));
     auto* modeRow = new QHBoxLayout(mode);
     modeRow->setContentsMargins(12, 2, 12, 4);
     modeRow->setSpacing(16);
-    numbersButton_ = new QRadioButton("Числа", mode);
+    numbersButton_ = new QRadioButton(FromView(NumbersCaption), mode);
     numbersButton_->setObjectName("RadioButton1");
-    fractionsButton_ = new QRadioButton("Дроби", mode);
+    fractionsButton_ = new QRadioButton(FromView(FractionsCaption), mode);
     fractionsButton_->setObjectName("ChkFractions");
     fractionsButton_->setChecked(true);
     modeRow->addWidget(numbersButton_);
@@ -206,7 +220,7 @@ QWidget* MainWindowBuilder::BuildFields() {
 
     resultEdit_ = new QPlainTextEdit(central);
     resultEdit_->setObjectName("ResultEdit");
-    resultEdit_->setAccessibleName("Результаты");
+    resultEdit_->setAccessibleName(FromView(ResultFieldName));
     resultEdit_->setFont(FieldFont());
     resultEdit_->setReadOnly(true);
     resultEdit_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -218,7 +232,7 @@ QWidget* MainWindowBuilder::BuildFields() {
     resultEdit_->setTabChangesFocus(true);
     // Results are never edited, so keeping an undo history of them only costs memory.
     resultEdit_->setUndoRedoEnabled(false);
-    resultEdit_->setPlainText("Результат");
+    resultEdit_->setPlainText(FromView(ResultFieldStartText));
     column->addWidget(resultEdit_, 1);
     return central;
 }

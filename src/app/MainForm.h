@@ -52,6 +52,10 @@ public:
     // The lines of the result field (none after clearing).
     QStringList ResultLines() const;
 
+    // Runs a command body with the window services bound; its lines reach the
+    // result field before an error box shows its failure.
+    void RunCommand(void (*body)());
+
 public slots:
     void FormCreate();
     void Button1Click();
@@ -69,9 +73,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Runs a command body with the window services bound; its lines reach the
-    // result field before an error box shows its failure.
-    void RunCommand(void (*body)());
     void ShowErrorBox(const QString& text);
     void PrintResults(QPrinter& printer);
     void ReadDecimalSeparator();

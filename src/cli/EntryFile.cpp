@@ -27,16 +27,6 @@ bool ReadStream(std::FILE* file, std::string& text) {
 
 } // namespace
 
-std::string EntryFromFileText(const std::string& raw) {
-    std::string text;
-    text.reserve(raw.size() + raw.size() / 8);
-    for (std::size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] == '\n' && (i == 0 || raw[i - 1] != '\r')) text += '\r';
-        text += raw[i];
-    }
-    return text;
-}
-
 std::string StreamErrorReason(int error) {
     switch (error) {
     case EISDIR:

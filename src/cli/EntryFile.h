@@ -5,9 +5,6 @@
 
 namespace tavrix::cli {
 
-// The text as the entry field holds it: every LF not preceded by CR becomes CR LF.
-std::string EntryFromFileText(const std::string& raw);
-
 // Reads the whole of `path` ("-" is standard input) into `text`. On failure,
 // `problem` holds a one-line message that names the input and the reason.
 bool ReadEntryFile(const std::string& path, std::string& text, std::string& problem);

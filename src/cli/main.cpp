@@ -1,4 +1,5 @@
 // tavrix-cli: runs one Tavrix command on an entry text and prints the result field.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <iostream>
@@ -6,41 +7,38 @@
 #include <string>
 #include <string_view>
 
-#include "Parsing/ExpressionCommand.h"
 #include "cli/EntryFile.h"
 #include "cli/OutputField.h"
 #include "cli/UserLocale.h"
 #include "platform/Locale.h"
 #include "shell/CommandRun.h"
-#include "solvers/Commands.h"
+#include "shell/CommandTable.h"
+#include "shell/EntryText.h"
 
 namespace {
 
 constexpr const char* Usage = "usage: tavrix-cli [--numbers | --fractions] [--separator C] COMMAND [FILE]";
 
-constexpr const char* Help = "\n"
-                             "Runs one command on the entry text read from FILE (or standard input)\n"
-                             "and prints the result field, one line per line.\n"
-                             "Commands:\n"
-                             "  gauss   solve a system by Gauss elimination\n"
-                             "  cramer  solve a system of 2 or 3 unknowns by Cramer's rule\n"
-                             "  det     determinant of a 2 by 2 or 3 by 3 matrix\n"
-                             "  expr    evaluate an expression\n"
-                             "Fraction mode is the default; --numbers computes with Doubles.\n"
-                             "--separator sets the decimal separator (the locale's by default).\n"
-                             "--version prints the version of tavrix-cli.\n";
-
-struct Command {
-    std::string_view Name;
-    void (*Run)();
-};
-
-constexpr Command Commands[] = {
-    {"det", tavrix::RunDeterminantCommand},
-    {"gauss", tavrix::RunGaussCommand},
-    {"cramer", tavrix::RunCramerCommand},
-    {"expr", tavrix::RunExpressionCommand},
-};
+// The usage, then one line per command of the command table.
+std::string HelpText() {
+    std::string text = "\n"
+                       "Runs one command on the entry text read from FILE (or standard input)\n"
+                       "and prints the result field, one line per line.\n"
+                       "Commands:\n";
+    std::size_t width = 0;
+    for (const tavrix::CommandEntry& entry : tavrix::CommandTable())
+        width = std::max(width, entry.CliName.size());
+    for (const tavrix::CommandEntry& entry : tavrix::CommandTable()) {
+        text += "  ";
+        text += entry.CliName;
+        text.append(width + 2 - entry.CliName.size(), ' ');
+        text += entry.CliSummary;
+        text += '\n';
+    }
+    return text + "Fraction mode is the default; --numbers computes with Doubles.\n"
+                  "--separator sets the decimal separator (the locale's by default).\n"
+                  "--version prints the version of tavrix-cli.\n";
+}
 
 int UsageError() {
     std::cerr << Usage << '\n';
@@ -65,13 +63,13 @@ int main(int argc, char** argv) {
     tavrix::cli::UseBinaryStandardStreams();
 
     bool fractionMode = true;
-    const Command* command = nullptr;
+    const tavrix::CommandEntry* command = nullptr;
     std::string path = "-";
     bool havePath = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            std::cout << Usage << Help;
+            std::cout << Usage << HelpText();
             return Finish(0);
         } else if (arg == "--version") {
             std::cout << "tavrix-cli " << TAVRIX_VERSION << '\n';
@@ -86,8 +84,7 @@ int main(int argc, char** argv) {
         } else if (arg.size() > 1 && arg[0] == '-') { // NOLINT(bugprone-branch-clone): each refusal is its own case
             return UsageError();
         } else if (command == nullptr) {
-            for (const Command& candidate : Commands)
-                if (candidate.Name == arg) command = &candidate;
+            command = tavrix::FindCliCommand(arg);
             if (command == nullptr) return UsageError();
         } else if (!havePath) {
             path = arg;
@@ -105,7 +102,7 @@ int main(int argc, char** argv) {
     }
 
     tavrix::OutputField field;
-    field.EntryText = tavrix::cli::EntryFromFileText(raw);
+    field.EntryText = tavrix::EntryFromLfText(raw);
     field.FractionMode = fractionMode;
     // Whatever the command throws, the lines it printed before still come out.
     const std::optional<std::string> error = tavrix::RunGuardedCommand(field, command->Run);

@@ -5,6 +5,16 @@
 
 namespace tavrix {
 
+std::string EntryFromLfText(std::string_view raw) {
+    std::string text;
+    text.reserve(raw.size() + raw.size() / 8);
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '\n' && (i == 0 || raw[i - 1] != '\r')) text += '\r';
+        text += raw[i];
+    }
+    return text;
+}
+
 void RemoveSpaces(std::string& text) {
     std::erase(text, ' ');
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CliRun.h"
+#include "shell/CommandTable.h"
 
 using tavrix::test::CliRun;
 using tavrix::test::RunCli;
@@ -18,8 +19,9 @@ TEST(Cli, HelpPrintsTheUsageAndEveryCommandAndSucceeds) {
         EXPECT_EQ(run.Status, 0) << option;
         EXPECT_EQ(run.Stderr, "") << option;
         EXPECT_EQ(run.Stdout.rfind("usage: tavrix-cli ", 0), 0u) << option;
-        for (const char* command : {"\n  gauss ", "\n  cramer ", "\n  det ", "\n  expr "})
-            EXPECT_NE(run.Stdout.find(command), std::string::npos) << option << command;
+        for (const tavrix::CommandEntry& entry : tavrix::CommandTable())
+            EXPECT_NE(run.Stdout.find("\n  " + std::string(entry.CliName) + " "), std::string::npos)
+                << option << entry.CliName;
     }
 }
 

@@ -1,0 +1,137 @@
+// The browser page's three figures, in Debian's headless Chromium:
+//  - the 29-unknown Gauss run in number mode, from the key press to the frame
+//    that shows the last line, against putting the same text, prepared
+//    beforehand (the page's own output), into the same result field and
+//    scrolling to its last line as the page does (goal <= 1.2);
+//  - the compressed transfer size of everything a first visit loads (goal <= 250 KB);
+//  - navigation to a page ready for input, against a page that loads the same
+//    WebAssembly module and nothing else (goal <= 1.3).
+// Each ratio is of medians of alternating runs. Run by `make bench-web`:
+//   node bench/web/page-bench.mjs PAGE-FOLDER MODULE-FOLDER
+import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { launchBrowser } from '../../web/tests/browser.mjs';
+import { servePage } from '../../web/tools/serve.mjs';
+
+const [pageDir = 'build/web', moduleDir = 'build/wasm/web'] = process.argv.slice(2);
+const Rounds = Number(process.env.TAVRIX_BENCH_ROUNDS ?? 7);
+
+// The dominant system of bench/GaussSystem.h: 4n on the diagonal, small integers elsewhere.
+function dominantSystem(n) {
+    const rows = [];
+    for (let r = 1; r <= n; ++r) {
+        const row = [];
+        for (let c = 1; c <= n; ++c) row.push(r === c ? 4 * n : ((r * 7 + c * 3) % 11) - 5);
+        rows.push(row.join(',') + ',' + ((r % 5) + 1));
+    }
+    return rows.join('\n');
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+function figure(name, value, goal, unit = '') {
+    const ratio = unit === '' ? value.toFixed(2) : `${value.toFixed(1)} ${unit}`;
+    const line = `figure ${name}: ${unit === '' ? 'ratio ' : ''}${ratio} (goal <= ${goal}${unit ? ' ' + unit : ''})`;
+    console.log(value <= goal ? line : `${line} goal missed`);
+}
+
+// A folder with the page and, beside it, the floor page: the same module
+// factory and WebAssembly file, fetched from the start as the page fetches
+// it, instantiated, and nothing else.
+const site = mkdtempSync(join(tmpdir(), 'tavrix-bench-'));
+cpSync(resolve(pageDir), site, { recursive: true });
+cpSync(resolve(moduleDir, 'tavrix.mjs'), join(site, 'floor-tavrix.mjs'));
+cpSync(resolve(moduleDir, 'tavrix.wasm'), join(site, 'tavrix.wasm'));
+writeFileSync(join(site, 'floor.html'),
+    '<!doctype html><html lang="ru"><head><meta charset="utf-8"><title>floor</title>' +
+    '<link rel="preload" href="tavrix.wasm" as="fetch" crossorigin="anonymous">' +
+    '<script type="module" src="floor.js"></script></head><body></body></html>');
+writeFileSync(join(site, 'floor.js'),
+    "import createTavrix from './floor-tavrix.mjs';\n" +
+    "await createTavrix({ locateFile: (path) => path });\n" +
+    "performance.mark('tavrix-ready');\ndocument.body.dataset.ready = 'true';\n");
+
+const server = await servePage(site);
+const url = `http://127.0.0.1:${server.address().port}/`;
+const { context, close } = await launchBrowser({ viewport: { width: 1280, height: 800 } });
+const page = await context.newPage();
+
+try {
+    // Transfer size: every response of a first visit, as it came over the wire.
+    let bytes = 0;
+    const counted = [];
+    page.on('requestfinished', async (request) => {
+        const sizes = await request.sizes();
+        bytes += sizes.responseBodySize + sizes.responseHeadersSize;
+        counted.push(request.url());
+    });
+    await page.goto(url);
+    await page.waitForSelector('body[data-ready]');
+    await page.waitForLoadState('networkidle');
+    page.removeAllListeners('requestfinished');
+    console.log(`first visit: ${counted.length} files, ${(bytes / 1024).toFixed(1)} KB transferred (gzip)`);
+
+    // Ready for input: the page against the floor page, alternating.
+    const readyAt = async (address) => {
+        await page.goto(address);
+        await page.waitForSelector('body[data-ready]', { state: 'attached' });
+        return page.evaluate(() => performance.getEntriesByName('tavrix-ready')[0].startTime);
+    };
+    const pageTimes = [];
+    const floorTimes = [];
+    // A navigation costs little: three times the rounds, for a steadier median.
+    for (let i = 0; i < 3 * Rounds; ++i) {
+        pageTimes.push(await readyAt(url));
+        floorTimes.push(await readyAt(url + 'floor.html'));
+    }
+
+    // The Gauss run: the key press to the frame that shows the last line.
+    await page.goto(url);
+    await page.waitForSelector('body[data-ready]');
+    await page.getByRole('radio', { name: 'Числа' }).check();
+    await page.getByRole('textbox', { name: 'Ввод задачи' }).fill(dominantSystem(29));
+    const shown = () => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
+    await page.evaluate((shownSource) => {
+        window.tavrixShown = eval(shownSource);
+        document.addEventListener('keydown', () => { window.tavrixPressed = performance.now(); }, { capture: true });
+    }, `(${shown})`);
+    const runTimes = [];
+    const floorRunTimes = [];
+    let text = '';
+    for (let i = 0; i < Rounds; ++i) {
+        await page.getByRole('button', { name: 'Очистить результаты' }).click();
+        await page.getByRole('textbox', { name: 'Ввод задачи' }).focus();
+        await page.keyboard.press('Control+G');
+        runTimes.push(await page.evaluate(async () => {
+            await window.tavrixShown();
+            return performance.now() - window.tavrixPressed;
+        }));
+        text = await page.getByRole('textbox', { name: 'Результаты' }).inputValue();
+        await page.getByRole('button', { name: 'Очистить результаты' }).click();
+        floorRunTimes.push(await page.evaluate(async (prepared) => {
+            const area = document.getElementById('result');
+            const started = performance.now();
+            area.value = prepared;
+            // Shown as the page shows a command's last line: from its start, scrolled to the end.
+            const last = prepared.lastIndexOf('\n') + 1;
+            area.setSelectionRange(last, last);
+            area.scrollTop = area.scrollHeight;
+            area.scrollLeft = 0;
+            await window.tavrixShown();
+            return performance.now() - started;
+        }, text));
+    }
+    console.log(`29-unknown Gauss, number mode: ${(text.length / 1e6).toFixed(1)} MB of text; ` +
+        `median ${median(runTimes).toFixed(0)} ms, the prepared text ${median(floorRunTimes).toFixed(0)} ms`);
+    console.log(`ready for input: median ${median(pageTimes).toFixed(0)} ms, ` +
+        `the module alone ${median(floorTimes).toFixed(0)} ms`);
+    console.log('');
+    figure('web Gauss 29 number mode, key press to last line shown', median(runTimes) / median(floorRunTimes), 1.2);
+    figure('web first visit transfer', bytes / 1024, 250, 'KB');
+    figure('web navigation to ready for input', median(pageTimes) / median(floorTimes), 1.3);
+} finally {
+    await close();
+    server.close();
+    rmSync(site, { recursive: true, force: true });
+}

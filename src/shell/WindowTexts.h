@@ -1,0 +1,41 @@
+// The texts of the main window's controls and of the menus around the
+// commands, shown by the window and by the browser page (the commands' own
+// captions, shortcuts and hints are in CommandTable.h).
+#pragma once
+
+#include <string_view>
+
+namespace tavrix {
+
+struct MenuText {
+    // The caption with its & accelerator.
+    std::string_view Caption;
+    // The shortcut as portable text ("Ctrl+Shift+S"); empty for none.
+    std::string_view Shortcut;
+};
+
+inline constexpr std::string_view FileMenuCaption = "&Файл";
+inline constexpr std::string_view SolveMenuCaption = "&Решить";
+inline constexpr std::string_view HelpMenuCaption = "&Помощь";
+
+inline constexpr MenuText PrintItem{"&Печать", "Ctrl+P"};
+inline constexpr MenuText SavePdfItem{"&Сохранить в PDF…", "Ctrl+Shift+S"};
+inline constexpr MenuText ExitItem{"&Выход", ""};
+inline constexpr MenuText HelpTopicsItem{"&Справка", "F1"};
+inline constexpr MenuText AboutItem{"&О программе", ""};
+
+// Captions of the controls, and the names by which screen readers (and tests) find them.
+inline constexpr std::string_view MainMenuName = "Главное меню";
+inline constexpr std::string_view ToolBarName = "Панель команд";
+inline constexpr std::string_view EntryFieldName = "Ввод задачи";
+inline constexpr std::string_view ClearButtonCaption = "Очистить результаты";
+inline constexpr std::string_view ModeGroupCaption = " Режим ";
+inline constexpr std::string_view ModeGroupName = "Режим";
+inline constexpr std::string_view NumbersCaption = "Числа";
+inline constexpr std::string_view FractionsCaption = "Дроби";
+inline constexpr std::string_view ResultFieldName = "Результаты";
+// What the result field holds at start.
+inline constexpr std::string_view ResultFieldStartText = "Результат";
+inline constexpr std::string_view StatusBarName = "Строка состояния";
+
+} // namespace tavrix

@@ -1,0 +1,120 @@
+// The page behaves as the window: its controls by their accessible names, the
+// result field kept across commands, the error box, About and help; nothing
+// typed is ever read as markup.
+import assert from 'node:assert/strict';
+import { Commands, PageDriver, cli } from './driver.mjs';
+
+const System = '2,1,-1,8\n-3,-1,2,-11\n-2,1,2,-3';
+
+async function withPage(env, options, body) {
+    const page = await PageDriver.open(env, options);
+    try {
+        await body(page);
+    } finally {
+        await page.close();
+    }
+}
+
+export const tests = {
+    'the start: "Результат" in the result field, Дроби selected, the entry field focused': (env) =>
+        withPage(env, {}, async (page) => {
+            assert.equal(await page.results().inputValue(), 'Результат');
+            assert.equal(await page.page.getByRole('radio', { name: 'Дроби' }).isChecked(), true);
+            assert.equal(await page.page.getByRole('radio', { name: 'Числа' }).isChecked(), false);
+            assert.equal(await page.page.getByRole('group', { name: 'Режим' }).isVisible(), true);
+            assert.equal(await page.entry().evaluate((e) => e === document.activeElement), true);
+            assert.equal(await page.page.getByRole('status', { name: 'Строка состояния' }).isVisible(), true);
+            const hints = await page.page.getByRole('toolbar', { name: 'Панель команд' }).getByRole('button')
+                .evaluateAll((buttons) => buttons.map((b) => b.title));
+            assert.deepEqual(hints, ['Метод Гаусса', 'Правило Крамера', 'Определитель', 'Вычислить выражение']);
+            await page.screenshot('window-start');
+        }),
+
+    'menu item, shortcut and tool button give the same lines, appended after the ones before': (env) =>
+        withPage(env, {}, async (page) => {
+            for (const command of Object.keys(Commands)) {
+                const entry = command === 'expr' ? '2*3^2' : command === 'gauss' ? System : '1,2\n3,4';
+                const expected = cli(env, command, 'fractions', '.', entry).Lines;
+                await page.type(entry);
+                await page.clear();
+                let field = '';
+                for (const via of ['menu', 'shortcut', 'button']) {
+                    await page.run(command, via);
+                    // The expression's answer replaces the field; the rest append.
+                    field = command === 'expr' ? expected : field + expected;
+                    assert.equal(await page.resultText(), field, `${command} through the ${via}`);
+                }
+            }
+        }),
+
+    'the mode is read at each run, and the clear button leaves no line at all': (env) =>
+        withPage(env, {}, async (page) => {
+            const entry = '3,1\n1,2';
+            await page.type(entry);
+            await page.run('det', 'button');
+            await page.setMode('numbers');
+            await page.run('det', 'button');
+            assert.equal(await page.resultText(), 'Результат\n' + cli(env, 'det', 'fractions', '.', entry).Lines +
+                cli(env, 'det', 'numbers', '.', entry).Lines);
+            await page.clear();
+            assert.equal(await page.results().inputValue(), '');
+            await page.type('');
+            await page.run('gauss', 'shortcut');
+            assert.equal(await page.results().inputValue(), '', 'an empty entry appends nothing');
+        }),
+
+    'a failure: the lines before it stay, the error box is a modal dialog with the text, then the page goes on': (env) =>
+        withPage(env, {}, async (page) => {
+            const entry = '1,2,3\n4,5,x';
+            await page.clear();
+            await page.type(entry);
+            await page.run('gauss', 'shortcut');
+            const expected = cli(env, 'gauss', 'fractions', '.', entry);
+            assert.notEqual(expected.Error, null);
+            assert.equal(await page.errorBox().isVisible(), true);
+            // Modal: the rest of the page is inert while the box is open.
+            assert.equal(await page.page.evaluate(() => document.querySelector('dialog:modal')?.id), 'error-box');
+            await page.screenshot('window-error-box');
+            assert.equal(await page.takeErrorBox(), expected.Error);
+            assert.equal(await page.resultText(), expected.Lines);
+            await page.type('1,2\n3,4');
+            await page.run('det', 'menu');
+            assert.equal(await page.takeErrorBox(), null);
+        }),
+
+    'typed markup shows as typed in the entry, the result and the error box, and runs no script': (env) =>
+        withPage(env, {}, async (page) => {
+            const markup = '<img src=x onerror=alert(1)>';
+            // The determinant answers with the entry itself; a reader quotes it in its error.
+            for (const [command, entry] of [['det', markup], ['gauss', `${markup},1\n2,3`], ['expr', markup]]) {
+                await page.clear();
+                await page.type(entry);
+                await page.run(command, 'shortcut');
+                const expected = cli(env, command, 'fractions', '.', entry);
+                assert.equal(await page.takeErrorBox(), expected.Error);
+                assert.equal(await page.resultText(), expected.Lines);
+                if (command !== 'expr')
+                    assert.ok(`${expected.Lines}${expected.Error}`.includes('<imgsrc=xonerror=alert(1)>'), command);
+            }
+            await page.type(markup);
+            assert.equal(await page.entry().inputValue(), markup);
+            assert.equal(await page.page.locator('img[src="x"], #error-text *').count(), 0);
+        }),
+
+    'About and help: modal boxes with the window\'s texts, help from the core': (env) =>
+        withPage(env, {}, async (page) => {
+            await page.page.getByRole('menuitem', { name: 'Помощь' }).click();
+            await page.page.getByRole('menuitem', { name: 'О программе' }).click();
+            const about = page.page.getByRole('dialog', { name: 'О программе Tavrix' });
+            assert.match(await about.textContent(), /Tavrix версия \d+\.\d+/);
+            await about.getByRole('button', { name: 'OK' }).click();
+            await page.page.keyboard.press('F1');
+            const help = page.page.getByRole('dialog', { name: 'Справка Tavrix' });
+            assert.equal(await help.isVisible(), true);
+            assert.ok((await help.getByRole('table').count()) >= 1, 'the help has its tables');
+            assert.match(await help.textContent(), /ARCTG\(x\)арктангенс/);
+            await page.screenshot('window-help');
+            await page.page.keyboard.press('Escape');
+            assert.equal(await help.isVisible(), false);
+        }),
+};
