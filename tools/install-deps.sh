@@ -7,6 +7,8 @@ packages=(
     libgtest-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation
     libmuparser-dev
+    # Boost.Multiprecision (header-only): the exact rationals of the course commands.
+    libboost-dev
     clang libclang-rt-14-dev clang-tidy
     locales
     lintian appstream desktop-file-utils qt6-translations-l10n
