@@ -23,13 +23,24 @@ struct FractionArithmetic {
     static bool IsExactZero(const Value& v) { return v.is_zero(); }
     static bool IsOne(const Value& v) { return v == 1; }
     static bool IsNegative(const Value& v) { return v.sign() < 0; }
-    static Value Quotient(const Value& a, const Value& b) { return a / b; }
-    static void SubtractMultiple(Value& target, const Value& source, const Value& factor) { target -= source * factor; }
-    static void Divide(Value& target, const Value& by) { target /= by; }
+    // Every result is checked against the working size, so no run grows past it.
+    static Value Quotient(const Value& a, const Value& b) { return Checked(a / b); }
+    static void SubtractMultiple(Value& target, const Value& source, const Value& factor) {
+        target -= source * factor;
+        CheckWorkingSize(target);
+    }
+    static void Divide(Value& target, const Value& by) {
+        target /= by;
+        CheckWorkingSize(target);
+    }
     static Value Negated(const Value& v) { return -v; }
     static Value Reciprocal(const Value& v) { return 1 / v; }
-    static Value Product(const Value& a, const Value& b) { return a * b; }
-    static Value Sum(const Value& a, const Value& b) { return a + b; }
+    static Value Product(const Value& a, const Value& b) { return Checked(a * b); }
+    static Value Sum(const Value& a, const Value& b) { return Checked(a + b); }
+    static Value Checked(Value v) {
+        CheckWorkingSize(v);
+        return v;
+    }
     static void AppendEntry(std::string& out, const Value& v) { AppendRational(out, v); }
     static void AppendValue(std::string& out, const Value& v) { AppendRational(out, v); }
 };

@@ -42,6 +42,13 @@ ExactRational RationalEntry(std::string_view entry) {
     return ExactRational(num, den);
 }
 
+void CheckWorkingSize(const ExactRational& value) {
+    static const cpp_int limit = boost::multiprecision::pow(cpp_int(10), MaxWorkingDigits);
+    if (boost::multiprecision::abs(numerator(value)) >= limit || denominator(value) >= limit)
+        throw Exception("Числа в ходе решения длиннее " + IntToStr(MaxWorkingDigits) +
+                        " цифр: решите эту задачу в режиме «Числа»");
+}
+
 void AppendRational(std::string& out, const ExactRational& value) {
     out += numerator(value).str();
     if (denominator(value) != 1) {

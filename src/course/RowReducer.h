@@ -46,6 +46,7 @@ public:
     // matrix is printed in either case. Gives the pivot column of each row
     // found; fewer than lastColumn when the run stopped or passed columns over.
     std::vector<int> ReduceJordan(int lastColumn, bool stopAtMissingPivot) {
+        ClearTypedZeros();
         std::vector<int> pivots;
         int row = 1;
         for (int col = 1; col <= lastColumn && row <= rows_; ++col) {
@@ -67,6 +68,7 @@ public:
     // the pivot rows are neither divided nor cleared above. A column with no
     // pivot keeps its zero on the diagonal. Gives the number of row exchanges.
     int ReduceTriangular() {
+        ClearTypedZeros();
         int exchanges = 0;
         for (int col = 1; col <= rows_; ++col) {
             const int pivot = FindPivot(col, col);
@@ -84,6 +86,13 @@ public:
 private:
     std::size_t Index(int r, int c) const {
         return static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(c - 1);
+    }
+
+    // A typed value that counts as zero, once everything typed is known, is zero from the start.
+    void ClearTypedZeros() {
+        for (int r = 1; r <= rows_; ++r)
+            for (int c = 1; c <= typed_; ++c)
+                if (arithmetic_.IsZero(At(r, c))) At(r, c) = Value(0);
     }
 
     int FindPivot(int col, int from) const {
