@@ -6,6 +6,7 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Figures.h"
@@ -74,6 +75,19 @@ int main(int argc, char** argv) {
         const double ratio = medians.at("GaussNumbers29") / medians.at("LinesFloor29");
         std::cout << PairLine("gauss29-core", medians.at("GaussNumbers29"), medians.at("LinesFloor29"), "ms", 2);
         if (ratio < FloorBeaten) {
+            std::cout << " FAILS: the floor does more than the product";
+            failed = true;
+        }
+        std::cout << '\n';
+    }
+
+    // The course commands at their largest, beside the same lines put into the field.
+    for (const auto& [measured, floor, name] :
+         {std::tuple{"InverseFractions29", "InverseFractionsFloor29", "inverse29-fractions"},
+          std::tuple{"InvestigationNumbers29", "InvestigationNumbersFloor29", "solve29-numbers"}}) {
+        if (!has(measured) || !has(floor)) continue;
+        std::cout << PairLine(name, medians.at(measured), medians.at(floor), "ms", 2);
+        if (medians.at(measured) / medians.at(floor) < FloorBeaten) {
             std::cout << " FAILS: the floor does more than the product";
             failed = true;
         }
