@@ -3,33 +3,11 @@
 // each beside the floor of putting the same lines into the same result field.
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "GaussSystem.h"
 #include "course/CourseCommands.h"
-
-namespace tavrix::bench {
-
-// An n by n matrix of one-digit integers from -9 to 9, from a fixed linear
-// congruential sequence: no pattern that would make it singular or spare the
-// arithmetic (the 29 by 29 one is not singular).
-inline std::string SmallIntegerMatrix(int n) {
-    std::uint32_t state = 2026;
-    std::string text;
-    for (int r = 1; r <= n; ++r) {
-        if (r > 1) text += "\r\n";
-        for (int c = 1; c <= n; ++c) {
-            state = state * 1103515245U + 12345U;
-            if (c > 1) text += ',';
-            text += std::to_string(static_cast<int>((state >> 16) % 19) - 9);
-        }
-    }
-    return text;
-}
-
-} // namespace tavrix::bench
 
 namespace {
 

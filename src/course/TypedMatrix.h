@@ -22,7 +22,10 @@ struct TypedMatrix {
     int Columns = 0;
     std::vector<std::string_view> Entries;
 
-    std::string_view At(int r, int c) const { return Entries[static_cast<std::size_t>((r - 1) * Columns + (c - 1))]; }
+    std::string_view At(int r, int c) const {
+        return Entries[static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(Columns) +
+                       static_cast<std::size_t>(c - 1)];
+    }
 };
 
 // Splits `text` (the entry text without spaces) into rows at CR LF and into
