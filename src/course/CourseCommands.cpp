@@ -56,10 +56,9 @@ template <typename Arithmetic> bool Invert(RowReducer<Arithmetic>& work, int n) 
         AddResultLine(SingularLine);
         return false;
     }
-    AddResultLine("Обратная матрица:");
     PrintBlock(
         n, n, 0, [&work, n](std::string& s, int r, int c) { Arithmetic::AppendValue(s, work.At(r, n + c)); },
-        [](std::string&, int) {});
+        [](std::string&, int) {}, "Обратная матрица:");
     return true;
 }
 

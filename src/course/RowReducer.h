@@ -102,12 +102,13 @@ private:
     }
 
     // The block, each row followed by its note (notes[r], when notes is not empty).
-    void PrintWorking(const std::vector<std::string>& notes) const {
+    void PrintWorking(const std::vector<std::string>& notes, std::string_view heading = {}) const {
         PrintBlock(
             rows_, columns_, bar_, [this](std::string& s, int r, int c) { arithmetic_.AppendEntry(s, At(r, c)); },
             [&notes](std::string& s, int r) {
                 if (!notes.empty()) s += notes[static_cast<std::size_t>(r)];
-            });
+            },
+            heading);
     }
 
     // The final matrix, unless the last block printed shows it already.
@@ -123,8 +124,7 @@ private:
         AppendInt(note, a);
         note += " <-> стр.";
         AppendInt(note, b);
-        AddResultLine(note);
-        PrintWorking({});
+        PrintWorking({}, note);
         shown_ = true;
     }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "fraction/Fraction.h"
 #include "shell/WindowServices.h"
@@ -23,10 +24,13 @@ void AppendBlockNumber(std::string& out, double value);
 // One block of a matrix of any shape as one result line: a line break before
 // each row and after the last, every entry followed by " , ", the entries from
 // column `bar` on set off by " | " (no bar when it is 0), and the row's note
-// at its end. appendEntry(out, r, c) and appendNote(out, r) count from 1.
+// at its end. appendEntry(out, r, c) and appendNote(out, r) count from 1. A
+// heading takes the place of the empty line above the rows, so that it stays
+// with them, on paper too.
 template <typename EntryFn, typename NoteFn>
-void PrintBlock(int rows, int columns, int bar, EntryFn&& appendEntry, NoteFn&& appendNote) {
-    std::string s;
+void PrintBlock(int rows, int columns, int bar, EntryFn&& appendEntry, NoteFn&& appendNote,
+                std::string_view heading = {}) {
+    std::string s(heading);
     for (int r = 1; r <= rows; ++r) {
         s += "\r\n";
         for (int c = 1; c <= columns; ++c) {

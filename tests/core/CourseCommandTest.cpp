@@ -251,13 +251,13 @@ TEST(CourseSquare, InverseDeterminantRankAndMatrixMethodAgreeWithTheReference) {
                 EXPECT_EQ(inverted.Lines.back(), "Матрица вырождена: обратной матрицы нет") << label;
                 continue;
             }
-            // The answer block: after the heading, an empty line, n rows, an empty line.
+            // The answer block: the heading, n rows, an empty line.
             const auto heading = std::find(inverted.Lines.begin(), inverted.Lines.end(), "Обратная матрица:");
-            ASSERT_EQ(inverted.Lines.end() - heading, n + 3) << label;
+            ASSERT_EQ(inverted.Lines.end() - heading, n + 2) << label;
             Matrix inverse;
             for (int r = 0; r < n; ++r) {
                 std::vector<Rational> row;
-                std::string text = heading[r + 2];
+                std::string text = heading[r + 1];
                 for (std::size_t at = 0; at < text.size();) {
                     const auto end = text.find(" , ", at);
                     row.push_back(ParseRational(text.substr(at, end - at)));

@@ -161,7 +161,7 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QStringList>("last");
         QTest::newRow("inverse") << &Inverse << false << "2,1\n1,3"
-                                 << QStringList{"Обратная матрица:", "", "3/5 , -1/5 , ", "-1/5 , 2/5 , ", ""};
+                                 << QStringList{"Обратная матрица:", "3/5 , -1/5 , ", "-1/5 , 2/5 , ", ""};
         QTest::newRow("determinant") << &DeterminantAnyOrder << true << "0,1\n1,0" << QStringList{"Det = -(1*1) = -1"};
         QTest::newRow("rank") << &Rank << false << "1,2\n2,4\n3,6" << QStringList{"Ранг = 1"};
         QTest::newRow("investigation") << &Investigation << true << "0,1,2\n1,1,3"
