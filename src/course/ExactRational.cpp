@@ -39,7 +39,8 @@ ExactRational RationalEntry(std::string_view entry) {
     const cpp_int num = IntegerEntry(entry.substr(0, slash));
     const cpp_int den = IntegerEntry(entry.substr(slash + 1));
     if (den == 0) RaiseDivisionByZero();
-    return ExactRational(num, den);
+    // Divided rather than constructed from the pair, which must not have a negative denominator.
+    return ExactRational(num) / ExactRational(den);
 }
 
 void CheckWorkingSize(const ExactRational& value) {

@@ -372,6 +372,27 @@ TEST(CourseInput, MalformedEntriesAreRefusedWithTheirMessage) {
     EXPECT_EQ(RunCommand(RunRankCommand, "1,2.5x", false).Error, "'2.5x' is not a valid floating point value.");
 }
 
+// A fraction is typed as the other commands read it: either part may carry a
+// sign, an integer may exceed 64 bits, and the value is kept in lowest terms.
+TEST(CourseInput, FractionEntriesKeepTheirSignsAndSize) {
+    const struct {
+        const char* Entry;
+        const char* Last;
+    } cases[] = {
+        {"3/-6", "Det = (-1/2) = -1/2"},
+        {"-03/-09", "Det = 1/3 = 1/3"},
+        {"123456789012345678901234567890/-10",
+         "Det = (-12345678901234567890123456789) = -12345678901234567890123456789"},
+        {"$10/4", "Det = 4 = 4"},
+    };
+    for (const auto& c : cases) {
+        const auto run = RunCommand(RunDeterminantAnyOrderCommand, c.Entry, true);
+        EXPECT_EQ(run.Error, "") << c.Entry;
+        ASSERT_FALSE(run.Lines.empty()) << c.Entry;
+        EXPECT_EQ(run.Lines.back(), c.Last) << c.Entry;
+    }
+}
+
 TEST(CourseInput, AnEmptyEntryPrintsNothing) {
     for (void (*command)() : {RunInverseCommand, RunDeterminantAnyOrderCommand, RunRankCommand, RunInvestigationCommand,
                               RunMatrixMethodCommand})
