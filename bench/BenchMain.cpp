@@ -6,6 +6,7 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Figures.h"
@@ -117,6 +118,19 @@ int main(int argc, char** argv) {
         const Figure figure = FloorFigure("long-literals", {literals / floor}, LongLiteralsGoal);
         std::cout << figure.Line << '\n';
         failed = failed || figure.Failed;
+    }
+
+    // The course commands at their largest, beside the same lines put into the field.
+    for (const auto& [measured, floor, name] :
+         {std::tuple{"InverseFractions29", "InverseFractionsFloor29", "inverse29-fractions"},
+          std::tuple{"InvestigationNumbers29", "InvestigationNumbersFloor29", "solve29-numbers"}}) {
+        if (!has(measured) || !has(floor)) continue;
+        std::cout << PairLine(name, medians.at(measured), medians.at(floor), "ms", 2);
+        if (medians.at(measured) / medians.at(floor) < FloorBeaten) {
+            std::cout << " FAILS: the floor does more than the product";
+            failed = true;
+        }
+        std::cout << '\n';
     }
 
     std::vector<double> ratios;

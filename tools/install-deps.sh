@@ -9,6 +9,8 @@ packages=(
     libmuparser-dev
     # The reference the elementary functions are proved against, in the tests only.
     libmpfr-dev
+    # Boost.Multiprecision (header-only): the exact rationals of the course commands.
+    libboost-dev
     clang libclang-rt-14-dev clang-tidy
     locales
     lintian appstream desktop-file-utils qt6-translations-l10n

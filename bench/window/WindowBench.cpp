@@ -10,6 +10,9 @@
 // startup         from starting the program to the first paint of TForm1,
 //                 against a window built by the same construction code with
 //                 no handler connected, no window services and no About window.
+// Reported beside them, the same way as gauss29-window: inverse29-window (the
+// exact inverse of a 29 by 29 matrix of one-digit integers) and solve29-window
+// (the number-mode investigation of the 29-unknown system).
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QMainWindow>
@@ -32,6 +35,7 @@
 #include "Figures.h"
 #include "GaussSystem.h"
 #include "app/MainForm.h"
+#include "course/CourseCommands.h"
 #include "solvers/Commands.h"
 
 namespace {
@@ -218,18 +222,28 @@ bool ShowResultEnd(QPlainTextEdit& field) {
     return HandleEventsUntilPainted(*field.viewport());
 }
 
-bool GaussWindowFigure(tavrix::bench::Figure& figure) {
+// A command run in the window and the entry it runs on (LF line ends, as typed).
+struct WindowRun {
+    const char* Name;
+    void (*Command)();
+    bool Numbers;
+    std::string Entry;
+};
+
+bool WindowRunFigure(const WindowRun& runCase, tavrix::bench::Figure& figure) {
     // What the run prints, from the core alone, as the one text the floor inserts.
     tavrix::ResultField recorded;
-    recorded.EntryText = tavrix::bench::DominantSystem(tavrix::MaxUnknowns);
-    recorded.FractionMode = false;
+    for (const char c : runCase.Entry)
+        recorded.EntryText += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    recorded.FractionMode = !runCase.Numbers;
     {
         tavrix::ScopedWindowServices bound(recorded);
-        tavrix::RunGaussCommand();
+        runCase.Command();
     }
     std::string utf8;
-    for (const std::string& line : recorded.Lines)
-        utf8.append(utf8.empty() ? "" : "\n").append(line);
+    // Joined by index: a run may begin with an empty line.
+    for (std::size_t i = 0; i < recorded.Lines.size(); ++i)
+        utf8.append(i == 0 ? "" : "\n").append(recorded.Lines[i]);
     const QString text = QString::fromStdString(utf8);
 
     tavrix::TForm1 form;
@@ -237,9 +251,9 @@ bool GaussWindowFigure(tavrix::bench::Figure& figure) {
     if (!ShowUntilPainted(form) || !ShowUntilPainted(bare)) return false;
     auto* entry = form.findChild<QPlainTextEdit*>("EntryEdit");
     auto* result = form.findChild<QPlainTextEdit*>("ResultEdit");
-    auto* numbers = form.findChild<QRadioButton*>("RadioButton1");
+    auto* numbers = form.findChild<QRadioButton*>(runCase.Numbers ? "RadioButton1" : "ChkFractions");
     if (entry == nullptr || result == nullptr || numbers == nullptr) return false;
-    entry->setPlainText(QString::fromStdString(tavrix::bench::DominantSystem(tavrix::MaxUnknowns, "\n")));
+    entry->setPlainText(QString::fromStdString(runCase.Entry));
     numbers->setChecked(true);
     QPlainTextEdit& floorField = *bare.Controls.ResultEdit;
 
@@ -252,7 +266,7 @@ bool GaussWindowFigure(tavrix::bench::Figure& figure) {
                 form.Button1Click();
                 if (!HandleEventsUntilPainted(*result->viewport())) return false;
                 const Span span;
-                form.N5Click();
+                form.RunCommand(runCase.Command);
                 if (!ShowResultEnd(*result)) return false;
                 const double time = span.Cpu();
                 const double wall = span.Wall();
@@ -286,10 +300,11 @@ bool GaussWindowFigure(tavrix::bench::Figure& figure) {
         }
     }
     using namespace tavrix::bench;
-    std::cout << "gauss29-window: " << recorded.Lines.size() << " lines, " << utf8.size() << " bytes\n"
-              << PairLine("gauss29-window wall clock", Median(runWall), Median(floorWall), "ms", 2) << '\n'
-              << PairLine("gauss29-window CPU", Median(run), Median(floor), "ms", 2) << '\n';
-    figure = FloorFigure("gauss29-window", {Median(run) / Median(floor)}, 1.1);
+    const std::string name = runCase.Name;
+    std::cout << name << ": " << recorded.Lines.size() << " lines, " << utf8.size() << " bytes\n"
+              << PairLine(name + " wall clock", Median(runWall), Median(floorWall), "ms", 2) << '\n'
+              << PairLine(name + " CPU", Median(run), Median(floor), "ms", 2) << '\n';
+    figure = FloorFigure(name, {Median(run) / Median(floor)}, 1.1);
     return true;
 }
 
@@ -307,10 +322,25 @@ int main(int argc, char** argv) {
     tavrix::bench::Figure gauss, startup;
     {
         QApplication application(argc, argv);
-        if (!GaussWindowFigure(gauss)) {
+        const WindowRun gaussRun{"gauss29-window", tavrix::RunGaussCommand, true,
+                                 tavrix::bench::DominantSystem(tavrix::MaxUnknowns, "\n")};
+        if (!WindowRunFigure(gaussRun, gauss)) {
             std::cerr << "tavrix_window_bench: the Gauss run in the window could not be measured\n";
             return 1;
         }
+        // The course commands at their largest: what a user waits for, reported beside the floor.
+        tavrix::bench::Figure course;
+        const WindowRun courseRuns[] = {
+            {"inverse29-window", tavrix::RunInverseCommand, false,
+             tavrix::bench::SmallIntegerMatrix(tavrix::MaxUnknowns, "\n")},
+            {"solve29-window", tavrix::RunInvestigationCommand, true,
+             tavrix::bench::DominantSystem(tavrix::MaxUnknowns, "\n")},
+        };
+        for (const WindowRun& courseRun : courseRuns)
+            if (!WindowRunFigure(courseRun, course)) {
+                std::cerr << "tavrix_window_bench: " << courseRun.Name << " could not be measured\n";
+                return 1;
+            }
         if (!StartupFigure(QCoreApplication::applicationFilePath(), startup)) return 1;
     }
     std::cout << gauss.Line << '\n' << startup.Line << '\n';

@@ -9,12 +9,6 @@
 
 namespace tavrix {
 
-namespace {
-
-constexpr int AnswerDigits = 15;
-
-} // namespace
-
 void RunExpressionCommand() {
     const std::string text = GetEntryText();
     const double value = RoundToDouble(EvaluateExpression(text));

@@ -55,12 +55,12 @@ const std::string& NumberRowText(PrintedNumberRow& row, int r, bool MatrixOnly) 
     row.Valid = false;
     row.Text.assign(LineBreak);
     for (int c = 1; c <= MatrixSize; ++c) {
-        AppendFormatFixed(row.Text, NumberMatrix[r][c], 7, 2);
+        AppendBlockNumber(row.Text, NumberMatrix[r][c]);
         row.Text += " , ";
     }
     if (!MatrixOnly) {
         row.Text += " | ";
-        AppendFormatFixed(row.Text, NumberRhs[r], 7, 2);
+        AppendBlockNumber(row.Text, NumberRhs[r]);
     }
     std::memcpy(row.Values, values, bytes);
     row.Valid = true;
@@ -86,20 +86,17 @@ void PrintNumberMatrix(bool MatrixOnly) {
     AddResultLine(s);
 }
 
+void AppendBlockNumber(std::string& out, double value) {
+    AppendFormatFixed(out, value, 7, 2);
+}
+
 void PrintFractionMatrix(bool MatrixOnly, Fraction Factor, int TargetRow, int NoteRow) {
-    std::string s;
-    s.reserve(static_cast<std::size_t>(MatrixSize) * static_cast<std::size_t>(MatrixSize + 1) * 12 + 64);
-    for (int r = 1; r <= MatrixSize; ++r) {
-        s += LineBreak;
-        for (int c = 1; c <= MatrixSize; ++c) {
-            AppendReduced(s, FractionMatrix[r][c]);
-            s += " , ";
-        }
-        if (MatrixOnly) continue;
-        s += " | ";
-        AppendReduced(s, FractionRhs[r]);
-        s += " , ";
-        if (TargetRow != 0 && r == NoteRow) {
+    const int n = MatrixSize;
+    PrintBlock(
+        n, MatrixOnly ? n : n + 1, MatrixOnly ? 0 : n + 1,
+        [n](std::string& s, int r, int c) { AppendReduced(s, c <= n ? FractionMatrix[r][c] : FractionRhs[r]); },
+        [&](std::string& s, int r) {
+            if (MatrixOnly || TargetRow == 0 || r != NoteRow) return;
             FractionNormalize(Factor);
             std::int64_t negated;
             if (__builtin_sub_overflow(std::int64_t{0}, FractionResult.Num, &negated)) RaiseIntegerOverflow();
@@ -109,10 +106,7 @@ void PrintFractionMatrix(bool MatrixOnly, Fraction Factor, int TargetRow, int No
             AppendInt(s, FractionResult.Den);
             s += " +стр.";
             AppendInt(s, TargetRow);
-        }
-    }
-    s += LineBreak;
-    AddResultLine(s);
+        });
 }
 
 } // namespace tavrix

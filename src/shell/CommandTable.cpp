@@ -5,13 +5,14 @@
 #include <array>
 
 #include "Parsing/ExpressionCommand.h"
+#include "course/CourseCommands.h"
 #include "solvers/Commands.h"
 
 namespace tavrix {
 
 namespace {
 
-const std::array<CommandEntry, 4> Commands{{
+const auto Commands = std::to_array<CommandEntry>({
     {"N5", "&Метод Гаусса", "Ctrl+G", "GaussMethod", "Метод Гаусса", "gauss", "gauss",
      "solve a system by Gauss elimination",
      "Решает систему до 29 неизвестных исключением: матрица после каждого шага, затем ответы.", true, false,
@@ -27,10 +28,32 @@ const std::array<CommandEntry, 4> Commands{{
     {"N8", "&Вычислить выражение", "Ctrl+E", "Expression", "Вычислить выражение", "expression", "expr",
      "evaluate an expression", "Вычисляет выражение из верхнего поля; ответ заменяет содержимое нижнего поля.", false,
      false, RunExpressionCommand},
-}};
+    {"InverseMatrix1", "&Обратная матрица", "Ctrl+I", "", "", "", "inverse",
+     "inverse of a square matrix of order 1 to 29 by Gauss-Jordan",
+     "Находит обратную матрицу порядка от 1 до 29 методом Гаусса–Жордана: матрица с приписанной единичной "
+     "перед каждым столбцом, затем обратная матрица.",
+     true, true, RunInverseCommand},
+    {"DetAnyOrder1", "Определитель &любого порядка", "Ctrl+Shift+D", "", "", "", "det-any",
+     "determinant of a square matrix of order 1 to 29 by elimination",
+     "Приводит квадратную матрицу порядка от 1 до 29 к треугольному виду; определитель — произведение "
+     "диагональных элементов (со знаком минус при нечётном числе перестановок строк).",
+     true, false, RunDeterminantAnyOrderCommand},
+    {"Rank1", "&Ранг матрицы", "Ctrl+R", "", "", "", "rank", "rank of a matrix of up to 29 rows and 29 columns",
+     "Находит ранг матрицы до 29 строк и 29 столбцов методом Гаусса–Жордана.", true, false, RunRankCommand},
+    {"Investigation1", "&Исследование системы", "Ctrl+Shift+G", "", "", "", "solve",
+     "investigate a system of up to 29 equations in up to 29 unknowns by its ranks",
+     "Исследует систему до 29 уравнений с 29 неизвестными по теореме Кронекера–Капелли: два ранга, "
+     "вывод о совместности, затем единственное или общее решение со свободными неизвестными.",
+     true, false, RunInvestigationCommand},
+    {"MatrixMethod1", "&Матричный метод", "Ctrl+M", "", "", "", "matrix-method",
+     "solve a square system of 1 to 29 unknowns by the inverse matrix",
+     "Решает систему от 1 до 29 неизвестных с квадратной матрицей: обратная матрица с ходом решения, затем "
+     "каждое неизвестное как строка обратной матрицы, умноженная на столбец правых частей.",
+     true, false, RunMatrixMethodCommand},
+});
 
 // The tool bar keeps its own order: the two system solvers first.
-const std::array<const CommandEntry*, 4> ToolBar{&Commands[0], &Commands[2], &Commands[1], &Commands[3]};
+const std::array ToolBar{&Commands[0], &Commands[2], &Commands[1], &Commands[3]};
 
 } // namespace
 

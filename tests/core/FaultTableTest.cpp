@@ -7,9 +7,11 @@
 #include <cmath>
 #include <string>
 
+#include "CommandRun.h"
 #include "Parsing/GeneralFormat.h"
 #include "Parsing/Parsing.h"
 #include "Parsing/RXTConst.h"
+#include "course/CourseCommands.h"
 
 namespace tavrix {
 namespace {
@@ -374,6 +376,38 @@ TEST(FaultTable, PowerOperator) {
         {"0^(0-1.18973149535723176502E4932)", ZeroDivide},
         {"(0-2)^1E4932", Invalid},
     });
+}
+
+// The course commands in number mode at the Double range's edges: a fault is
+// the platform's message, a value below the zero threshold is a zero, and an
+// underflow is silent.
+TEST(FaultTable, CourseCommandsInNumberMode) {
+    const struct {
+        void (*Command)();
+        const char* Entry;
+        const char* Last; // the last line, or the error box's text
+    } rows[] = {
+        {RunDeterminantAnyOrderCommand, "1E300,0\r\n0,1E300", "Floating point overflow."},
+        {RunDeterminantAnyOrderCommand, "5E-324,0\r\n0,5E-324",
+         "Det = 4.94065645841247E-324*4.94065645841247E-324 = 0"},
+        {RunDeterminantAnyOrderCommand, "1E-200,1\r\n1,1E200", "Det = 0*1E200 = 0"},
+        {RunInverseCommand, "1E-309", "Floating point overflow."},
+        {RunInverseCommand, "1E300,1E300\r\n1E300,1.7976931348623157E308",
+         "-5.56268467721146E-309 , 5.56268467721146E-309 , "},
+        {RunInvestigationCommand, "1E308,1E308,1E308\r\n-1E308,1E308,0", "Floating point overflow."},
+        {RunRankCommand, "1.7976931348623157E308,1\r\n-1.7976931348623157E308,1", "Ранг = 1"},
+        {RunMatrixMethodCommand, "1E-320,1,1\r\n1,0,2", "X[2]= 1*1 + 0*2 = 1"},
+    };
+    for (const auto& row : rows) {
+        const test::Outcome run = test::RunCommand(row.Command, row.Entry, false);
+        std::string last = run.Error;
+        if (last.empty()) {
+            // The last non-empty line: an answer block ends with an empty one.
+            for (auto line = run.Lines.rbegin(); line != run.Lines.rend() && last.empty(); ++line)
+                last = *line;
+        }
+        EXPECT_EQ(last, row.Last) << row.Entry;
+    }
 }
 
 } // namespace

@@ -34,6 +34,7 @@
 #include "app/HelpWindow.h"
 #include "app/ResultPrinter.h"
 #include "app/Translations.h"
+#include "shell/CommandTable.h"
 
 using namespace windowtest;
 
@@ -378,6 +379,14 @@ private slots:
                      qPrintable(name));
         }
         QVERIFY(text.contains("2,1,5\n1,3,10"));
+        for (const tavrix::CommandEntry& entry : tavrix::CommandTable()) {
+            const QString caption = QString::fromStdString(tavrix::PlainCaption(entry));
+            QVERIFY2(text.contains(caption + "\t" +
+                                   QString::fromUtf8(entry.Shortcut.data(), qsizetype(entry.Shortcut.size()))) ||
+                         text.contains(caption + "\n" +
+                                       QString::fromUtf8(entry.Shortcut.data(), qsizetype(entry.Shortcut.size()))),
+                     qPrintable(caption));
+        }
         // The main window still works beside it, and F1 again shows the same window.
         window.Type("2*3");
         QCOMPARE(window.Run(Expression).Lines, QStringList{"Ответ: 6"});

@@ -83,6 +83,21 @@ private slots:
         QTest::newRow("N8") << "N4"
                             << "N8"
                             << "&Вычислить выражение" << QKeySequence("Ctrl+E");
+        QTest::newRow("InverseMatrix1") << "N4"
+                                        << "InverseMatrix1"
+                                        << "&Обратная матрица" << QKeySequence("Ctrl+I");
+        QTest::newRow("DetAnyOrder1") << "N4"
+                                      << "DetAnyOrder1"
+                                      << "Определитель &любого порядка" << QKeySequence("Ctrl+Shift+D");
+        QTest::newRow("Rank1") << "N4"
+                               << "Rank1"
+                               << "&Ранг матрицы" << QKeySequence("Ctrl+R");
+        QTest::newRow("Investigation1") << "N4"
+                                        << "Investigation1"
+                                        << "&Исследование системы" << QKeySequence("Ctrl+Shift+G");
+        QTest::newRow("MatrixMethod1") << "N4"
+                                       << "MatrixMethod1"
+                                       << "&Матричный метод" << QKeySequence("Ctrl+M");
         QTest::newRow("About1") << "Help1"
                                 << "About1"
                                 << "&О программе" << QKeySequence();
@@ -128,6 +143,51 @@ private slots:
         QTest::newRow("Cramer") << &Cramer << "2,1,5\n1,3,10";
         QTest::newRow("determinant") << &Determinant << "1,2\n3,4";
         QTest::newRow("expression") << &Expression << "2*3";
+    }
+
+    // The «Решить» menu: the four commands, a separator, then the five of the course.
+    void solveMenuOrder() {
+        Window window;
+        QStringList names;
+        for (QAction* action : window.Find<QMenu>("N4")->actions())
+            names << (action->isSeparator() ? QString("-") : action->objectName());
+        QCOMPARE(names, QStringList({"N5", "N6", "N7", "N8", "-", "InverseMatrix1", "DetAnyOrder1", "Rank1",
+                                     "Investigation1", "MatrixMethod1"}));
+    }
+
+    // The course commands by menu and by shortcut, in the mode selected.
+    void courseCommands_data() {
+        QTest::addColumn<const Command*>("command");
+        QTest::addColumn<bool>("numbers");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("last");
+        QTest::newRow("inverse") << &Inverse << false << "2,1\n1,3"
+                                 << QStringList{"Обратная матрица:", "3/5 , -1/5 , ", "-1/5 , 2/5 , ", ""};
+        QTest::newRow("determinant") << &DeterminantAnyOrder << true << "0,1\n1,0" << QStringList{"Det = -(1*1) = -1"};
+        QTest::newRow("rank") << &Rank << false << "1,2\n2,4\n3,6" << QStringList{"Ранг = 1"};
+        QTest::newRow("investigation") << &Investigation << true << "0,1,2\n1,1,3"
+                                       << QStringList{"Система имеет единственное решение", "X[1]= 1", "X[2]= 2"};
+        QTest::newRow("matrix method") << &MatrixMethod << false << "0,1,2\n1,1,3"
+                                       << QStringList{"X[1]= (-1)*2 + 1*3 = 1", "X[2]= 1*2 + 0*3 = 2"};
+        QTest::newRow("refusal") << &Rank << false << "1,2\n3" << QStringList{"Результат"};
+    }
+
+    void courseCommands() {
+        QFETCH(const Command*, command);
+        QFETCH(bool, numbers);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, last);
+        Outcome byRoute[2];
+        for (const Route route : {Route::Menu, Route::Shortcut}) {
+            Window window;
+            if (numbers) QTest::mouseClick(window.Find<QRadioButton>("RadioButton1"), Qt::LeftButton);
+            window.Type(entry);
+            byRoute[int(route)] = window.Run(*command, route);
+            QCOMPARE(byRoute[int(route)].Lines.mid(byRoute[int(route)].Lines.size() - last.size()), last);
+        }
+        QCOMPARE(byRoute[int(Route::Shortcut)], byRoute[int(Route::Menu)]);
+        if (last == QStringList{"Результат"})
+            QCOMPARE(byRoute[0].BoxText, QString("В строке 2 1 элемент, а в первой 2."));
     }
 
     void routesGiveIdenticalResults() {

@@ -76,6 +76,16 @@ const Run EveryCommand[] = {
     {&Determinant, Mode::Fractions, "determinant, fractions"},
     {&Determinant, Mode::Numbers, "determinant, numbers"},
     {&Expression, Mode::None, "expression"},
+    {&Inverse, Mode::Fractions, "inverse, fractions"},
+    {&Inverse, Mode::Numbers, "inverse, numbers"},
+    {&DeterminantAnyOrder, Mode::Fractions, "determinant of any order, fractions"},
+    {&DeterminantAnyOrder, Mode::Numbers, "determinant of any order, numbers"},
+    {&Rank, Mode::Fractions, "rank, fractions"},
+    {&Rank, Mode::Numbers, "rank, numbers"},
+    {&Investigation, Mode::Fractions, "investigation, fractions"},
+    {&Investigation, Mode::Numbers, "investigation, numbers"},
+    {&MatrixMethod, Mode::Fractions, "matrix method, fractions"},
+    {&MatrixMethod, Mode::Numbers, "matrix method, numbers"},
 };
 
 void SelectMode(Window& window, Mode mode) {
@@ -161,6 +171,19 @@ private slots:
         QTest::newRow("spaced") << " 1 , 2 , 3 \r\n 2, 4, 7";
         QTest::newRow("singular") << "0,1,1\n1,0,2";
         QTest::newRow("one number") << "5";
+        QTest::newRow("30 by 30") << (QString("1,").repeated(29) + "1\n").repeated(30);
+        QTest::newRow("ragged rows") << "1,2,3\n4,5\n6,7,8,9";
+        QTest::newRow("trailing line breaks") << "2,1,5\n1,3,10\n\n\n";
+        QTest::newRow("31-digit entry") << QString(31, '9') + ",1\n1,1";
+        // Numbers that outgrow the exact working: refused within the second.
+        QString wide;
+        for (int r = 0; r < 29; ++r) {
+            for (int c = 0; c < 30; ++c)
+                wide += QString::number(r * 37 + c * c + 11) + QString::number((r + 3) * (c + 7) * 7919) +
+                        (c < 29 ? "," : "\n");
+        }
+        QTest::newRow("29 by 30 of long integers") << wide;
+        QTest::newRow("tiny and huge numbers") << "1E-300,1E300,1\n1E300,1E-300,2";
     }
 
     // Every command on every entry ends in a result or an error box, soon, and

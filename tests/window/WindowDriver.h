@@ -86,14 +86,20 @@ enum class Route { Menu, Shortcut, ToolButton };
 // One command and the three ways to reach it.
 struct Command {
     const char* MenuItem;
-    const char* ToolAction;
+    const char* ToolAction; // null when the command has no tool button
     Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers = Qt::ControlModifier;
 };
 
 inline const Command Gauss{"N5", "GaussMethod", Qt::Key_G};
 inline const Command Determinant{"N6", "Det", Qt::Key_D};
 inline const Command Cramer{"N7", "CramersRule", Qt::Key_K};
 inline const Command Expression{"N8", "Expression", Qt::Key_E};
+inline const Command Inverse{"InverseMatrix1", nullptr, Qt::Key_I};
+inline const Command DeterminantAnyOrder{"DetAnyOrder1", nullptr, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier};
+inline const Command Rank{"Rank1", nullptr, Qt::Key_R};
+inline const Command Investigation{"Investigation1", nullptr, Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier};
+inline const Command MatrixMethod{"MatrixMethod1", nullptr, Qt::Key_M};
 
 // A shown and active main window with helpers to drive it.
 class Window {
@@ -125,7 +131,7 @@ public:
             // Pressed where the user types: the entry field's own key bindings
             // must not swallow the command's shortcut.
             Entry()->setFocus();
-            QTest::keyClick(Entry(), command.Key, Qt::ControlModifier);
+            QTest::keyClick(Entry(), command.Key, command.Modifiers);
             break;
         case Route::ToolButton: {
             auto* bar = Find<QToolBar>("ToolBar1");

@@ -1,5 +1,5 @@
 # An unknown command is a usage error.
-args: solve
+args: resolve
 stdin:
 1,2
 3,4

@@ -1,0 +1,25 @@
+// The five course commands end to end in both modes on arbitrary entry text.
+#include <cstdint>
+#include <string>
+
+#include "FuzzGuard.h"
+#include "course/CourseCommands.h"
+#include "platform/Locale.h"
+#include "shell/ResultField.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    // The first byte picks the command, the mode and the separator.
+    const unsigned choice = data[0];
+    tavrix::ResultField field;
+    field.EntryText.assign(reinterpret_cast<const char*>(data) + 1, size - 1);
+    field.FractionMode = (choice & 8) != 0;
+    tavrix::DecimalSeparator = (choice & 16) != 0 ? ',' : '.';
+    tavrix::ScopedWindowServices bound(field);
+    void (*const commands[])() = {tavrix::RunInverseCommand,      tavrix::RunDeterminantAnyOrderCommand,
+                                  tavrix::RunRankCommand,         tavrix::RunInvestigationCommand,
+                                  tavrix::RunMatrixMethodCommand, tavrix::RunInvestigationCommand,
+                                  tavrix::RunInverseCommand,      tavrix::RunRankCommand};
+    tavrix::fuzz::Guarded(commands[choice & 7]);
+    return 0;
+}

@@ -1,0 +1,233 @@
+// The five course commands: the entry read as a matrix of its shape, reduced by
+// the row-reduction engine in the current mode's arithmetic, and the answers.
+#include "course/CourseCommands.h"
+
+#include <string>
+#include <vector>
+
+#include "course/CourseArithmetic.h"
+#include "course/RowReducer.h"
+#include "course/TypedMatrix.h"
+#include "matrix/Printers.h"
+#include "platform/Conversions.h"
+#include "shell/EntryText.h"
+#include "shell/WindowServices.h"
+
+namespace tavrix {
+
+namespace {
+
+constexpr const char* SingularLine = "Матрица вырождена: обратной матрицы нет";
+
+// Writes a factor of a written-out product, a negative one in brackets.
+template <typename Arithmetic> void AppendFactor(std::string& out, const typename Arithmetic::Value& v) {
+    if (Arithmetic::IsNegative(v)) out += '(';
+    Arithmetic::AppendValue(out, v);
+    if (Arithmetic::IsNegative(v)) out += ')';
+}
+
+void AppendUnknown(std::string& out, int j) {
+    out += "X[";
+    AppendInt(out, j);
+    out += ']';
+}
+
+// Reads the typed entries of columns 1..columns into a working matrix.
+template <typename Arithmetic> void ReadInto(RowReducer<Arithmetic>& work, const TypedMatrix& typed, int columns) {
+    for (int r = 1; r <= typed.Rows; ++r)
+        for (int c = 1; c <= columns; ++c)
+            work.SetTyped(r, c, Arithmetic::Read(typed.At(r, c)));
+}
+
+// The working matrix of an inverse: the square matrix of columns 1..n as
+// typed, and the unit matrix beside it.
+template <typename Arithmetic> RowReducer<Arithmetic> InverseWork(const TypedMatrix& typed, int n) {
+    RowReducer<Arithmetic> work(Arithmetic{}, n, 2 * n, n + 1, n);
+    ReadInto(work, typed, n);
+    for (int r = 1; r <= n; ++r)
+        work.At(r, n + r) = typename Arithmetic::Value(1);
+    return work;
+}
+
+// Reduces the left half to the unit matrix, with the working, and prints the
+// inverse as the answer block; false, after the singular line, when there is none.
+template <typename Arithmetic> bool Invert(RowReducer<Arithmetic>& work, int n) {
+    if (static_cast<int>(work.ReduceJordan(n, true).size()) < n) {
+        AddResultLine(SingularLine);
+        return false;
+    }
+    PrintBlock(
+        n, n, 0, [&work, n](std::string& s, int r, int c) { Arithmetic::AppendValue(s, work.At(r, n + c)); },
+        [](std::string&, int) {}, "Обратная матрица:");
+    return true;
+}
+
+template <typename Arithmetic> void InverseBody(const TypedMatrix& typed) {
+    RowReducer<Arithmetic> work = InverseWork<Arithmetic>(typed, typed.Rows);
+    Invert(work, typed.Rows);
+}
+
+template <typename Arithmetic> void DeterminantBody(const TypedMatrix& typed) {
+    using Value = typename Arithmetic::Value;
+    const int n = typed.Rows;
+    RowReducer<Arithmetic> work(Arithmetic{}, n, n, 0, n);
+    ReadInto(work, typed, n);
+    const bool negative = work.ReduceTriangular() % 2 != 0;
+
+    std::string line = "Det = ";
+    if (negative) line += "-(";
+    Value value = work.At(1, 1);
+    AppendFactor<Arithmetic>(line, work.At(1, 1));
+    for (int i = 2; i <= n; ++i) {
+        line += '*';
+        AppendFactor<Arithmetic>(line, work.At(i, i));
+        value = Arithmetic::Product(value, work.At(i, i));
+    }
+    if (negative) {
+        line += ')';
+        value = Arithmetic::Negated(value);
+    }
+    line += " = ";
+    Arithmetic::AppendValue(line, value);
+    AddResultLine(line);
+}
+
+template <typename Arithmetic> void RankBody(const TypedMatrix& typed) {
+    RowReducer<Arithmetic> work(Arithmetic{}, typed.Rows, typed.Columns, 0, typed.Columns);
+    ReadInto(work, typed, typed.Columns);
+    const auto rank = work.ReduceJordan(typed.Columns, false).size();
+    AddResultLine("Ранг = " + IntToStr(static_cast<long long>(rank)));
+}
+
+template <typename Arithmetic> void InvestigationBody(const TypedMatrix& typed) {
+    const int m = typed.Rows;
+    const int n = typed.Columns - 1;
+    RowReducer<Arithmetic> work(Arithmetic{}, m, n + 1, n + 1, n + 1);
+    ReadInto(work, typed, n + 1);
+    const std::vector<int> pivots = work.ReduceJordan(n, false);
+    const int rank = static_cast<int>(pivots.size());
+    int augmentedRank = rank;
+    for (int r = rank + 1; r <= m; ++r)
+        if (!work.Numbers().IsZero(work.At(r, n + 1))) augmentedRank = rank + 1;
+
+    AddResultLine("Ранг матрицы системы = " + IntToStr(rank) +
+                  ", ранг расширенной матрицы = " + IntToStr(augmentedRank));
+    if (augmentedRank > rank) {
+        AddResultLine("Система несовместна");
+        return;
+    }
+    if (rank == n) {
+        AddResultLine("Система имеет единственное решение");
+        for (int i = 1; i <= n; ++i) {
+            std::string line;
+            AppendUnknown(line, i);
+            line += "= ";
+            Arithmetic::AppendValue(line, work.At(i, n + 1));
+            AddResultLine(line);
+        }
+        return;
+    }
+
+    AddResultLine("Система имеет бесконечно много решений");
+    std::vector<bool> basic(static_cast<std::size_t>(n) + 1, false);
+    for (const int col : pivots)
+        basic[static_cast<std::size_t>(col)] = true;
+    for (int k = 1; k <= rank; ++k) {
+        std::string line;
+        AppendUnknown(line, pivots[static_cast<std::size_t>(k - 1)]);
+        line += "= ";
+        const auto& constant = work.At(k, n + 1);
+        bool written = !Arithmetic::IsExactZero(constant);
+        if (written) Arithmetic::AppendValue(line, constant);
+        for (int j = 1; j <= n; ++j) {
+            if (basic[static_cast<std::size_t>(j)] || Arithmetic::IsExactZero(work.At(k, j))) continue;
+            // X[basic] = constant - a(k,j) X[j]: the coefficient is -a(k,j).
+            const bool minus = !Arithmetic::IsNegative(work.At(k, j));
+            const auto magnitude = minus ? work.At(k, j) : Arithmetic::Negated(work.At(k, j));
+            if (written)
+                line += minus ? " - " : " + ";
+            else if (minus)
+                line += '-';
+            std::string coefficient;
+            Arithmetic::AppendValue(coefficient, magnitude);
+            if (coefficient != "1") line += coefficient + "*";
+            AppendUnknown(line, j);
+            written = true;
+        }
+        if (!written) Arithmetic::AppendValue(line, constant);
+        AddResultLine(line);
+    }
+    std::string line = "Свободные неизвестные: ";
+    bool first = true;
+    for (int j = 1; j <= n; ++j) {
+        if (basic[static_cast<std::size_t>(j)]) continue;
+        if (!first) line += ", ";
+        AppendUnknown(line, j);
+        first = false;
+    }
+    AddResultLine(line);
+}
+
+template <typename Arithmetic> void MatrixMethodBody(const TypedMatrix& typed) {
+    using Value = typename Arithmetic::Value;
+    const int n = typed.Rows;
+    RowReducer<Arithmetic> inverse = InverseWork<Arithmetic>(typed, n);
+    // The right-hand sides are read before any working is printed.
+    std::vector<Value> rhs;
+    for (int r = 1; r <= n; ++r)
+        rhs.push_back(Arithmetic::Read(typed.At(r, n + 1)));
+    if (!Invert(inverse, n)) return;
+    for (int i = 1; i <= n; ++i) {
+        std::string line;
+        AppendUnknown(line, i);
+        line += "= ";
+        Value value(0);
+        for (int j = 1; j <= n; ++j) {
+            const Value& entry = inverse.At(i, n + j);
+            const Value& b = rhs[static_cast<std::size_t>(j - 1)];
+            if (j > 1) line += " + ";
+            AppendFactor<Arithmetic>(line, entry);
+            line += '*';
+            AppendFactor<Arithmetic>(line, b);
+            value = Arithmetic::Sum(value, Arithmetic::Product(entry, b));
+        }
+        line += " = ";
+        Arithmetic::AppendValue(line, value);
+        AddResultLine(line);
+    }
+}
+
+// The entry read in the command's shape, then the body of the current mode.
+void RunCourseCommand(MatrixShape shape, void (*fractionBody)(const TypedMatrix&),
+                      void (*numberBody)(const TypedMatrix&)) {
+    const auto text = PrepareEntryText();
+    if (!text) return;
+    const auto typed = SplitTypedMatrix(*text, shape);
+    if (!typed) return;
+    (IsFractionMode() ? fractionBody : numberBody)(*typed);
+}
+
+} // namespace
+
+void RunInverseCommand() {
+    RunCourseCommand(MatrixShape::Square, InverseBody<FractionArithmetic>, InverseBody<NumberArithmetic>);
+}
+
+void RunDeterminantAnyOrderCommand() {
+    RunCourseCommand(MatrixShape::Square, DeterminantBody<FractionArithmetic>, DeterminantBody<NumberArithmetic>);
+}
+
+void RunRankCommand() {
+    RunCourseCommand(MatrixShape::Any, RankBody<FractionArithmetic>, RankBody<NumberArithmetic>);
+}
+
+void RunInvestigationCommand() {
+    RunCourseCommand(MatrixShape::System, InvestigationBody<FractionArithmetic>, InvestigationBody<NumberArithmetic>);
+}
+
+void RunMatrixMethodCommand() {
+    RunCourseCommand(MatrixShape::SquareSystem, MatrixMethodBody<FractionArithmetic>,
+                     MatrixMethodBody<NumberArithmetic>);
+}
+
+} // namespace tavrix

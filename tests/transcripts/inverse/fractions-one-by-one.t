@@ -1,0 +1,16 @@
+# Order 1.
+args: inverse
+stdin:
+-3/4
+stdout:
+
+-3/4 ,  | 1 ,  x-4/3
+
+
+1 ,  | -4/3 , 
+
+Обратная матрица:
+-4/3 , 
+
+stderr:
+status: 0

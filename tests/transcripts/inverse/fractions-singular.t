@@ -1,0 +1,17 @@
+# A column without a pivot: the working so far, then the refusal.
+args: inverse
+stdin:
+1,2
+2,4
+stdout:
+
+1 , 2 ,  | 1 , 0 , 
+2 , 4 ,  | 0 , 1 ,  +стр.1 x-2
+
+
+1 , 2 ,  | 1 , 0 , 
+0 , 0 ,  | -2 , 1 , 
+
+Матрица вырождена: обратной матрицы нет
+stderr:
+status: 0

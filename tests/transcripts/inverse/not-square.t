@@ -1,0 +1,9 @@
+# The inverse needs a square matrix.
+args: inverse
+stdin:
+1,2,3
+4,5,6
+stdout:
+stderr:
+Матрица должна быть квадратной, а в ней 2 строки и 3 столбца.
+status: 1

@@ -1,0 +1,26 @@
+# The inverse with its working, then each unknown as a row of the inverse times the right-hand sides.
+args: matrix-method
+stdin:
+0,1,2
+1,1,3
+stdout:
+стр.1 <-> стр.2
+1 , 1 ,  | 0 , 1 , 
+0 , 1 ,  | 1 , 0 , 
+
+
+1 , 1 ,  | 0 , 1 ,  +стр.2 x-1
+0 , 1 ,  | 1 , 0 , 
+
+
+1 , 0 ,  | -1 , 1 , 
+0 , 1 ,  | 1 , 0 , 
+
+Обратная матрица:
+-1 , 1 , 
+1 , 0 , 
+
+X[1]= (-1)*2 + 1*3 = 1
+X[2]= 1*2 + 0*3 = 2
+stderr:
+status: 0
