@@ -91,12 +91,12 @@ export class PageDriver {
         const { Caption, Shortcut } = Commands[command];
         if (via === 'menu') {
             await this.page.getByRole('menuitem', { name: 'Решить' }).click();
-            await this.page.getByRole('menu', { name: 'Решить' }).getByRole('menuitem', { name: Caption }).click();
+            await this.page.getByRole('menu', { name: 'Решить' }).getByRole('menuitem', { name: Caption, exact: true }).click();
         } else if (via === 'shortcut') {
             await this.entry().focus();
             await this.page.keyboard.press(Shortcut);
         } else {
-            await this.page.getByRole('toolbar', { name: 'Панель команд' }).getByRole('button', { name: Caption }).click();
+            await this.page.getByRole('toolbar', { name: 'Панель команд' }).getByRole('button', { name: Caption, exact: true }).click();
         }
     }
 
