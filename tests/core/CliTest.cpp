@@ -62,6 +62,11 @@ TEST(Cli, ReportsStandardStreamsThatFail) {
         {"--help", "> /dev/full", diskFull},        {"--version", ">&-", closed},
     };
     for (const auto& c : cases) {
+#ifdef __EMSCRIPTEN__
+        // Under Node.js the runtime, not the program, owns standard output: a
+        // closed descriptor swallows the writes without an error to report.
+        if (c.Stderr == closed) continue;
+#endif
         const CliRun run = tavrix::test::RunCli(c.Args, "1,2\n3,4", "C", c.Streams);
         EXPECT_EQ(run.Status, 2) << c.Args << " " << c.Streams;
         EXPECT_EQ(run.Stderr, c.Stderr) << c.Args << " " << c.Streams;
