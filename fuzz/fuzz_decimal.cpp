@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzReader.h"
 #include "platform/Conversions.h"
 #include "platform/Extended.h"
 
@@ -26,20 +27,6 @@ std::uint64_t Compared = 0;
 void Report() {
     std::printf("decimal reading: %llu operations compared\n", static_cast<unsigned long long>(Compared));
 }
-
-// Reads bytes as they come, zero past the end.
-struct Reader {
-    const std::uint8_t* Data;
-    std::size_t Size;
-    std::uint64_t Take(int bytes) {
-        std::uint64_t value = 0;
-        for (int i = 0; i < bytes; ++i) {
-            value = value << 8 | (Size > 0 ? *Data : 0u);
-            if (Size > 0) ++Data, --Size;
-        }
-        return value;
-    }
-};
 
 long double AsHardware(tavrix::Extended value) {
 #ifdef TAVRIX_EXTENDED_IS_EMULATED

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "Functions.h"
+#include "FuzzReader.h"
 #include "MpfrReference.h"
 #include "platform/EmulatedExtended.h"
 #include "platform/Extended.h"
@@ -46,20 +47,6 @@ bool Same(Hardware expected, EmulatedExtended got) {
 EmulatedExtended Emulated(Hardware x) {
     return EmulatedExtended::FromCarrier(static_cast<tavrix::ExtendedCarrier>(x)); // exact
 }
-
-// Reads bytes as they come, zero past the end.
-struct Reader {
-    const std::uint8_t* Data;
-    std::size_t Size;
-    std::uint64_t Take(int bytes) {
-        std::uint64_t value = 0;
-        for (int i = 0; i < bytes; ++i) {
-            value = value << 8 | (Size > 0 ? *Data : 0u);
-            if (Size > 0) ++Data, --Size;
-        }
-        return value;
-    }
-};
 
 Hardware FromParts(bool negative, int biased, std::uint64_t significand) {
     // x87 encodings: the explicit leading bit is set exactly when the exponent is not zero.
