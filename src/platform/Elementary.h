@@ -6,6 +6,7 @@
 #include "platform/Extended.h"
 #include "platform/ExtendedParts.h"
 #include "platform/FixedPoint.h"
+#include "platform/ForceInline.h"
 
 namespace tavrix::elementary {
 
@@ -22,7 +23,7 @@ bool TryCos(Extended x, Precision precision, Extended& result);
 // The fast precision's answer when it decides, the accurate one's otherwise. A build
 // with TAVRIX_ELEMENTARY_ACCURATE_ONLY takes the accurate one always.
 template <bool (*Try)(Extended, Precision, Extended&)> Extended CorrectlyRounded(Extended x) {
-    Extended result;
+    Extended result{}; // Try sets it on every path, which the compiler cannot always tell
 #ifndef TAVRIX_ELEMENTARY_ACCURATE_ONLY
     if (Try(x, Precision::Fast, result)) return result;
 #endif
@@ -32,7 +33,7 @@ template <bool (*Try)(Extended, Precision, Extended&)> Extended CorrectlyRounded
 
 // The rounded value of x and true; false when undecided, with the value nearest to
 // x itself all the same (the accurate precision's last word).
-template <int N> bool Deliver(bool negative, const fixed::Float<N>& x, Extended& result) {
+template <int N> TAVRIX_ALWAYS_INLINE bool Deliver(bool negative, const fixed::Float<N>& x, Extended& result) {
     fixed::Rounded r = fixed::RoundToGrid(x);
     const bool decided = r.Decided;
     if (!decided) {

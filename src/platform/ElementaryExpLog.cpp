@@ -22,34 +22,50 @@ using fixed::Float;
 //   u = t + t (t Q(t)),  Q(t) = 1/2! + t/3! + ... + t^(K-1)/(K+1)!.
 // y = T_j + T_j u lies in [1/2, 1): the result is y 2^(n+1).
 //
-// Error, in ulps of 2^(-64N), with t < ln2 / 256 < 2^-8.52 and the Horner bound
+// Error of the accurate precision (N = 4, K = 20), in ulps of 2^-256, with
+// t < ln2 / 256 < 2^-8.52 and the Horner bound
 // of FixedPoint.h: t = r ln2 is off by < 2 (ln 2 truncated, product truncated);
 // Q by < 2.02 + 1.01 x 2 = 4.04 (Q <= 0.51); v = t Q by < 1 + 4.04 t + 2 Q < 2.04;
 // t v by < 1 + 2.04 t + 2 v < 1.01; u by < 2 + 1.01 = 3.01 (u < 0.0028); T_j u by
 // < 1 + 3.01 T_j + u < 4.02; y by < 1 (T_j) + 4.02 < 6. The series left out,
 // sum over k > K+1 of t^k / k!, is below t^(K+2) / (K+2)! x 1.003:
-//   N = 2, K = 8:  t^10/10! < 2^-85.29 / 2^21.79 = 2^-107.08, that is 2^20.92 < 1.99e6 ulps;
-//   N = 4, K = 20: t^22/22! < 2^-187.63 / 2^69.93 = 2^-257.56, below 1 ulp.
-// The accurate precision's bound used is 7 ulps.
+// t^22/22! < 2^-187.63 / 2^69.93 = 2^-257.56, below 1 ulp. The bound used is 7 ulps.
 //
-// The fast precision (N = 2) forms u = t + t^2/2 + t^2 (t S(t)) instead, with
-// S(t) = 1/3! + t/4! + ... + t^6/9! evaluated in one word (64-bit fixed point) on
-// tau, t's leading word: the same series, shorter products. In units of 2^-64, tau
-// is off by < 1.01 and S by < 2.02 + 1.01 x 1.01 < 3.05 (the Horner bound, one word);
-// in ulps of 2^-128: t S by < 1 + 3.05 x 2^64 t + 2 S < 2^58.45; t^2 by < 1.02; t^2 (t S)
-// by < 1 + 2^58.45 t^2 + 1.02 t S < 2^41.41 + 1.1 = 2.92e12; u by < 2.92e12 + 4.6; y by
-// < 2.92e12 + 10, plus the same tail (K = 8), 1.99e6: the bound used is 2.93e12, which
-// leaves about 1 argument in 3 million to the accurate precision.
-template <int N> constexpr std::uint64_t Exp2Error = N == 2 ? 2930000000000 : 7;
+// The fast precision (N = 2) forms u = t + t^2/2 + t^3 S(tau) instead, with
+//   S = 1/3! + tau/4! + ... + tau^5/8!  (K = 7)
+// in one word (64-bit fixed point) on tau = r1 L1, r1 and L1 the leading words of r
+// and ln 2: tau is ready after one product, beside t. S is taken as
+// a + w (b + w c), w = tau^2 and a, b, c the pairs 1/3! + tau/4!, 1/5! + tau/6!,
+// 1/7! + tau/8!: three products deep where Horner's rule is five. t^2 and t^3 are
+// formed beside S, so that one product (t^3 S) follows it before the table's.
+// In units of 2^-64: tau is below t by < 0.694 (r's low word) + 2^-8 (L1 short) + 1
+// (truncation) < 1.70; a by < 2 + 1.70/4! < 2.08, b and c by < 2.01, w by < 1.01,
+// b + w c by < 3.01, S by < 2.08 + 1 + 1.01 x 1/5! ... < 3.09, and the terms left out,
+// tau^6/9! x 1.003 < 0.021: S by < 3.11. In ulps of 2^-128: t by < 2, t^2 by < 1.02,
+// t^3 by < 1.01, t^3 S by < 1 + 3.11 x 2^64 t^3 + S < 2^40.05 = 1.136e12; u by
+// < 1.136e12 + 4; y by < 1.136e12 + 6. The bound used is 1.14e12, which leaves about
+// 1 argument in 8 million to the accurate precision.
+template <int N> constexpr std::uint64_t Exp2Error = N == 2 ? 1140000000000 : 7;
 constexpr auto Exp2Coefficients = fixed::InverseFactorials<4, 20>(2, 1);
-constexpr auto Exp2TailCoefficients = fixed::InverseFactorials<1, 7>(3, 1);
+constexpr auto Exp2TailCoefficients = fixed::InverseFactorials<1, 6>(3, 1);
 
 // The smallest |x| whose 2^x is not simply 1: below 2^-65, 2^x differs from 1 by
 // less than 0.7 x 2^-65, under half the spacing on either side of 1 (2^-64 above,
 // 2^-65 below), so it rounds to 1.
 constexpr int Exp2OneBelowExponent = -65;
 
-template <int N> bool Exp2Kernel(const ExtendedParts& x, Extended& result) {
+// S(tau) of the fast precision, as above.
+inline std::uint64_t Exp2Tail(std::uint64_t tau) {
+    const auto& c = Exp2TailCoefficients;
+    const auto high = [](std::uint64_t a, std::uint64_t b) { return fixed::MultiplyWide(a, b).High; };
+    const std::uint64_t w = high(tau, tau);
+    const std::uint64_t a = c[0].W[0] + high(tau, c[1].W[0]);
+    const std::uint64_t b = c[2].W[0] + high(tau, c[3].W[0]);
+    const std::uint64_t d = c[4].W[0] + high(tau, c[5].W[0]);
+    return a + high(w, b + high(w, d));
+}
+
+template <int N> TAVRIX_ALWAYS_INLINE bool Exp2Kernel(const ExtendedParts& x, Extended& result) {
     // |x| = Significand 2^(Exponent - 63), 2^-65 <= |x| < 16446: the fraction bits as N words.
     std::uint64_t integral = 0;
     Fixed<N> f;
@@ -73,11 +89,11 @@ template <int N> bool Exp2Kernel(const ExtendedParts& x, Extended& result) {
     const Fixed<N> t = fixed::Mul(r, fixed::Take<N>(Ln2));
     Fixed<N> u;
     if constexpr (N == 2) {
-        const Fixed<1> tail = fixed::Horner(Exp2TailCoefficients, Fixed<1>{{t.Top()}}, false);
         Fixed<N> s;
-        s.W[N - 1] = tail.W[0];
+        s.W[N - 1] = Exp2Tail(fixed::MultiplyWide(r.Top(), Ln2.back()).High);
         const Fixed<N> t2 = fixed::Mul(t, t);
-        u = fixed::Add(fixed::Add(t, fixed::ShiftRight(t2, 1)), fixed::Mul(t2, fixed::Mul(t, s)));
+        const Fixed<N> t3 = fixed::Mul(t2, t);
+        u = fixed::Add(fixed::Add(t, fixed::ShiftRight(t2, 1)), fixed::Mul(t3, s));
     } else {
         const Fixed<N> q = fixed::Horner(Exp2Coefficients, t, false);
         u = fixed::Add(t, fixed::Mul(t, fixed::Mul(t, q)));
@@ -150,7 +166,7 @@ template <int N> bool LnNearOne(const Fixed<N>& s, bool above, Extended& result)
     return Deliver(!above, product, result);
 }
 
-template <int N> bool LnKernel(const ExtendedParts& x, Extended& result) {
+template <int N> TAVRIX_ALWAYS_INLINE bool LnKernel(const ExtendedParts& x, Extended& result) {
     constexpr std::uint64_t Top = std::uint64_t{1} << 63;
     constexpr std::uint64_t NearOneAbove = Top + (std::uint64_t{1} << 55);                   // 1 + 2^-8
     constexpr std::uint64_t NearOneBelow = ~std::uint64_t{0} - (std::uint64_t{1} << 56) + 1; // 1 - 2^-8
@@ -195,9 +211,8 @@ template <int N> bool LnKernel(const ExtendedParts& x, Extended& result) {
     return Deliver(negative, fixed::Normalize(z, 16, err), result);
 }
 
-} // namespace
-
-bool TryExp2(Extended x, Precision precision, Extended& result) {
+// TryExp2, inlined into ExtExp2.
+TAVRIX_ALWAYS_INLINE bool Exp2(Extended x, Precision precision, Extended& result) {
     const ExtendedParts parts = SplitExtended(x);
     if (!parts.Finite) {
         result = parts.Significand != 0 ? x : parts.Negative ? Extended(0) : x; // NaN, 0 or +infinity
@@ -221,7 +236,8 @@ bool TryExp2(Extended x, Precision precision, Extended& result) {
     return precision == Precision::Fast ? Exp2Kernel<2>(parts, result) : Exp2Kernel<4>(parts, result);
 }
 
-bool TryLn(Extended x, Precision precision, Extended& result) {
+// TryLn, inlined into ExtLn.
+TAVRIX_ALWAYS_INLINE bool Ln(Extended x, Precision precision, Extended& result) {
     const ExtendedParts parts = SplitExtended(x);
     if (!parts.Finite || parts.Significand == 0 || parts.Negative) {
         // NaN and +infinity give themselves, ln 0 is -infinity, a negative operand has none.
@@ -237,6 +253,16 @@ bool TryLn(Extended x, Precision precision, Extended& result) {
     return precision == Precision::Fast ? LnKernel<2>(parts, result) : LnKernel<4>(parts, result);
 }
 
+} // namespace
+
+bool TryExp2(Extended x, Precision precision, Extended& result) {
+    return Exp2(x, precision, result);
+}
+
+bool TryLn(Extended x, Precision precision, Extended& result) {
+    return Ln(x, precision, result);
+}
+
 } // namespace elementary
 
 namespace {
@@ -250,7 +276,7 @@ constexpr Extended ExpZeroBelow = -16384;
 } // namespace
 
 Extended ExtExp2(Extended x) {
-    return CheckFloat(elementary::CorrectlyRounded<elementary::TryExp2>(x), x);
+    return CheckFloat(elementary::CorrectlyRounded<elementary::Exp2>(x), x);
 }
 
 Extended ExtExp(Extended x) {
@@ -263,7 +289,7 @@ Extended ExtExp(Extended x) {
 Extended ExtLn(Extended x) {
     if (x == 0) RaiseFloatZeroDivide();
     if (x < 0) RaiseFloatInvalidOperation();
-    return CheckFloat(elementary::CorrectlyRounded<elementary::TryLn>(x), x);
+    return CheckFloat(elementary::CorrectlyRounded<elementary::Ln>(x), x);
 }
 
 } // namespace tavrix

@@ -92,7 +92,7 @@ constexpr Pair Distance(Pair a, Pair b, bool& negative) {
     return {a.High - b.High - static_cast<std::uint64_t>(a.Low < b.Low), a.Low - b.Low};
 }
 
-template <int N> bool ArcTanKernel(const ExtendedParts& x, Extended& result) {
+template <int N> TAVRIX_ALWAYS_INLINE bool ArcTanKernel(const ExtendedParts& x, Extended& result) {
     const int e = x.Exponent;
     const std::uint64_t m = x.Significand;
     if (e <= -9) {
@@ -259,7 +259,7 @@ template <int N> Float<N> SinOrCos(const Float<N>& r, bool wantSine) {
     return fixed::Normalize(value, 0, 12 + 2 * r.Err);
 }
 
-template <int N> bool SinCosKernel(const ExtendedParts& x, bool cosine, Extended& result) {
+template <int N> TAVRIX_ALWAYS_INLINE bool SinCosKernel(const ExtendedParts& x, bool cosine, Extended& result) {
     Reduced<N> reduced;
     if (x.Exponent <= -2) {
         reduced.R = Float<N>{AtTop<N>(x.Significand), x.Exponent + 1, 0};
@@ -279,7 +279,8 @@ template <int N> bool SinCosKernel(const ExtendedParts& x, bool cosine, Extended
     return Deliver(negative, SinOrCos(reduced.R, wantSine), result);
 }
 
-bool TrySinCos(Extended x, bool cosine, Precision precision, Extended& result) {
+// TrySin and TryCos, inlined into ExtSin and ExtCos.
+TAVRIX_ALWAYS_INLINE bool SinCos(Extended x, bool cosine, Precision precision, Extended& result) {
     const ExtendedParts parts = SplitExtended(x);
     if (!parts.Finite) {
         result = parts.Significand != 0 ? x : Extended(0); // NaN; infinity beyond 2^63
@@ -297,9 +298,16 @@ bool TrySinCos(Extended x, bool cosine, Precision precision, Extended& result) {
                                         : SinCosKernel<4>(parts, cosine, result);
 }
 
-} // namespace
+TAVRIX_ALWAYS_INLINE bool Sin(Extended x, Precision precision, Extended& result) {
+    return SinCos(x, false, precision, result);
+}
 
-bool TryArcTan(Extended x, Precision precision, Extended& result) {
+TAVRIX_ALWAYS_INLINE bool Cos(Extended x, Precision precision, Extended& result) {
+    return SinCos(x, true, precision, result);
+}
+
+// TryArcTan, inlined into ExtArcTan.
+TAVRIX_ALWAYS_INLINE bool ArcTan(Extended x, Precision precision, Extended& result) {
     const ExtendedParts parts = SplitExtended(x);
     if (!parts.Finite && parts.Significand != 0) {
         result = x; // NaN
@@ -316,26 +324,32 @@ bool TryArcTan(Extended x, Precision precision, Extended& result) {
     return precision == Precision::Fast ? ArcTanKernel<2>(parts, result) : ArcTanKernel<4>(parts, result);
 }
 
+} // namespace
+
 bool TrySin(Extended x, Precision precision, Extended& result) {
-    return TrySinCos(x, false, precision, result);
+    return Sin(x, precision, result);
 }
 
 bool TryCos(Extended x, Precision precision, Extended& result) {
-    return TrySinCos(x, true, precision, result);
+    return Cos(x, precision, result);
+}
+
+bool TryArcTan(Extended x, Precision precision, Extended& result) {
+    return ArcTan(x, precision, result);
 }
 
 } // namespace elementary
 
 Extended ExtSin(Extended x) {
-    return elementary::CorrectlyRounded<elementary::TrySin>(x);
+    return elementary::CorrectlyRounded<elementary::Sin>(x);
 }
 
 Extended ExtCos(Extended x) {
-    return elementary::CorrectlyRounded<elementary::TryCos>(x);
+    return elementary::CorrectlyRounded<elementary::Cos>(x);
 }
 
 Extended ExtArcTan(Extended x) {
-    return elementary::CorrectlyRounded<elementary::TryArcTan>(x);
+    return elementary::CorrectlyRounded<elementary::ArcTan>(x);
 }
 
 } // namespace tavrix

@@ -11,6 +11,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "platform/ForceInline.h"
+
 namespace tavrix::fixed {
 
 // A 128-bit product as two words.
@@ -327,24 +329,13 @@ constexpr int LowestBitExponent = -16445;
 // the binade would put finer midpoints in reach, which Err < 2^(dropped bits - 2)
 // rules out. Exact midpoints never occur: the functions here are transcendental,
 // and their exact cases (exp2 of an integer) have the drop bits all zero.
-template <int N> constexpr Rounded RoundToGrid(const Float<N>& x) {
+template <int N> constexpr Rounded RoundToGridAnywhere(const Float<N>& x) {
     constexpr int Bits = 64 * N;
     int lowest = x.Exp - 64;
     if (lowest < LowestBitExponent) lowest = LowestBitExponent;
     const int kept = x.Exp - lowest; // 0..64 bits kept
     const int drop = Bits - kept;
     if (kept < 0 || drop < 2 || (drop - 2 < 64 && x.Err >= (std::uint64_t{1} << (drop - 2)))) return {};
-    if (N == 2 && kept == 64) { // the common case, the same steps on single words
-        constexpr std::uint64_t Half = std::uint64_t{1} << 63;
-        const std::uint64_t low = x.Sig.W[0];
-        std::uint64_t top = x.Sig.W[N - 1];
-        bool upward = low >= Half;
-        const std::uint64_t away = upward ? low - Half : Half - low;
-        if (away <= x.Err && x.Err != 0) return {};
-        if (upward && away == 0) upward = (top & 1) != 0;
-        if (upward && ++top == 0) return {true, Half, lowest + 1};
-        return {true, top, lowest};
-    }
     const Fixed<N> remainder = ShiftRight(ShiftLeft(x.Sig, kept), kept); // the dropped bits
     std::uint64_t quotient = kept == 0 ? 0 : ShiftRight(x.Sig, drop).W[0];
     Fixed<N> half;
@@ -362,6 +353,25 @@ template <int N> constexpr Rounded RoundToGrid(const Float<N>& x) {
     Rounded r{true, quotient, lowest};
     if (kept == 64 && quotient == 0) r = {true, std::uint64_t{1} << 63, lowest + 1}; // carried into the next binade
     return r;
+}
+
+// The same rounding, for callers: the common case inline, on single words (two words,
+// all 64 bits kept, that is a normal result, the low word the dropped bits).
+template <int N> TAVRIX_ALWAYS_INLINE constexpr Rounded RoundToGrid(const Float<N>& x) {
+    if constexpr (N == 2) {
+        constexpr std::uint64_t Half = std::uint64_t{1} << 63;
+        if (x.Exp - 64 >= LowestBitExponent && x.Err < (std::uint64_t{1} << 62)) {
+            const std::uint64_t low = x.Sig.W[0];
+            std::uint64_t top = x.Sig.W[N - 1];
+            bool upward = low >= Half;
+            const std::uint64_t away = upward ? low - Half : Half - low;
+            if (away <= x.Err && x.Err != 0) return {};
+            if (upward && away == 0) upward = (top & 1) != 0;
+            if (upward && ++top == 0) return {true, Half, x.Exp - 63};
+            return {true, top, x.Exp - 64};
+        }
+    }
+    return RoundToGridAnywhere(x);
 }
 
 } // namespace tavrix::fixed
