@@ -12,21 +12,11 @@ import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { launchBrowser } from '../../web/tests/browser.mjs';
+import { dominantSystem } from '../../web/tests/driver.mjs';
 import { servePage } from '../../web/tools/serve.mjs';
 
 const [pageDir = 'build/web', moduleDir = 'build/wasm/web'] = process.argv.slice(2);
 const Rounds = Number(process.env.TAVRIX_BENCH_ROUNDS ?? 7);
-
-// The dominant system of bench/GaussSystem.h: 4n on the diagonal, small integers elsewhere.
-function dominantSystem(n) {
-    const rows = [];
-    for (let r = 1; r <= n; ++r) {
-        const row = [];
-        for (let c = 1; c <= n; ++c) row.push(r === c ? 4 * n : ((r * 7 + c * 3) % 11) - 5);
-        rows.push(row.join(',') + ',' + ((r % 5) + 1));
-    }
-    return rows.join('\n');
-}
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -92,9 +82,15 @@ try {
     await page.getByRole('radio', { name: 'Числа' }).check();
     await page.getByRole('textbox', { name: 'Ввод задачи' }).fill(dominantSystem(29));
     const shown = () => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
+    // The wait for the frame starts at the key press, before the page handles
+    // it, as the floor's starts right after its work: otherwise the page would
+    // also be charged for the harness's next round trip and the frame after it.
     await page.evaluate((shownSource) => {
         window.tavrixShown = eval(shownSource);
-        document.addEventListener('keydown', () => { window.tavrixPressed = performance.now(); }, { capture: true });
+        document.addEventListener('keydown', () => {
+            const pressed = performance.now();
+            window.tavrixRun = window.tavrixShown().then(() => performance.now() - pressed);
+        }, { capture: true });
     }, `(${shown})`);
     const runTimes = [];
     const floorRunTimes = [];
@@ -103,10 +99,7 @@ try {
         await page.getByRole('button', { name: 'Очистить результаты' }).click();
         await page.getByRole('textbox', { name: 'Ввод задачи' }).focus();
         await page.keyboard.press('Control+G');
-        runTimes.push(await page.evaluate(async () => {
-            await window.tavrixShown();
-            return performance.now() - window.tavrixPressed;
-        }));
+        runTimes.push(await page.evaluate(() => window.tavrixRun));
         text = await page.getByRole('textbox', { name: 'Результаты' }).inputValue();
         await page.getByRole('button', { name: 'Очистить результаты' }).click();
         floorRunTimes.push(await page.evaluate(async (prepared) => {
