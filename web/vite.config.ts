@@ -14,15 +14,12 @@ const moduleDir = resolve(__dirname, process.env.TAVRIX_MODULE_DIR ?? '../build/
 function pageFiles(): Plugin {
     return {
         name: 'tavrix-page-files',
-        // The WebAssembly file is fetched as soon as the page is, not after the
-        // script that asks for it; and asked for first, since the page is ready
-        // only when it has come and been compiled, while the script and the
-        // style sheet are small.
+        // The WebAssembly file is fetched as soon as the page is, not after the script that asks for it.
         transformIndexHtml(html, context) {
             const wasm = Object.keys(context.bundle ?? {}).find((name) => name.endsWith('.wasm'));
             if (wasm === undefined) return html;
-            const preload = `<link rel="preload" href="./${wasm}" as="fetch" crossorigin="anonymous">\n`;
-            return html.replace('<link rel="icon"', `${preload}<link rel="icon"`);
+            return [{ tag: 'link', attrs: { rel: 'preload', href: `./${wasm}`, as: 'fetch', crossorigin: 'anonymous' },
+                injectTo: 'head' }];
         },
         generateBundle(_options, bundle) {
             for (const name of iconNames)
