@@ -3,7 +3,8 @@
 //    that shows the last line, against putting the same text, prepared
 //    beforehand (the page's own output), into the same result field and
 //    scrolling to its last line as the page does (goal <= 1.2);
-//  - the compressed transfer size of everything a first visit loads (goal <= 250 KB);
+//  - the compressed transfer size of everything a first visit loads, the
+//    service worker's offline copy included (goal <= 250 KB);
 //  - navigation to a page ready for input, against a page that loads the same
 //    WebAssembly module and nothing else (goal <= 1.3).
 // Each ratio is of medians of alternating runs. Run by `make bench-web`:
@@ -12,21 +13,11 @@ import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { launchBrowser } from '../../web/tests/browser.mjs';
+import { dominantSystem } from '../../web/tests/driver.mjs';
 import { servePage } from '../../web/tools/serve.mjs';
 
 const [pageDir = 'build/web', moduleDir = 'build/wasm/web'] = process.argv.slice(2);
 const Rounds = Number(process.env.TAVRIX_BENCH_ROUNDS ?? 7);
-
-// The dominant system of bench/GaussSystem.h: 4n on the diagonal, small integers elsewhere.
-function dominantSystem(n) {
-    const rows = [];
-    for (let r = 1; r <= n; ++r) {
-        const row = [];
-        for (let c = 1; c <= n; ++c) row.push(r === c ? 4 * n : ((r * 7 + c * 3) % 11) - 5);
-        rows.push(row.join(',') + ',' + ((r % 5) + 1));
-    }
-    return rows.join('\n');
-}
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -52,25 +43,43 @@ writeFileSync(join(site, 'floor.js'),
     "await createTavrix({ locateFile: (path) => path });\n" +
     "performance.mark('tavrix-ready');\ndocument.body.dataset.ready = 'true';\n");
 
+// A first visit in a browser of its own that keeps service workers, against
+// a server of its own whose every connection's bytes are counted.
+async function firstVisit(folder) {
+    const counting = await servePage(folder);
+    const sockets = new Set();
+    counting.on('connection', (socket) => sockets.add(socket));
+    let responses = 0;
+    counting.on('request', (request, response) => response.on('finish', () => ++responses));
+    const sent = () => [...sockets].reduce((sum, socket) => sum + socket.bytesWritten, 0);
+    const browser = await launchBrowser({ serviceWorkers: 'allow' });
+    try {
+        const visit = await browser.context.newPage();
+        await visit.goto(`http://127.0.0.1:${counting.address().port}/`);
+        await visit.waitForSelector('body[data-ready]');
+        await visit.waitForLoadState('networkidle');
+        // Active only once its install has stored every file.
+        await visit.evaluate(() => navigator.serviceWorker.ready);
+        await visit.waitForLoadState('networkidle');
+        return { responses, bytes: sent() };
+    } finally {
+        await browser.close();
+        counting.close();
+    }
+}
+
 const server = await servePage(site);
 const url = `http://127.0.0.1:${server.address().port}/`;
 const { context, close } = await launchBrowser({ viewport: { width: 1280, height: 800 } });
 const page = await context.newPage();
 
 try {
-    // Transfer size: every response of a first visit, as it came over the wire.
-    let bytes = 0;
-    const counted = [];
-    page.on('requestfinished', async (request) => {
-        const sizes = await request.sizes();
-        bytes += sizes.responseBodySize + sizes.responseHeadersSize;
-        counted.push(request.url());
-    });
-    await page.goto(url);
-    await page.waitForSelector('body[data-ready]');
-    await page.waitForLoadState('networkidle');
-    page.removeAllListeners('requestfinished');
-    console.log(`first visit: ${counted.length} files, ${(bytes / 1024).toFixed(1)} KB transferred (gzip)`);
+    // Transfer size: every byte the server sends for a first visit, as it goes
+    // over the wire, counted on its side so that the service worker's install
+    // (which asks for every file once more when the page is ready) counts too.
+    const first = await firstVisit(site);
+    console.log(`first visit, the offline copy included: ${first.responses} responses, ` +
+        `${(first.bytes / 1024).toFixed(1)} KB sent (gzip)`);
 
     // Ready for input: the page against the floor page, alternating.
     const readyAt = async (address) => {
@@ -92,9 +101,15 @@ try {
     await page.getByRole('radio', { name: 'Числа' }).check();
     await page.getByRole('textbox', { name: 'Ввод задачи' }).fill(dominantSystem(29));
     const shown = () => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
+    // The wait for the frame starts at the key press, before the page handles
+    // it, as the floor's starts right after its work: otherwise the page would
+    // also be charged for the harness's next round trip and the frame after it.
     await page.evaluate((shownSource) => {
         window.tavrixShown = eval(shownSource);
-        document.addEventListener('keydown', () => { window.tavrixPressed = performance.now(); }, { capture: true });
+        document.addEventListener('keydown', () => {
+            const pressed = performance.now();
+            window.tavrixRun = window.tavrixShown().then(() => performance.now() - pressed);
+        }, { capture: true });
     }, `(${shown})`);
     const runTimes = [];
     const floorRunTimes = [];
@@ -103,10 +118,7 @@ try {
         await page.getByRole('button', { name: 'Очистить результаты' }).click();
         await page.getByRole('textbox', { name: 'Ввод задачи' }).focus();
         await page.keyboard.press('Control+G');
-        runTimes.push(await page.evaluate(async () => {
-            await window.tavrixShown();
-            return performance.now() - window.tavrixPressed;
-        }));
+        runTimes.push(await page.evaluate(() => window.tavrixRun));
         text = await page.getByRole('textbox', { name: 'Результаты' }).inputValue();
         await page.getByRole('button', { name: 'Очистить результаты' }).click();
         floorRunTimes.push(await page.evaluate(async (prepared) => {
@@ -128,7 +140,7 @@ try {
         `the module alone ${median(floorTimes).toFixed(0)} ms`);
     console.log('');
     figure('web Gauss 29 number mode, key press to last line shown', median(runTimes) / median(floorRunTimes), 1.2);
-    figure('web first visit transfer', bytes / 1024, 250, 'KB');
+    figure('web first visit transfer', first.bytes / 1024, 250, 'KB');
     figure('web navigation to ready for input', median(pageTimes) / median(floorTimes), 1.3);
 } finally {
     await close();

@@ -173,12 +173,18 @@ function main(tavrix: Tavrix): void {
 
     performance.mark('tavrix-ready');
     document.body.dataset.ready = 'true';
+    registerOfflineCopy();
 }
 
-if ('serviceWorker' in navigator && import.meta.env.PROD)
+// Registered once the page is ready for input: the worker's first install
+// fetches every file of the page again, which must not compete with the
+// module's own download and compilation.
+function registerOfflineCopy(): void {
+    if (!('serviceWorker' in navigator) || !import.meta.env.PROD) return;
     navigator.serviceWorker.register('./sw.js').catch(() => {
         // Without a service worker the page still works, only not offline.
     });
+}
 
 Tavrix.load().then(main, () => {
     showErrorBox('Не удалось загрузить вычислительный модуль Tavrix. Обновите страницу.');

@@ -34,12 +34,18 @@ export interface CommandRow {
 // What one run did to the result field.
 export interface RunOutcome {
     Replaced: boolean; // the command emptied or replaced the field before appending
-    Lines: string; // the appended lines, each followed by LF
+    // The appended lines parted by LF (none after the last), or null when the
+    // command appended none; without that last LF, the field takes the text as
+    // it is rather than a copy cut from it.
+    Lines: string | null;
     Error: string | null; // the error box's text when the command failed
 }
 
 const utf8 = new TextDecoder('utf-8');
 const encoder = new TextEncoder();
+
+// The bytes of a command's lines decoded at a time (see Tavrix.text).
+const DecodedSlice = 16384;
 
 export class Tavrix {
     private constructor(private readonly module: ModuleExports) {}
@@ -61,9 +67,11 @@ export class Tavrix {
                 pointers[0], texts[0].length, fractionMode ? 1 : 0,
                 pointers[1], texts[1].length, pointers[2], texts[2].length);
             if (status < 0) throw new Error(`unknown command ${command}`);
+            // Each line the module returns is followed by LF.
+            const linesSize = m._tavrix_lines_size();
             return {
                 Replaced: (status & 1) !== 0,
-                Lines: this.text(m._tavrix_lines(), m._tavrix_lines_size()),
+                Lines: linesSize === 0 ? null : this.text(m._tavrix_lines(), linesSize - 1),
                 Error: (status & 2) !== 0 ? this.text(m._tavrix_error(), m._tavrix_error_size()) : null,
             };
         } finally {
@@ -111,7 +119,17 @@ export class Tavrix {
 
     private text(pointer: number, size: number): string {
         // The heap may have grown during the run: read the current view.
-        return utf8.decode(this.module.HEAPU8.subarray(pointer, pointer + size));
+        const bytes = this.module.HEAPU8.subarray(pointer, pointer + size);
+        // The browser copies a slice that is ASCII throughout into a string as
+        // it is, but decodes a slice with any other byte character by character.
+        // A run's lines are digits and signs with a Russian word here and there:
+        // decoded in slices, only the few slices with a word pay for it. The
+        // streaming decoder joins a character that straddles two slices.
+        const decoder = new TextDecoder('utf-8');
+        let text = '';
+        for (let start = 0; start < size; start += DecodedSlice)
+            text += decoder.decode(bytes.subarray(start, start + DecodedSlice), { stream: true });
+        return text + decoder.decode();
     }
 
     private zeroEnded(pointer: number): string {

@@ -26,9 +26,8 @@ export class ResultField {
 
     apply(outcome: RunOutcome): void {
         if (outcome.Replaced) this.clear();
-        if (outcome.Lines === '') return;
-        const added = outcome.Lines.slice(0, -1); // without the LF after the last line
-        this.area.value = this.hasLines ? this.area.value + '\n' + added : added;
+        if (outcome.Lines === null) return;
+        this.area.value = this.hasLines ? this.area.value + '\n' + outcome.Lines : outcome.Lines;
         this.hasLines = true;
         this.showLastLine();
     }

@@ -11,6 +11,17 @@ export const Commands = {
     expr: { Caption: 'Вычислить выражение', Shortcut: 'Control+E' },
 };
 
+// The dominant system of bench/GaussSystem.h: 4n on the diagonal, small integers elsewhere.
+export function dominantSystem(n) {
+    const rows = [];
+    for (let r = 1; r <= n; ++r) {
+        const row = [];
+        for (let c = 1; c <= n; ++c) row.push(r === c ? 4 * n : ((r * 7 + c * 3) % 11) - 5);
+        rows.push(`${row.join(',')},${(r % 5) + 1}`);
+    }
+    return rows.join('\n');
+}
+
 // What tavrix-cli prints for the entry: the result lines (each followed by LF)
 // and the error box's text, or null.
 export function cli(env, command, mode, separator, entry) {

@@ -6,7 +6,7 @@
 // drives the controls with the mouse and the keyboard.
 import assert from 'node:assert/strict';
 import { readFileSync, readdirSync } from 'node:fs';
-import { Commands, PageDriver, cli } from './driver.mjs';
+import { Commands, PageDriver, cli, dominantSystem } from './driver.mjs';
 
 const TranscriptDir = new URL('../../tests/transcripts/', import.meta.url);
 
@@ -36,6 +36,8 @@ const TableCases = [
     { Name: 'Cyrillic letters', Entry: 'абв,1\n2,3' },
     { Name: 'three by four', Entry: '2,1,-1,8\n-3,-1,2,-11\n-2,1,2,-3' },
     { Name: 'empty line inside', Entry: '1,2\n\n3,4' },
+    // 80 KB of lines in number mode: the page decodes a run's text in slices.
+    { Name: 'ten unknowns', Entry: dominantSystem(10) },
 ].map((c) => ({ ...c, Commands: everyCommand }));
 
 const Vias = ['menu', 'shortcut', 'button'];

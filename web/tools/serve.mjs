@@ -1,9 +1,11 @@
 // A static server for the built page on 127.0.0.1: `make run-web` and the
 // browser tests use it. It serves only files under the page's folder, with
 // the WebAssembly type that streaming compilation needs, gzip when the
-// browser takes it, and the page's Content-Security-Policy as a header too.
+// browser takes it, tags that let a browser keep a copy it already has, and
+// the page's Content-Security-Policy as a header too.
+import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
 import { extname, resolve, sep } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
@@ -23,6 +25,22 @@ const Policy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-
 
 export function servePage(folder, port = 0) {
     const root = resolve(folder);
+    // Each file's content, its gzip form and its tag, made again only when
+    // the file changes (a new build of the page while the server runs).
+    const files = new Map();
+    const prepare = async (file) => {
+        const { size, mtimeMs } = await stat(file);
+        const version = `${size}-${mtimeMs}`;
+        let entry = files.get(file);
+        if (entry?.version !== version) {
+            const body = await readFile(file);
+            // Weak: the plain and the gzip form of one content share it.
+            const tag = `W/"${createHash('sha256').update(body).digest('base64url').slice(0, 22)}"`;
+            entry = { version, body, gzip: gzipSync(body, { level: 9 }), tag };
+            files.set(file, entry);
+        }
+        return entry;
+    };
     const server = createServer(async (request, response) => {
         let path;
         try {
@@ -37,9 +55,9 @@ export function servePage(folder, port = 0) {
             response.writeHead(404).end();
             return;
         }
-        let body;
+        let prepared;
         try {
-            body = await readFile(file);
+            prepared = await prepare(file);
         } catch {
             response.writeHead(404).end();
             return;
@@ -49,9 +67,19 @@ export function servePage(folder, port = 0) {
             'Content-Security-Policy': Policy,
             'X-Content-Type-Options': 'nosniff',
             'Cache-Control': 'no-cache',
+            ETag: prepared.tag,
+            Vary: 'Accept-Encoding',
         };
+        // A copy the browser already holds is confirmed, not sent again: the
+        // service worker's install asks for every file the page has just loaded.
+        const known = request.headers['if-none-match'] ?? '';
+        if (known.split(',').some((tag) => tag.trim() === prepared.tag)) {
+            response.writeHead(304, headers).end();
+            return;
+        }
+        let body = prepared.body;
         if (/\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
-            body = gzipSync(body, { level: 9 });
+            body = prepared.gzip;
             headers['Content-Encoding'] = 'gzip';
         }
         headers['Content-Length'] = body.length;
