@@ -21,13 +21,16 @@ bool TrySin(Extended x, Precision precision, Extended& result);
 bool TryCos(Extended x, Precision precision, Extended& result);
 
 // The fast precision's answer when it decides, the accurate one's otherwise. A build
-// with TAVRIX_ELEMENTARY_ACCURATE_ONLY takes the accurate one always.
-template <bool (*Try)(Extended, Precision, Extended&)> Extended CorrectlyRounded(Extended x) {
-    Extended result{}; // Try sets it on every path, which the compiler cannot always tell
+// with TAVRIX_ELEMENTARY_ACCURATE_ONLY takes the accurate one always. `Fast` is the
+// function inlined into its caller, `Accurate` the same function called: the rare
+// accurate precision then keeps its large frame out of the common call.
+template <bool (*Fast)(Extended, Precision, Extended&), bool (*Accurate)(Extended, Precision, Extended&)>
+Extended CorrectlyRounded(Extended x) {
+    Extended result;
 #ifndef TAVRIX_ELEMENTARY_ACCURATE_ONLY
-    if (Try(x, Precision::Fast, result)) return result;
+    if (Fast(x, Precision::Fast, result)) return result;
 #endif
-    Try(x, Precision::Accurate, result); // undecided even there, it is the nearest to the 256-bit value
+    Accurate(x, Precision::Accurate, result); // undecided even there, it is the nearest to the 256-bit value
     return result;
 }
 

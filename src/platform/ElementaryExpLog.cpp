@@ -276,7 +276,7 @@ constexpr Extended ExpZeroBelow = -16384;
 } // namespace
 
 Extended ExtExp2(Extended x) {
-    return CheckFloat(elementary::CorrectlyRounded<elementary::Exp2>(x), x);
+    return CheckFloat(elementary::CorrectlyRounded<elementary::Exp2, elementary::TryExp2>(x), x);
 }
 
 Extended ExtExp(Extended x) {
@@ -289,7 +289,7 @@ Extended ExtExp(Extended x) {
 Extended ExtLn(Extended x) {
     if (x == 0) RaiseFloatZeroDivide();
     if (x < 0) RaiseFloatInvalidOperation();
-    return CheckFloat(elementary::CorrectlyRounded<elementary::Ln>(x), x);
+    return CheckFloat(elementary::CorrectlyRounded<elementary::Ln, elementary::TryLn>(x), x);
 }
 
 } // namespace tavrix

@@ -341,15 +341,15 @@ bool TryArcTan(Extended x, Precision precision, Extended& result) {
 } // namespace elementary
 
 Extended ExtSin(Extended x) {
-    return elementary::CorrectlyRounded<elementary::Sin>(x);
+    return elementary::CorrectlyRounded<elementary::Sin, elementary::TrySin>(x);
 }
 
 Extended ExtCos(Extended x) {
-    return elementary::CorrectlyRounded<elementary::Cos>(x);
+    return elementary::CorrectlyRounded<elementary::Cos, elementary::TryCos>(x);
 }
 
 Extended ExtArcTan(Extended x) {
-    return elementary::CorrectlyRounded<elementary::ArcTan>(x);
+    return elementary::CorrectlyRounded<elementary::ArcTan, elementary::TryArcTan>(x);
 }
 
 } // namespace tavrix

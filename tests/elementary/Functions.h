@@ -22,10 +22,10 @@ struct Function {
 };
 
 inline Extended Exp2Unchecked(Extended x) {
-    return elementary::CorrectlyRounded<elementary::TryExp2>(x);
+    return elementary::CorrectlyRounded<elementary::TryExp2, elementary::TryExp2>(x);
 }
 inline Extended LnUnchecked(Extended x) {
-    return elementary::CorrectlyRounded<elementary::TryLn>(x);
+    return elementary::CorrectlyRounded<elementary::TryLn, elementary::TryLn>(x);
 }
 
 inline constexpr Function Functions[] = {
