@@ -56,13 +56,13 @@ constexpr int Exp2OneBelowExponent = -65;
 
 // S(tau) of the fast precision, as above.
 inline std::uint64_t Exp2Tail(std::uint64_t tau) {
-    const auto& c = Exp2TailCoefficients;
-    const auto high = [](std::uint64_t a, std::uint64_t b) { return fixed::MultiplyWide(a, b).High; };
+    const auto& k = Exp2TailCoefficients;
+    const auto high = [](std::uint64_t p, std::uint64_t q) { return fixed::MultiplyWide(p, q).High; };
     const std::uint64_t w = high(tau, tau);
-    const std::uint64_t a = c[0].W[0] + high(tau, c[1].W[0]);
-    const std::uint64_t b = c[2].W[0] + high(tau, c[3].W[0]);
-    const std::uint64_t d = c[4].W[0] + high(tau, c[5].W[0]);
-    return a + high(w, b + high(w, d));
+    const std::uint64_t a = k[0].W[0] + high(tau, k[1].W[0]);
+    const std::uint64_t b = k[2].W[0] + high(tau, k[3].W[0]);
+    const std::uint64_t c = k[4].W[0] + high(tau, k[5].W[0]);
+    return a + high(w, b + high(w, c));
 }
 
 template <int N> TAVRIX_ALWAYS_INLINE bool Exp2Kernel(const ExtendedParts& x, Extended& result) {
