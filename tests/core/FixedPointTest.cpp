@@ -136,6 +136,29 @@ TEST(FixedPoint, RoundingTestDecidesOnlyClearOfMidpoints) {
     EXPECT_EQ(subnormal.Exponent, -16445);
 }
 
+// RoundToGrid decides the common case (two words, a normal result) inline on single
+// words; it must agree with the general rounding everywhere that case applies.
+TEST(FixedPoint, InlineRoundingAgreesWithTheGeneralOne) {
+    constexpr std::uint64_t Half = std::uint64_t{1} << 63;
+    const std::uint64_t tops[] = {Half, Half + 1, Half + 2, ~std::uint64_t{0}, ~std::uint64_t{0} - 1};
+    const std::uint64_t lows[] = {0,    1,        Half - 11, Half - 10, Half - 1,
+                                  Half, Half + 1, Half + 10, Half + 11, ~std::uint64_t{0}};
+    const std::uint64_t errors[] = {0, 1, 10, 11, (std::uint64_t{1} << 62) - 1, std::uint64_t{1} << 62};
+    const int exponents[] = {1, -16380, -16381, 16384};
+    for (const std::uint64_t top : tops)
+        for (const std::uint64_t low : lows)
+            for (const std::uint64_t err : errors)
+                for (const int exp : exponents) {
+                    const fixed::Float<2> x{Fixed<2>{{low, top}}, exp, err};
+                    const fixed::Rounded inlined = fixed::RoundToGrid(x);
+                    const fixed::Rounded general = fixed::RoundToGridAnywhere(x);
+                    ASSERT_EQ(inlined.Decided, general.Decided) << top << ' ' << low << ' ' << err << ' ' << exp;
+                    if (!general.Decided) continue;
+                    EXPECT_EQ(inlined.Significand, general.Significand) << top << ' ' << low << ' ' << err;
+                    EXPECT_EQ(inlined.Exponent, general.Exponent) << top << ' ' << low << ' ' << err;
+                }
+}
+
 TEST(ExtendedParts, TakesApartAndPutsTogetherBitForBit) {
     const Extended values[] = {1,    -1, 0.1L, 0x1p-16445L, 0x1.8p-16440L, 0x1p-16382L, 0x1.fffffffffffffffep16383L,
                                12345};
