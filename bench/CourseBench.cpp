@@ -31,14 +31,14 @@ void RunCase(benchmark::State& state, const CourseCase& run) {
     field.FractionMode = run.Fractions;
     tavrix::ScopedWindowServices bound(field);
     for (auto _ : state) {
-        field.Lines.clear();
+        field.ClearResults();
         run.Command();
-        benchmark::DoNotOptimize(field.Lines.data());
+        benchmark::DoNotOptimize(&field);
     }
     std::size_t bytes = 0;
-    for (const std::string& line : field.Lines)
+    for (const std::string& line : field.Lines())
         bytes += line.size() + 2;
-    state.counters["lines"] = static_cast<double>(field.Lines.size());
+    state.counters["lines"] = static_cast<double>(field.Lines().size());
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
@@ -51,12 +51,12 @@ void LinesFloor(benchmark::State& state, const CourseCase& run) {
         tavrix::ScopedWindowServices bound(field);
         run.Command();
     }
-    const std::vector<std::string> lines = field.Lines;
+    const std::vector<std::string> lines = field.Lines();
     for (auto _ : state) {
-        field.Lines.clear();
+        field.ClearResults();
         for (const std::string& line : lines)
             field.AppendResultLine(line);
-        benchmark::DoNotOptimize(field.Lines.data());
+        benchmark::DoNotOptimize(&field);
     }
 }
 

@@ -20,11 +20,11 @@ void GaussNumbers29(benchmark::State& state) {
     EnterSystem(field);
     tavrix::ScopedWindowServices bound(field);
     for (auto _ : state) {
-        field.Lines.clear();
+        field.ClearResults();
         tavrix::RunGaussCommand();
-        benchmark::DoNotOptimize(field.Lines.data());
+        benchmark::DoNotOptimize(&field);
     }
-    state.counters["lines"] = static_cast<double>(field.Lines.size());
+    state.counters["lines"] = static_cast<double>(field.Lines().size());
 }
 BENCHMARK(GaussNumbers29)->Unit(benchmark::kMillisecond);
 
@@ -36,14 +36,14 @@ void LinesFloor29(benchmark::State& state) {
         tavrix::ScopedWindowServices bound(field);
         tavrix::RunGaussCommand();
     }
-    const std::vector<std::string> lines = field.Lines;
+    const std::vector<std::string> lines = field.Lines();
     for (auto _ : state) {
-        field.Lines.clear();
+        field.ClearResults();
         for (const std::string& line : lines)
             field.AppendResultLine(line);
-        benchmark::DoNotOptimize(field.Lines.data());
+        benchmark::DoNotOptimize(&field);
     }
-    state.counters["lines"] = static_cast<double>(field.Lines.size());
+    state.counters["lines"] = static_cast<double>(field.Lines().size());
 }
 BENCHMARK(LinesFloor29)->Unit(benchmark::kMillisecond);
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "matrix/Storage.h"
-#include "shell/ResultField.h"
+#include "port/ResultField.h"
 
 namespace tavrix::bench {
 

@@ -5,7 +5,7 @@
 #include "FuzzGuard.h"
 #include "course/CourseCommands.h"
 #include "platform/Locale.h"
-#include "shell/ResultField.h"
+#include "port/ResultField.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;

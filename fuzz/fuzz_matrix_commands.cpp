@@ -4,7 +4,7 @@
 
 #include "FuzzGuard.h"
 #include "platform/Locale.h"
-#include "shell/ResultField.h"
+#include "port/ResultField.h"
 #include "solvers/Commands.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -15,6 +15,8 @@ packages=(
     locales
     lintian appstream desktop-file-utils qt6-translations-l10n
     poppler-utils
+    # The LaTeX of the worked solution is compiled in the tests, as a teacher's TeX compiles it.
+    texlive-latex-base texlive-latex-recommended texlive-lang-cyrillic
     # The cross builds and what runs them: Debian's cross compilers (its
     # gcc-multilib conflicts with them, so 32-bit x86 is a cross target too),
     # GoogleTest's sources to build for each target, qemu and wine.

@@ -242,8 +242,9 @@ bool WindowRunFigure(const WindowRun& runCase, tavrix::bench::Figure& figure) {
     }
     std::string utf8;
     // Joined by index: a run may begin with an empty line.
-    for (std::size_t i = 0; i < recorded.Lines.size(); ++i)
-        utf8.append(i == 0 ? "" : "\n").append(recorded.Lines[i]);
+    const std::vector<std::string> lines = recorded.Lines();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        utf8.append(i == 0 ? "" : "\n").append(lines[i]);
     const QString text = QString::fromStdString(utf8);
 
     tavrix::TForm1 form;
@@ -301,7 +302,7 @@ bool WindowRunFigure(const WindowRun& runCase, tavrix::bench::Figure& figure) {
     }
     using namespace tavrix::bench;
     const std::string name = runCase.Name;
-    std::cout << name << ": " << recorded.Lines.size() << " lines, " << utf8.size() << " bytes\n"
+    std::cout << name << ": " << lines.size() << " lines, " << utf8.size() << " bytes\n"
               << PairLine(name + " wall clock", Median(runWall), Median(floorWall), "ms", 2) << '\n'
               << PairLine(name + " CPU", Median(run), Median(floor), "ms", 2) << '\n';
     figure = FloorFigure(name, {Median(run) / Median(floor)}, 1.1);

@@ -5,7 +5,7 @@
 
 #include "Parsing/GeneralFormat.h"
 #include "Parsing/Parsing.h"
-#include "shell/WindowServices.h"
+#include "port/WindowServices.h"
 
 namespace tavrix {
 
@@ -14,7 +14,7 @@ void RunExpressionCommand() {
     const double value = RoundToDouble(EvaluateExpression(text));
     // The field is replaced only now, so a failed evaluation leaves it as it was.
     ClearResults();
-    SetResultText("Ответ: " + FormatGeneral(value, AnswerDigits));
+    RecordAnswer("Ответ", "Ответ: ", FormatGeneral(value, AnswerDigits));
 }
 
 } // namespace tavrix

@@ -6,7 +6,7 @@
 #include <QTextCursor>
 #include <string>
 
-#include "shell/WindowServices.h"
+#include "port/WindowServices.h"
 
 class QAbstractButton;
 class QPlainTextEdit;

@@ -8,16 +8,18 @@
 #include <string_view>
 
 #include "cli/EntryFile.h"
-#include "cli/OutputField.h"
 #include "cli/UserLocale.h"
 #include "platform/Locale.h"
+#include "port/EntryText.h"
+#include "port/ResultField.h"
 #include "shell/CommandRun.h"
 #include "shell/CommandTable.h"
-#include "shell/EntryText.h"
+#include "worked/Renderers.h"
 
 namespace {
 
-constexpr const char* Usage = "usage: tavrix-cli [--numbers | --fractions] [--separator C] COMMAND [FILE]";
+constexpr const char* Usage =
+    "usage: tavrix-cli [--numbers | --fractions] [--separator C] [--format text|json|latex] COMMAND [FILE]";
 
 // The usage, then one line per command of the command table.
 std::string HelpText() {
@@ -37,6 +39,8 @@ std::string HelpText() {
     }
     return text + "Fraction mode is the default; --numbers computes with Doubles.\n"
                   "--separator sets the decimal separator (the locale's by default).\n"
+                  "--format json prints the worked solution as one JSON object, --format latex\n"
+                  "as a LaTeX document; text, the result field's lines, is the default.\n"
                   "--version prints the version of tavrix-cli.\n";
 }
 
@@ -56,6 +60,15 @@ int Finish(int status) {
     return 2;
 }
 
+enum class Format { Text, Json, Latex };
+
+std::optional<Format> FormatNamed(std::string_view name) {
+    if (name == "text") return Format::Text;
+    if (name == "json") return Format::Json;
+    if (name == "latex") return Format::Latex;
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -66,6 +79,7 @@ int main(int argc, char** argv) {
     const tavrix::CommandEntry* command = nullptr;
     std::string path = "-";
     bool havePath = false;
+    Format format = Format::Text;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -81,6 +95,11 @@ int main(int argc, char** argv) {
         } else if (arg == "--separator") {
             if (i + 1 >= argc || std::string_view(argv[i + 1]).size() != 1) return UsageError();
             tavrix::DecimalSeparator = argv[++i][0];
+        } else if (arg == "--format") {
+            const std::optional<Format> named = i + 1 < argc ? FormatNamed(argv[i + 1]) : std::nullopt;
+            if (!named) return UsageError();
+            format = *named;
+            ++i;
         } else if (arg.size() > 1 && arg[0] == '-') { // NOLINT(bugprone-branch-clone): each refusal is its own case
             return UsageError();
         } else if (command == nullptr) {
@@ -101,13 +120,25 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    tavrix::OutputField field;
+    tavrix::ResultField field;
     field.EntryText = tavrix::EntryFromLfText(raw);
     field.FractionMode = fractionMode;
+    // The text alone needs no items kept: the largest run prints megabytes,
+    // which the field then holds only once.
+    field.KeepWorking = format != Format::Text;
     // Whatever the command throws, the lines it printed before still come out.
     const std::optional<std::string> error = tavrix::RunGuardedCommand(field, command->Run);
-    // The largest run prints megabytes, which the field holds only once.
-    field.WriteTo(stdout);
+    if (format == Format::Json) {
+        const std::string text = field.Text();
+        tavrix::worked::RunFacts run{command->CliName, fractionMode, field.Replaced, text, std::nullopt};
+        if (error) run.Error = *error;
+        std::cout << tavrix::worked::RenderJson(field.Working, run) << '\n';
+    } else if (format == Format::Latex) {
+        std::cout << tavrix::worked::RenderLatex(field.Working,
+                                                 error ? std::optional<std::string_view>(*error) : std::nullopt);
+    } else {
+        field.WriteTo(stdout);
+    }
     if (error) std::cerr << *error << '\n';
     return Finish(error ? 1 : 0);
 }

@@ -11,11 +11,13 @@
 #include "matrix/Printers.h"
 #include "matrix/Readers.h"
 #include "platform/Extended.h"
+#include "worked/Solution.h"
 
 namespace tavrix {
 
 struct FractionArithmetic {
     using Value = ExactRational;
+    static constexpr worked::Numbers Numbers = worked::Numbers::Fractions;
 
     static Value Read(std::string_view entry) { return RationalEntry(entry); }
     static void NoteTyped(const Value& /*value*/) {}
@@ -51,6 +53,7 @@ struct FractionArithmetic {
 // typed (so exactly zero when everything typed is zero).
 struct NumberArithmetic {
     using Value = double;
+    static constexpr worked::Numbers Numbers = worked::Numbers::Decimals;
     static constexpr double ZeroScale = 1E-12;
 
     double Largest = 0;

@@ -10,8 +10,9 @@
 #include "course/TypedMatrix.h"
 #include "matrix/Printers.h"
 #include "platform/Conversions.h"
-#include "shell/EntryText.h"
-#include "shell/WindowServices.h"
+#include "port/EntryText.h"
+#include "port/WindowServices.h"
+#include "worked/Solution.h"
 
 namespace tavrix {
 
@@ -19,17 +20,24 @@ namespace {
 
 constexpr const char* SingularLine = "Матрица вырождена: обратной матрицы нет";
 
-// Writes a factor of a written-out product, a negative one in brackets.
-template <typename Arithmetic> void AppendFactor(std::string& out, const typename Arithmetic::Value& v) {
-    if (Arithmetic::IsNegative(v)) out += '(';
-    Arithmetic::AppendValue(out, v);
-    if (Arithmetic::IsNegative(v)) out += ')';
+// A factor of a written-out product, a negative one in brackets.
+template <typename Arithmetic> worked::Factor MakeFactor(const typename Arithmetic::Value& v) {
+    worked::Factor factor;
+    Arithmetic::AppendValue(factor.Value, v);
+    factor.Bracketed = Arithmetic::IsNegative(v);
+    return factor;
 }
 
 void AppendUnknown(std::string& out, int j) {
     out += "X[";
     AppendInt(out, j);
     out += ']';
+}
+
+std::string Unknown(int j) {
+    std::string name;
+    AppendUnknown(name, j);
+    return name;
 }
 
 // Reads the typed entries of columns 1..columns into a working matrix.
@@ -53,12 +61,13 @@ template <typename Arithmetic> RowReducer<Arithmetic> InverseWork(const TypedMat
 // inverse as the answer block; false, after the singular line, when there is none.
 template <typename Arithmetic> bool Invert(RowReducer<Arithmetic>& work, int n) {
     if (static_cast<int>(work.ReduceJordan(n, true).size()) < n) {
-        AddResultLine(SingularLine);
+        RecordLine(worked::LineKind::Message, SingularLine);
         return false;
     }
-    PrintBlock(
-        n, n, 0, [&work, n](std::string& s, int r, int c) { Arithmetic::AppendValue(s, work.At(r, n + c)); },
-        [](std::string&, int) {}, "Обратная матрица:");
+    worked::Block answer = NewBlock(n, n, 0, Arithmetic::Numbers, "Обратная матрица:");
+    answer.Result = true;
+    PrintBlock(std::move(answer),
+               [&work, n](std::string& s, int r, int c) { Arithmetic::AppendValue(s, work.At(r, n + c)); });
     return true;
 }
 
@@ -74,29 +83,27 @@ template <typename Arithmetic> void DeterminantBody(const TypedMatrix& typed) {
     ReadInto(work, typed, n);
     const bool negative = work.ReduceTriangular() % 2 != 0;
 
-    std::string line = "Det = ";
-    if (negative) line += "-(";
+    worked::Expansion line;
+    line.Name = "Det";
+    line.Lead = "Det = ";
+    line.Negated = negative;
+    worked::Term& product = line.Terms.emplace_back();
     Value value = work.At(1, 1);
-    AppendFactor<Arithmetic>(line, work.At(1, 1));
+    product.Factors.push_back(MakeFactor<Arithmetic>(work.At(1, 1)));
     for (int i = 2; i <= n; ++i) {
-        line += '*';
-        AppendFactor<Arithmetic>(line, work.At(i, i));
+        product.Factors.push_back(MakeFactor<Arithmetic>(work.At(i, i)));
         value = Arithmetic::Product(value, work.At(i, i));
     }
-    if (negative) {
-        line += ')';
-        value = Arithmetic::Negated(value);
-    }
-    line += " = ";
-    Arithmetic::AppendValue(line, value);
-    AddResultLine(line);
+    if (negative) value = Arithmetic::Negated(value);
+    Arithmetic::AppendValue(line.Value, value);
+    Record(std::move(line));
 }
 
 template <typename Arithmetic> void RankBody(const TypedMatrix& typed) {
     RowReducer<Arithmetic> work(Arithmetic{}, typed.Rows, typed.Columns, 0, typed.Columns);
     ReadInto(work, typed, typed.Columns);
     const auto rank = work.ReduceJordan(typed.Columns, false).size();
-    AddResultLine("Ранг = " + IntToStr(static_cast<long long>(rank)));
+    RecordAnswer("Ранг", "Ранг = ", IntToStr(static_cast<long long>(rank)));
 }
 
 template <typename Arithmetic> void InvestigationBody(const TypedMatrix& typed) {
@@ -110,32 +117,29 @@ template <typename Arithmetic> void InvestigationBody(const TypedMatrix& typed) 
     for (int r = rank + 1; r <= m; ++r)
         if (!work.Numbers().IsZero(work.At(r, n + 1))) augmentedRank = rank + 1;
 
-    AddResultLine("Ранг матрицы системы = " + IntToStr(rank) +
-                  ", ранг расширенной матрицы = " + IntToStr(augmentedRank));
+    RecordLine(worked::LineKind::Verdict,
+               "Ранг матрицы системы = " + IntToStr(rank) + ", ранг расширенной матрицы = " + IntToStr(augmentedRank));
     if (augmentedRank > rank) {
-        AddResultLine("Система несовместна");
+        RecordLine(worked::LineKind::Verdict, "Система несовместна");
         return;
     }
     if (rank == n) {
-        AddResultLine("Система имеет единственное решение");
+        RecordLine(worked::LineKind::Verdict, "Система имеет единственное решение");
         for (int i = 1; i <= n; ++i) {
-            std::string line;
-            AppendUnknown(line, i);
-            line += "= ";
-            Arithmetic::AppendValue(line, work.At(i, n + 1));
-            AddResultLine(line);
+            std::string value;
+            Arithmetic::AppendValue(value, work.At(i, n + 1));
+            RecordAnswer(Unknown(i), Unknown(i) + "= ", std::move(value));
         }
         return;
     }
 
-    AddResultLine("Система имеет бесконечно много решений");
+    RecordLine(worked::LineKind::Verdict, "Система имеет бесконечно много решений");
     std::vector<bool> basic(static_cast<std::size_t>(n) + 1, false);
     for (const int col : pivots)
         basic[static_cast<std::size_t>(col)] = true;
     for (int k = 1; k <= rank; ++k) {
+        const int unknown = pivots[static_cast<std::size_t>(k - 1)];
         std::string line;
-        AppendUnknown(line, pivots[static_cast<std::size_t>(k - 1)]);
-        line += "= ";
         const auto& constant = work.At(k, n + 1);
         bool written = !Arithmetic::IsExactZero(constant);
         if (written) Arithmetic::AppendValue(line, constant);
@@ -155,9 +159,9 @@ template <typename Arithmetic> void InvestigationBody(const TypedMatrix& typed) 
             written = true;
         }
         if (!written) Arithmetic::AppendValue(line, constant);
-        AddResultLine(line);
+        RecordAnswer(Unknown(unknown), Unknown(unknown) + "= ", std::move(line));
     }
-    std::string line = "Свободные неизвестные: ";
+    std::string line;
     bool first = true;
     for (int j = 1; j <= n; ++j) {
         if (basic[static_cast<std::size_t>(j)]) continue;
@@ -165,7 +169,7 @@ template <typename Arithmetic> void InvestigationBody(const TypedMatrix& typed) 
         AppendUnknown(line, j);
         first = false;
     }
-    AddResultLine(line);
+    RecordAnswer("Свободные неизвестные", "Свободные неизвестные: ", std::move(line));
 }
 
 template <typename Arithmetic> void MatrixMethodBody(const TypedMatrix& typed) {
@@ -178,22 +182,21 @@ template <typename Arithmetic> void MatrixMethodBody(const TypedMatrix& typed) {
         rhs.push_back(Arithmetic::Read(typed.At(r, n + 1)));
     if (!Invert(inverse, n)) return;
     for (int i = 1; i <= n; ++i) {
-        std::string line;
-        AppendUnknown(line, i);
-        line += "= ";
+        worked::Expansion line;
+        line.Name = Unknown(i);
+        line.Lead = line.Name + "= ";
+        line.Spaced = true;
         Value value(0);
         for (int j = 1; j <= n; ++j) {
             const Value& entry = inverse.At(i, n + j);
             const Value& b = rhs[static_cast<std::size_t>(j - 1)];
-            if (j > 1) line += " + ";
-            AppendFactor<Arithmetic>(line, entry);
-            line += '*';
-            AppendFactor<Arithmetic>(line, b);
+            worked::Term& term = line.Terms.emplace_back();
+            term.Sign = '+';
+            term.Factors = {MakeFactor<Arithmetic>(entry), MakeFactor<Arithmetic>(b)};
             value = Arithmetic::Sum(value, Arithmetic::Product(entry, b));
         }
-        line += " = ";
-        Arithmetic::AppendValue(line, value);
-        AddResultLine(line);
+        Arithmetic::AppendValue(line.Value, value);
+        Record(std::move(line));
     }
 }
 

@@ -8,14 +8,15 @@
 
 #include "matrix/Printers.h"
 #include "platform/Conversions.h"
-#include "shell/WindowServices.h"
+#include "port/WindowServices.h"
+#include "worked/Solution.h"
 
 namespace tavrix {
 
 // What a mode's arithmetic gives the engine (see CourseArithmetic.h): a Value
 // type; NoteTyped(v) for each typed value, which may set the zero threshold;
 // IsZero, IsOne; Quotient(a, b) = a/b; SubtractMultiple(t, s, f): t -= s*f;
-// Divide(t, by); Negated, Reciprocal; AppendEntry (the block format) and
+// Divide(t, by); Negated, Reciprocal; Numbers, the kind of its blocks; AppendEntry (the block format) and
 // AppendValue (the format of final values, also of the factors in notes).
 template <typename Arithmetic> class RowReducer {
 public:
@@ -101,14 +102,15 @@ private:
         return 0;
     }
 
-    // The block, each row followed by its note (notes[r], when notes is not empty).
-    void PrintWorking(const std::vector<std::string>& notes, std::string_view heading = {}) const {
-        PrintBlock(
-            rows_, columns_, bar_, [this](std::string& s, int r, int c) { arithmetic_.AppendEntry(s, At(r, c)); },
-            [&notes](std::string& s, int r) {
-                if (!notes.empty()) s += notes[static_cast<std::size_t>(r)];
-            },
-            heading);
+    // The block, each row with its note (notes[r - 1], when notes is not empty).
+    void PrintWorking(std::vector<worked::RowNote> notes, std::string heading = {}, int a = 0, int b = 0) {
+        if (chain_ == 0) chain_ = NewChain();
+        worked::Block block = NewBlock(rows_, columns_, bar_, Arithmetic::Numbers, std::move(heading));
+        block.ExchangedA = a;
+        block.ExchangedB = b;
+        block.Chain = chain_;
+        block.Notes = std::move(notes);
+        PrintBlock(std::move(block), [this](std::string& s, int r, int c) { arithmetic_.AppendEntry(s, At(r, c)); });
     }
 
     // The final matrix, unless the last block printed shows it already.
@@ -120,11 +122,11 @@ private:
     void Exchange(int a, int b) {
         for (int c = 1; c <= columns_; ++c)
             std::swap(At(a, c), At(b, c));
-        std::string note = "стр.";
-        AppendInt(note, a);
-        note += " <-> стр.";
-        AppendInt(note, b);
-        PrintWorking({}, note);
+        std::string heading = "стр.";
+        AppendInt(heading, a);
+        heading += " <-> стр.";
+        AppendInt(heading, b);
+        PrintWorking({}, std::move(heading), a, b);
         shown_ = true;
     }
 
@@ -134,27 +136,26 @@ private:
     void Eliminate(int row, int col, bool jordan) {
         const Value pivot = At(row, col);
         std::vector<Value> factors(static_cast<std::size_t>(rows_) + 1);
-        std::vector<std::string> notes(static_cast<std::size_t>(rows_) + 1);
+        std::vector<worked::RowNote> notes(static_cast<std::size_t>(rows_));
         std::vector<int> targets;
         for (int i = jordan ? 1 : row + 1; i <= rows_; ++i) {
             if (i == row || arithmetic_.IsZero(At(i, col))) continue;
             Value& factor = factors[static_cast<std::size_t>(i)];
             factor = arithmetic_.Quotient(At(i, col), pivot);
-            std::string& note = notes[static_cast<std::size_t>(i)];
-            note = " +стр.";
-            AppendInt(note, row);
-            note += " x";
-            arithmetic_.AppendValue(note, arithmetic_.Negated(factor));
+            worked::RowNote& note = notes[static_cast<std::size_t>(i - 1)];
+            note.Kind = worked::NoteKind::AddRow;
+            note.Row = row;
+            arithmetic_.AppendValue(note.Factor, arithmetic_.Negated(factor));
             targets.push_back(i);
         }
         const bool divide = jordan && !arithmetic_.IsOne(pivot);
         if (divide) {
-            std::string& note = notes[static_cast<std::size_t>(row)];
-            note = " x";
-            arithmetic_.AppendValue(note, arithmetic_.Reciprocal(pivot));
+            worked::RowNote& note = notes[static_cast<std::size_t>(row - 1)];
+            note.Kind = worked::NoteKind::Multiply;
+            arithmetic_.AppendValue(note.Factor, arithmetic_.Reciprocal(pivot));
         }
         if (targets.empty() && !divide) return;
-        PrintWorking(notes);
+        PrintWorking(std::move(notes));
         shown_ = false;
 
         // Every target takes the pivot row as printed; the pivot row is divided last.
@@ -187,6 +188,8 @@ private:
     std::vector<Value> cells_;
     // Whether the last block printed shows the matrix as it stands.
     bool shown_ = false;
+    // The chain of this elimination's blocks, taken at the first block.
+    int chain_ = 0;
 };
 
 } // namespace tavrix

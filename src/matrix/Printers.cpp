@@ -3,19 +3,18 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "matrix/FormatFixed.h"
 #include "matrix/Storage.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/Locale.h"
-#include "shell/WindowServices.h"
+#include "port/WindowServices.h"
 
 namespace tavrix {
 
 namespace {
-
-constexpr const char* LineBreak = "\r\n";
 
 // Reduces a stored fraction in place and appends its text.
 void AppendReduced(std::string& out, Fraction& entry) {
@@ -26,13 +25,14 @@ void AppendReduced(std::string& out, Fraction& entry) {
 
 // The rows of the number block last printed, each with the values it was
 // written from. A Gauss step changes one row, so the next block copies the
-// text of every other row instead of formatting its values again; a row is
+// texts of every other row instead of formatting its values again; a row is
 // written anew when any of its values differs in a single bit, or when the
 // size, the bar or the decimal separator changed since.
 struct PrintedNumberRow {
     bool Valid = false;
     double Values[MatrixCapacity + 1]{}; // columns 1..N, then the right-hand side
-    std::string Text;                    // from the line break before the row to its end
+    std::string Cells;                   // the entries' texts one after another
+    std::uint32_t Ends[MatrixCapacity + 1]{};
 };
 
 struct PrintedNumberBlock {
@@ -44,32 +44,43 @@ struct PrintedNumberBlock {
 
 PrintedNumberBlock LastNumberBlock;
 
-const std::string& NumberRowText(PrintedNumberRow& row, int r, bool MatrixOnly) {
+const PrintedNumberRow& NumberRow(PrintedNumberRow& row, int r, bool MatrixOnly) {
     double values[MatrixCapacity + 1];
     const int count = MatrixSize + (MatrixOnly ? 0 : 1);
     std::memcpy(values, &NumberMatrix[r][1], sizeof(double) * static_cast<std::size_t>(MatrixSize));
     if (!MatrixOnly) values[MatrixSize] = NumberRhs[r];
     const std::size_t bytes = sizeof(double) * static_cast<std::size_t>(count);
-    if (row.Valid && std::memcmp(values, row.Values, bytes) == 0) return row.Text;
+    if (row.Valid && std::memcmp(values, row.Values, bytes) == 0) return row;
 
     row.Valid = false;
-    row.Text.assign(LineBreak);
-    for (int c = 1; c <= MatrixSize; ++c) {
-        AppendBlockNumber(row.Text, NumberMatrix[r][c]);
-        row.Text += " , ";
-    }
-    if (!MatrixOnly) {
-        row.Text += " | ";
-        AppendBlockNumber(row.Text, NumberRhs[r]);
+    row.Cells.clear();
+    for (int c = 0; c < count; ++c) {
+        AppendBlockNumber(row.Cells, values[c]);
+        row.Ends[c] = static_cast<std::uint32_t>(row.Cells.size());
     }
     std::memcpy(row.Values, values, bytes);
     row.Valid = true;
-    return row.Text;
+    return row;
 }
 
 } // namespace
 
-void PrintNumberMatrix(bool MatrixOnly) {
+worked::Block NewBlock(int rows, int columns, int bar, worked::Numbers kind, std::string heading) {
+    worked::Block block;
+    block.Heading = std::move(heading);
+    block.Rows = rows;
+    block.Columns = columns;
+    block.Bar = bar;
+    block.Kind = kind;
+    block.Ends.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+    return block;
+}
+
+void RecordBlock(worked::Block block) {
+    Record(std::move(block));
+}
+
+void PrintNumberMatrix(bool MatrixOnly, int chain) {
     PrintedNumberBlock& last = LastNumberBlock;
     if (last.Size != MatrixSize || last.MatrixOnly != MatrixOnly || last.Separator != DecimalSeparator) {
         last.Size = MatrixSize;
@@ -78,35 +89,52 @@ void PrintNumberMatrix(bool MatrixOnly) {
         for (PrintedNumberRow& row : last.Rows)
             row.Valid = false;
     }
-    std::string s;
-    s.reserve(static_cast<std::size_t>(MatrixSize) * static_cast<std::size_t>(MatrixSize + 1) * 16 + 4);
-    for (int r = 1; r <= MatrixSize; ++r)
-        s += NumberRowText(last.Rows[r], r, MatrixOnly);
-    s += LineBreak;
-    AddResultLine(s);
+    const int n = MatrixSize;
+    worked::Block block = NewBlock(n, MatrixOnly ? n : n + 1, MatrixOnly ? 0 : n + 1, worked::Numbers::Decimals);
+    block.BareRightPart = true;
+    block.Determinant = MatrixOnly;
+    block.Chain = chain;
+    block.Cells.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(n + 1) * 12);
+    for (int r = 1; r <= n; ++r) {
+        const PrintedNumberRow& row = NumberRow(last.Rows[r], r, MatrixOnly);
+        const auto base = static_cast<std::uint32_t>(block.Cells.size());
+        block.Cells += row.Cells;
+        for (int c = 0; c < block.Columns; ++c)
+            block.Ends.push_back(base + row.Ends[c]);
+    }
+    RecordBlock(std::move(block));
 }
 
 void AppendBlockNumber(std::string& out, double value) {
     AppendFormatFixed(out, value, 7, 2);
 }
 
-void PrintFractionMatrix(bool MatrixOnly, Fraction Factor, int TargetRow, int NoteRow) {
+void PrintFractionMatrix(bool MatrixOnly, Fraction Factor, int TargetRow, int NoteRow, int chain) {
     const int n = MatrixSize;
-    PrintBlock(
-        n, MatrixOnly ? n : n + 1, MatrixOnly ? 0 : n + 1,
-        [n](std::string& s, int r, int c) { AppendReduced(s, c <= n ? FractionMatrix[r][c] : FractionRhs[r]); },
-        [&](std::string& s, int r) {
-            if (MatrixOnly || TargetRow == 0 || r != NoteRow) return;
-            FractionNormalize(Factor);
-            std::int64_t negated;
-            if (__builtin_sub_overflow(std::int64_t{0}, FractionResult.Num, &negated)) RaiseIntegerOverflow();
-            s += " x";
-            AppendInt(s, negated);
-            s += '/';
-            AppendInt(s, FractionResult.Den);
-            s += " +стр.";
-            AppendInt(s, TargetRow);
-        });
+    worked::Block block = NewBlock(n, MatrixOnly ? n : n + 1, MatrixOnly ? 0 : n + 1, worked::Numbers::Fractions);
+    block.Determinant = MatrixOnly;
+    block.Chain = chain;
+    const bool noted = !MatrixOnly && TargetRow != 0;
+    if (noted) block.Notes.resize(static_cast<std::size_t>(n));
+    std::string text;
+    for (int r = 1; r <= n; ++r) {
+        for (int c = 1; c <= block.Columns; ++c) {
+            text.clear();
+            AppendReduced(text, c <= n ? FractionMatrix[r][c] : FractionRhs[r]);
+            block.AddCell(text);
+        }
+        if (!noted || r != NoteRow) continue;
+        FractionNormalize(Factor);
+        std::int64_t negated;
+        if (__builtin_sub_overflow(std::int64_t{0}, FractionResult.Num, &negated)) RaiseIntegerOverflow();
+        worked::RowNote& note = block.Notes[static_cast<std::size_t>(r - 1)];
+        note.Kind = worked::NoteKind::AddToRow;
+        note.Row = TargetRow;
+        AppendInt(note.Factor, negated);
+        note.Factor += '/';
+        AppendInt(note.Factor, FractionResult.Den);
+    }
+    RecordBlock(std::move(block));
 }
 
 } // namespace tavrix

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/WindowServices.h"
+#include "port/WindowServices.h"
 
 namespace tavrix {
 

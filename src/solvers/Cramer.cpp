@@ -7,8 +7,9 @@
 #include "matrix/Storage.h"
 #include "platform/Conversions.h"
 #include "platform/Extended.h"
-#include "shell/WindowServices.h"
+#include "port/WindowServices.h"
 #include "solvers/Determinant.h"
+#include "worked/Solution.h"
 
 namespace tavrix {
 
@@ -54,7 +55,7 @@ template <typename Rule> void Cramer(const std::string& text) {
     const int n = MatrixSize;
     if (n != 2 && n != 3) return;
 
-    AddResultLine("Det=");
+    RecordLine(worked::LineKind::Heading, "Det=");
     const typename Rule::Value det = Rule::Determinant();
     typename Rule::Value x[4];
     for (int k = 1; k <= n; ++k) {
@@ -66,21 +67,23 @@ template <typename Rule> void Cramer(const std::string& text) {
         std::string heading = "Delta";
         AppendInt(heading, k);
         heading += '=';
-        AddResultLine(heading);
+        RecordLine(worked::LineKind::Heading, heading);
         x[k] = Rule::Quotient(Rule::Determinant(), det);
         for (int r = 1; r <= n; ++r)
             Rule::Entry(r, k) = saved[r];
     }
 
-    AddResultLine("");
+    RecordLine(worked::LineKind::Text, "");
     for (int k = 1; k <= n; ++k) {
-        std::string line = "X[";
-        AppendInt(line, k);
-        line += "]=Delta";
-        AppendInt(line, k);
-        line += "/Det= ";
-        Rule::AppendValue(line, x[k]);
-        AddResultLine(line);
+        std::string name = "X[";
+        AppendInt(name, k);
+        name += ']';
+        std::string lead = name + "=Delta";
+        AppendInt(lead, k);
+        lead += "/Det= ";
+        std::string value;
+        Rule::AppendValue(value, x[k]);
+        RecordAnswer(std::move(name), std::move(lead), std::move(value));
     }
 }
 

@@ -6,7 +6,11 @@
 #include "matrix/Readers.h"
 #include "matrix/Storage.h"
 #include "platform/Extended.h"
-#include "shell/WindowServices.h"
+#include <initializer_list>
+#include <utility>
+
+#include "port/WindowServices.h"
+#include "worked/Solution.h"
 
 namespace tavrix {
 
@@ -31,24 +35,27 @@ void AppendNumber(std::string& out, double value) {
     AppendFormatFixed(out, value, 2, 2);
 }
 
-// " = a11*a22-a21*a12" or the six Sarrus terms, each entry written by `write`.
-template <typename WriteEntry> std::string FormulaStart(int size, WriteEntry write) {
-    std::string line = " = ";
+// The expansion " = a11*a22-a21*a12" or the six Sarrus terms, each entry
+// written by `write`; the caller adds the value.
+template <typename WriteEntry> worked::Expansion Formula(int size, WriteEntry write) {
+    worked::Expansion expansion;
+    expansion.Lead = " = ";
+    const auto term = [&](char sign, std::initializer_list<std::pair<int, int>> entries) {
+        worked::Term& t = expansion.Terms.emplace_back();
+        t.Sign = sign;
+        for (const auto& [r, c] : entries)
+            write(t.Factors.emplace_back().Value, r, c);
+    };
     if (size == 2) {
-        write(line, 1, 1), line += '*', write(line, 2, 2);
-        line += '-';
-        write(line, 2, 1), line += '*', write(line, 1, 2);
-        return line;
+        term(0, {{1, 1}, {2, 2}});
+        term('-', {{2, 1}, {1, 2}});
+        return expansion;
     }
     for (int t = 0; t < 6; ++t) {
-        const Term& term = SarrusTerms[t];
-        if (t > 0) line += term.Plus ? '+' : '-';
-        for (int f = 0; f < 3; ++f) {
-            if (f > 0) line += '*';
-            write(line, term.Row[f], f + 1);
-        }
+        const Term& sarrus = SarrusTerms[t];
+        term(t == 0 ? 0 : sarrus.Plus ? '+' : '-', {{sarrus.Row[0], 1}, {sarrus.Row[1], 2}, {sarrus.Row[2], 3}});
     }
-    return line;
+    return expansion;
 }
 
 double NumberDet(int size, const std::string& text, bool MatrixLoaded) {
@@ -67,11 +74,10 @@ double NumberDet(int size, const std::string& text, bool MatrixLoaded) {
         }
     }
     const double value = RoundToDouble(sum);
-    std::string line =
-        FormulaStart(size, [](std::string& out, int r, int c) { AppendNumber(out, NumberMatrix[r][c]); });
-    line += " = ";
-    AppendNumber(line, value);
-    AddResultLine(line);
+    worked::Expansion line =
+        Formula(size, [](std::string& out, int r, int c) { AppendNumber(out, NumberMatrix[r][c]); });
+    AppendNumber(line.Value, value);
+    Record(std::move(line));
     return value;
 }
 
@@ -106,11 +112,10 @@ void FractionDet(int size, const std::string& text, bool MatrixLoaded) {
     }
     FractionNormalize(sum);
     DetResult = FractionResult;
-    std::string line =
-        FormulaStart(size, [](std::string& out, int r, int c) { AppendFraction(out, FractionMatrix[r][c]); });
-    line += " = ";
-    AppendFraction(line, DetResult);
-    AddResultLine(line);
+    worked::Expansion line =
+        Formula(size, [](std::string& out, int r, int c) { AppendFraction(out, FractionMatrix[r][c]); });
+    AppendFraction(line.Value, DetResult);
+    Record(std::move(line));
 }
 
 } // namespace

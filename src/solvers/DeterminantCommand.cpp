@@ -1,8 +1,8 @@
 // The determinant command: size from the first line, routine by size and mode.
 #include "matrix/Readers.h"
 #include "matrix/Storage.h"
-#include "shell/EntryText.h"
-#include "shell/WindowServices.h"
+#include "port/EntryText.h"
+#include "port/WindowServices.h"
 #include "solvers/Commands.h"
 #include "solvers/Determinant.h"
 
@@ -14,7 +14,7 @@ void RunDeterminantCommand() {
     MatrixSize = CountFirstLineFields(*text);
     switch (MatrixSize) {
     case 1:
-        AddResultLine("Ответ: " + *text);
+        RecordAnswer("Det", "Ответ: ", *text);
         break;
     case 2:
         if (IsFractionMode())
@@ -29,7 +29,7 @@ void RunDeterminantCommand() {
             NumberDet3(*text, false);
         break;
     default:
-        AddResultLine("Только матрицы размера до 3х3");
+        RecordLine(worked::LineKind::Message, "Только матрицы размера до 3х3");
     }
 }
 

@@ -1,8 +1,8 @@
 // The Gauss and Cramer commands: the number of unknowns from the first line, the routine by mode.
 #include "matrix/Readers.h"
 #include "matrix/Storage.h"
-#include "shell/EntryText.h"
-#include "shell/WindowServices.h"
+#include "port/EntryText.h"
+#include "port/WindowServices.h"
 #include "solvers/Commands.h"
 #include "solvers/Cramer.h"
 #include "solvers/Gauss.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "port/ResultField.h"
 #include "shell/CommandRun.h"
-#include "shell/ResultField.h"
 
 namespace tavrix::test {
 
@@ -21,7 +21,7 @@ inline Outcome RunCommand(void (*command)(), const std::string& text, bool fract
     field.FractionMode = fractions;
     Outcome run;
     run.Error = RunGuardedCommand(field, command).value_or("");
-    run.Lines = std::move(field.Lines);
+    run.Lines = field.Lines();
     return run;
 }
 

@@ -11,8 +11,8 @@
 #include "Parsing/ExpressionCommand.h"
 #include "platform/Exceptions.h"
 #include "platform/Extended.h"
+#include "port/ResultField.h"
 #include "shell/CommandRun.h"
-#include "shell/ResultField.h"
 #include "solvers/Commands.h"
 
 using namespace tavrix;
@@ -61,11 +61,11 @@ TEST(GuardedCommandRun, KeepsTheLinesBeforeAFaultAndRestoresTheBinding) {
 
     ResultField field;
     EXPECT_TRUE(RunGuardedCommand(field, PrintThenOverflow).has_value());
-    EXPECT_EQ(field.Lines, (std::vector<std::string>{"before", "the fault"}));
+    EXPECT_EQ(field.Lines(), (std::vector<std::string>{"before", "the fault"}));
 
     field.EntryText = "inner";
     EXPECT_EQ(RunGuardedCommand(field, PrintOnly), std::nullopt);
-    EXPECT_EQ(field.Lines.back(), "inner");
+    EXPECT_EQ(field.Lines().back(), "inner");
     // The services bound around the run are bound again after it.
     EXPECT_EQ(GetEntryText(), "outer");
 }

@@ -6,7 +6,7 @@
 #include "CommandRun.h"
 #include "matrix/Storage.h"
 #include "platform/Exceptions.h"
-#include "shell/ResultField.h"
+#include "port/ResultField.h"
 #include "solvers/Commands.h"
 #include "solvers/Determinant.h"
 
@@ -64,15 +64,15 @@ TEST(DeterminantCommand, EveryFirstLineWidthIsAnsweredComputedOrRefused) {
         ScopedWindowServices bound(field);
         for (bool fractions : {true, false}) {
             field.FractionMode = fractions;
-            field.Lines.clear();
+            field.ClearResults();
             RunDeterminantCommand();
-            ASSERT_FALSE(field.Lines.empty()) << width;
+            ASSERT_FALSE(field.Lines().empty()) << width;
             if (width == 1)
-                EXPECT_EQ(field.Lines, std::vector<std::string>{"Ответ: 2"});
+                EXPECT_EQ(field.Lines(), std::vector<std::string>{"Ответ: 2"});
             else if (width > 3)
-                EXPECT_EQ(field.Lines, std::vector<std::string>{"Только матрицы размера до 3х3"});
+                EXPECT_EQ(field.Lines(), std::vector<std::string>{"Только матрицы размера до 3х3"});
             else
-                EXPECT_EQ(field.Lines.back().substr(field.Lines.back().rfind(" = ")),
+                EXPECT_EQ(field.Lines().back().substr(field.Lines().back().rfind(" = ")),
                           fractions ? " = " + std::to_string(width + 1) : " = " + std::to_string(width + 1) + ".00")
                     << width;
         }
@@ -91,9 +91,9 @@ TEST(DeterminantRoutines, UseTheLoadedMatrixAndKeepTheLastFractionResult) {
     EXPECT_EQ(DetResult.Num, -2);
     MatrixSize = 3;
     EXPECT_EQ(NumberDet3("2,0,0\r\n0,3,0\r\n0,0,4", false), 24);
-    field.Lines.clear();
+    field.ClearResults();
     EXPECT_EQ(NumberDet3("ignored", true), 24);
-    EXPECT_EQ(field.Lines.back(),
+    EXPECT_EQ(field.Lines().back(),
               " = 2.00*3.00*4.00+0.00*0.00*0.00+0.00*0.00*0.00-0.00*3.00*0.00-0.00*0.00*4.00-2.00*0.00*0.00 = 24.00");
 }
 

@@ -12,7 +12,7 @@
 #include "Parsing/Parsing.h"
 #include "Parsing/RXTConst.h"
 #include "platform/Locale.h"
-#include "shell/ResultField.h"
+#include "port/ResultField.h"
 
 namespace tavrix {
 namespace {
@@ -514,7 +514,7 @@ protected:
 
     void Run(std::string entry) {
         field.EntryText = std::move(entry);
-        field.Lines = {"earlier line 1", "earlier line 2"};
+        field.SetResultText("earlier line 1\r\nearlier line 2");
         ScopedWindowServices bound(field);
         RunExpressionCommand();
     }
@@ -522,10 +522,10 @@ protected:
 
 TEST_F(ExpressionCommandTest, AnswerReplacesTheField) {
     Run("2 *\r\n 3");
-    EXPECT_EQ(field.Lines, std::vector<std::string>{"Ответ: 6"});
+    EXPECT_EQ(field.Lines(), std::vector<std::string>{"Ответ: 6"});
     DecimalSeparator = ',';
     Run("5/2");
-    EXPECT_EQ(field.Lines, std::vector<std::string>{"Ответ: 2,5"});
+    EXPECT_EQ(field.Lines(), std::vector<std::string>{"Ответ: 2,5"});
 }
 
 TEST_F(ExpressionCommandTest, FailureLeavesTheField) {
@@ -546,7 +546,7 @@ TEST_F(ExpressionCommandTest, FailureLeavesTheField) {
         } catch (const Exception& e) {
             EXPECT_EQ(e.Message(), c.Message) << c.Entry;
         }
-        EXPECT_EQ(field.Lines, earlier) << c.Entry;
+        EXPECT_EQ(field.Lines(), earlier) << c.Entry;
     }
 }
 

@@ -9,7 +9,7 @@
 #include "matrix/Storage.h"
 #include "platform/Exceptions.h"
 #include "platform/Locale.h"
-#include "shell/ResultField.h"
+#include "port/ResultField.h"
 
 using namespace tavrix;
 
@@ -92,8 +92,8 @@ TEST_F(PrinterTest, NumberBlockWithAndWithoutRightHandSide) {
     NumberMatrix[2][1] = 1, NumberMatrix[2][2] = -1, NumberRhs[2] = 0;
     PrintNumberMatrix(false);
     PrintNumberMatrix(true);
-    EXPECT_EQ(field.Lines, (Lines{"", "2.00 , 1.00 ,  | 3.00", "1.00 , -1.00 ,  | 0.00", "", "", "2.00 , 1.00 , ",
-                                  "1.00 , -1.00 , ", ""}));
+    EXPECT_EQ(field.Lines(), (Lines{"", "2.00 , 1.00 ,  | 3.00", "1.00 , -1.00 ,  | 0.00", "", "", "2.00 , 1.00 , ",
+                                    "1.00 , -1.00 , ", ""}));
 }
 
 // Rows unchanged since the last block are copied from it: whatever changed in
@@ -114,39 +114,39 @@ TEST_F(PrinterTest, NumberBlockShowsEveryChangeSinceTheLastBlock) {
     MatrixSize = 1;
     PrintNumberMatrix(false);
     PrintNumberMatrix(true); // the same size without the bar
-    EXPECT_EQ(field.Lines, (Lines{"",
-                                  "2.00 , 1.00 ,  | 3.00",
-                                  "1.00 , -1.00 ,  | 0.00",
-                                  "", //
-                                  "",
-                                  "2.00 , 1.00 ,  | 3.00",
-                                  "1.00 , 1.50 ,  | 0.00",
-                                  "", //
-                                  "",
-                                  "2.00 , 1.00 ,  | 0.00",
-                                  "1.00 , 1.50 ,  | 0.00",
-                                  "", //
-                                  "",
-                                  "2,00 , 1,00 ,  | 0,00",
-                                  "1,00 , 1,50 ,  | 0,00",
-                                  "", //
-                                  "",
-                                  "2.00 ,  | 0.00",
-                                  "", //
-                                  "",
-                                  "2.00 , ",
-                                  ""}));
+    EXPECT_EQ(field.Lines(), (Lines{"",
+                                    "2.00 , 1.00 ,  | 3.00",
+                                    "1.00 , -1.00 ,  | 0.00",
+                                    "", //
+                                    "",
+                                    "2.00 , 1.00 ,  | 3.00",
+                                    "1.00 , 1.50 ,  | 0.00",
+                                    "", //
+                                    "",
+                                    "2.00 , 1.00 ,  | 0.00",
+                                    "1.00 , 1.50 ,  | 0.00",
+                                    "", //
+                                    "",
+                                    "2,00 , 1,00 ,  | 0,00",
+                                    "1,00 , 1,50 ,  | 0,00",
+                                    "", //
+                                    "",
+                                    "2.00 ,  | 0.00",
+                                    "", //
+                                    "",
+                                    "2.00 , ",
+                                    ""}));
 }
 
 TEST_F(PrinterTest, FractionBlockCarriesTheNoteAndLeavesEntriesReduced) {
     SetSystem({{{2, 1}, {1, 1}, {3, 1}}, {{1, 1}, {-1, 1}, {0, 1}}});
     PrintFractionMatrix(false, {1, 2}, 2, 1);
-    EXPECT_EQ(field.Lines, (Lines{"", "2 , 1 ,  | 3 ,  x-1/2 +стр.2", "1 , -1 ,  | 0 , ", ""}));
+    EXPECT_EQ(field.Lines(), (Lines{"", "2 , 1 ,  | 3 ,  x-1/2 +стр.2", "1 , -1 ,  | 0 , ", ""}));
 
-    field.Lines.clear();
+    field.ClearResults();
     SetSystem({{{6, 8}, {-3, 1}}, {{1, -2}, {4, 1}}});
     PrintFractionMatrix(true, {0, 1}, 0, 0);
-    EXPECT_EQ(field.Lines, (Lines{"", "3/4 , -3 , ", "-1/2 , 4 , ", ""}));
+    EXPECT_EQ(field.Lines(), (Lines{"", "3/4 , -3 , ", "-1/2 , 4 , ", ""}));
     EXPECT_EQ(FractionMatrix[1][1].Num, 3);
     EXPECT_EQ(FractionMatrix[1][1].Den, 4);
     EXPECT_EQ(FractionMatrix[2][1].Num, -1);
@@ -158,24 +158,24 @@ TEST_F(PrinterTest, NoteFactorsAreReducedAndNegated) {
                                                       {{0, 7}, "5 ,  | 1 ,  x0/1 +стр.4"},
                                                       {{4, -6}, "5 ,  | 1 ,  x2/3 +стр.4"}};
     for (const auto& [factor, line] : cases) {
-        field.Lines.clear();
+        field.ClearResults();
         SetSystem({{{5, 1}, {1, 1}}});
         PrintFractionMatrix(false, factor, 4, 1);
-        EXPECT_EQ(field.Lines, (Lines{"", line, ""}));
+        EXPECT_EQ(field.Lines(), (Lines{"", line, ""}));
     }
     // No note when the note row lies outside the matrix or the target row is 0.
     for (auto [target, noteRow] : {std::pair{4, 0}, {4, 2}, {0, 1}}) {
-        field.Lines.clear();
+        field.ClearResults();
         SetSystem({{{5, 1}, {1, 1}}});
         PrintFractionMatrix(false, {1, 1}, target, noteRow);
-        EXPECT_EQ(field.Lines, (Lines{"", "5 ,  | 1 , ", ""}));
+        EXPECT_EQ(field.Lines(), (Lines{"", "5 ,  | 1 , ", ""}));
     }
 }
 
 TEST_F(PrinterTest, ZeroOverZeroAppendsNothing) {
     SetSystem({{{2, 4}, {0, 0}}, {{1, 1}, {1, 1}}});
     EXPECT_THROW(PrintFractionMatrix(true, {0, 1}, 0, 0), EDivisionByZero);
-    EXPECT_TRUE(field.Lines.empty());
+    EXPECT_TRUE(field.Lines().empty());
     EXPECT_EQ(FractionMatrix[1][1].Num, 1); // entries before the fault are already reduced
     EXPECT_EQ(FractionMatrix[1][1].Den, 2);
 }
@@ -183,7 +183,7 @@ TEST_F(PrinterTest, ZeroOverZeroAppendsNothing) {
 TEST_F(PrinterTest, EmptyMatrixPrintsOneEmptyLineBeforeAndAfter) {
     MatrixSize = 0;
     PrintFractionMatrix(false, {0, 1}, 0, 0);
-    EXPECT_EQ(field.Lines, (Lines{"", ""}));
+    EXPECT_EQ(field.Lines(), (Lines{"", ""}));
 }
 
 } // namespace

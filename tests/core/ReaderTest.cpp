@@ -6,8 +6,8 @@
 #include "matrix/Readers.h"
 #include "matrix/Storage.h"
 #include "platform/Exceptions.h"
-#include "shell/EntryText.h"
-#include "shell/ResultField.h"
+#include "port/EntryText.h"
+#include "port/ResultField.h"
 
 using namespace tavrix;
 
@@ -140,7 +140,7 @@ TEST(AddResultLine, EachCarriageReturnLineFeedStartsALine) {
     AddResultLine("a");
     AddResultLine("\r\nb\r\nc\r\n");
     AddResultLine("");
-    EXPECT_EQ(field.Lines, (std::vector<std::string>{"a", "", "b", "c", "", ""}));
+    EXPECT_EQ(field.Lines(), (std::vector<std::string>{"a", "", "b", "c", "", ""}));
 }
 
 } // namespace

@@ -18,7 +18,7 @@
 #include "matrix/FormatFixed.h"
 #include "matrix/Storage.h"
 #include "platform/Exceptions.h"
-#include "shell/ResultField.h"
+#include "port/ResultField.h"
 #include "solvers/Commands.h"
 
 // The exact references need a 128-bit integer; 32-bit targets have none and

@@ -8,7 +8,7 @@
 
 #include "matrix/Storage.h"
 #include "platform/Exceptions.h"
-#include "shell/ResultField.h"
+#include "port/ResultField.h"
 #include "solvers/Commands.h"
 #include "support/SystemText.h"
 

@@ -26,7 +26,7 @@
 #include "matrix/Storage.h"
 #include "platform/Exceptions.h"
 #include "platform/Locale.h"
-#include "shell/ResultField.h"
+#include "port/ResultField.h"
 #include "solvers/Commands.h"
 
 using namespace windowtest;
@@ -308,7 +308,7 @@ private slots:
                 tavrix::RunGaussCommand();
         }
         QStringList expected;
-        for (const std::string& line : field.Lines)
+        for (const std::string& line : field.Lines())
             expected << QString::fromStdString(line);
         QVERIFY(expected.size() > 3000);
 

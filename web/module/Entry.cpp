@@ -9,39 +9,16 @@
 #include <string_view>
 
 #include "platform/Locale.h"
+#include "port/EntryText.h"
+#include "port/ResultField.h"
 #include "shell/AboutText.h"
 #include "shell/CommandRun.h"
 #include "shell/CommandTable.h"
-#include "shell/EntryText.h"
 #include "shell/HelpPage.h"
 #include "shell/WindowTexts.h"
+#include "worked/Renderers.h"
 
 namespace {
-
-// The result field as the page sees one run of a command: whether the command
-// emptied or replaced the field, and the lines it appended after that.
-class PageField final : public tavrix::WindowServices {
-public:
-    std::string EntryText;
-    bool FractionMode = true;
-    bool Replaced = false;
-    // The appended lines, each followed by LF.
-    std::string Lines;
-
-    std::string GetEntryText() override { return EntryText; }
-    void AppendResultLine(std::string_view line) override { Lines.append(line).push_back('\n'); }
-    void ClearResults() override {
-        Replaced = true;
-        Lines.clear();
-    }
-    void SetResultText(std::string_view text) override {
-        ClearResults();
-        // A field whose text is empty holds no line at all.
-        if (text.empty()) return;
-        tavrix::ForEachResultLine(text, [&](std::string_view line) { AppendResultLine(line); });
-    }
-    bool IsFractionMode() override { return FractionMode; }
-};
 
 // What the last run left for the page to read.
 std::string LastLines;
@@ -65,11 +42,11 @@ EMSCRIPTEN_KEEPALIVE int tavrix_run(const char* command, std::size_t commandSize
     if (chosen == nullptr) return -1;
 
     tavrix::DecimalSeparator = tavrix::SeparatorFromRadix(std::string_view(radix, radixSize));
-    PageField field;
+    tavrix::ResultField field;
     field.EntryText = tavrix::EntryFromLfText(std::string_view(entry, entrySize));
     field.FractionMode = fractionMode != 0;
     const std::optional<std::string> failure = tavrix::RunGuardedCommand(field, chosen->Run);
-    LastLines.swap(field.Lines);
+    LastLines = field.Text();
     if (failure) LastError = *failure;
     return (field.Replaced ? 1 : 0) | (failure ? 2 : 0);
 }

@@ -5,5 +5,5 @@ stdin:
 3,4
 stdout:
 stderr:
-usage: tavrix-cli [--numbers | --fractions] [--separator C] COMMAND [FILE]
+usage: tavrix-cli [--numbers | --fractions] [--separator C] [--format text|json|latex] COMMAND [FILE]
 status: 2

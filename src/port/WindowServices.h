@@ -1,14 +1,17 @@
-// The five window services through which every command reads the entry field
-// and writes the result field, so that the commands run without a window.
+// The window services through which every command reads the entry field and
+// records its worked solution, so that the commands run without a window.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "worked/Solution.h"
+#include "worked/TextRenderer.h"
+
 namespace tavrix {
 
-// What a front end provides: the window binds its widgets, the console program
-// and the tests bind an in-memory result field.
+// What a front end provides: the window binds its widgets, the console program,
+// the page and the tests bind an in-memory result field.
 class WindowServices {
 public:
     virtual ~WindowServices() = default;
@@ -19,6 +22,16 @@ public:
     virtual void ClearResults() = 0;
     virtual void SetResultText(std::string_view text) = 0;
     virtual bool IsFractionMode() = 0;
+    // Takes one item of the worked solution: by default the result field gets
+    // its text, line by line; a front end that renders the working otherwise
+    // (JSON, LaTeX, the typeset page) keeps the item too, or instead.
+    virtual void Record(worked::Item item);
+
+    // A chain number for the blocks of one elimination, new for each call.
+    int NewChain() { return ++chains_; }
+
+private:
+    int chains_ = 0;
 };
 
 // Makes `services` the one the free functions below forward to (null unbinds)
@@ -47,15 +60,11 @@ void ClearResults();
 void SetResultText(std::string_view text);
 bool IsFractionMode();
 
-// Calls `line` for each piece of `text` between CR LF pairs.
-template <typename LineFn> void ForEachResultLine(std::string_view text, LineFn&& line) {
-    for (;;) {
-        const auto end = text.find("\r\n");
-        if (end == std::string_view::npos) break;
-        line(text.substr(0, end));
-        text.remove_prefix(end + 2);
-    }
-    line(text);
-}
+// Records one item of the worked solution with the bound services.
+void Record(worked::Item item);
+// The common items in one call.
+void RecordLine(worked::LineKind kind, std::string_view text);
+void RecordAnswer(std::string name, std::string lead, std::string value);
+int NewChain();
 
 } // namespace tavrix

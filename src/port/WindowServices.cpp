@@ -1,7 +1,9 @@
 // Forwarding the window services to the bound front end.
-#include "shell/WindowServices.h"
+#include "port/WindowServices.h"
 
 #include <stdexcept>
+
+#include "worked/TextRenderer.h"
 
 namespace tavrix {
 
@@ -15,6 +17,10 @@ WindowServices& Services() {
     return *Bound;
 }
 } // namespace
+
+void WindowServices::Record(worked::Item item) {
+    worked::RenderText(item, [this](std::string_view line) { AppendResultLine(line); });
+}
 
 WindowServices* BindWindowServices(WindowServices* services) {
     WindowServices* const previous = Bound;
@@ -39,6 +45,22 @@ void SetResultText(std::string_view text) {
 }
 bool IsFractionMode() {
     return Services().IsFractionMode();
+}
+
+void Record(worked::Item item) {
+    Services().Record(std::move(item));
+}
+
+void RecordLine(worked::LineKind kind, std::string_view text) {
+    Record(worked::Line{kind, std::string(text)});
+}
+
+void RecordAnswer(std::string name, std::string lead, std::string value) {
+    Record(worked::Answer{std::move(name), std::move(lead), std::move(value)});
+}
+
+int NewChain() {
+    return Services().NewChain();
 }
 
 } // namespace tavrix

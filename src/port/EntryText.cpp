@@ -1,7 +1,7 @@
 // The shared first step of the matrix commands.
-#include "shell/EntryText.h"
+#include "port/EntryText.h"
 
-#include "shell/WindowServices.h"
+#include "port/WindowServices.h"
 
 namespace tavrix {
 

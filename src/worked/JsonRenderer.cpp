@@ -1,0 +1,255 @@
+// The worked solution of a run as one JSON object.
+#include <charconv>
+
+#include "worked/Renderers.h"
+#include "worked/Utf8Walk.h"
+
+namespace tavrix::worked {
+
+namespace {
+
+void AppendNumber(std::string& out, long long value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
+void AppendUtf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+const char* KindName(LineKind kind) {
+    switch (kind) {
+    case LineKind::Heading:
+        return "heading";
+    case LineKind::Verdict:
+        return "verdict";
+    case LineKind::Message:
+        return "message";
+    case LineKind::Text:
+        break;
+    }
+    return "text";
+}
+
+const char* NoteName(NoteKind kind) {
+    switch (kind) {
+    case NoteKind::AddRow:
+        return "add-row";
+    case NoteKind::AddToRow:
+        return "add-to-row";
+    case NoteKind::Multiply:
+        return "multiply";
+    case NoteKind::None:
+        break;
+    }
+    return "none";
+}
+
+// A fraction-mode entry is "n" or ["n", "d"]; a number-mode entry its text.
+void AppendCell(std::string& out, CellParts cell) {
+    if (cell.Den.empty()) {
+        AppendJsonString(out, cell.Num);
+        return;
+    }
+    out += '[';
+    AppendJsonString(out, cell.Num);
+    out += ',';
+    AppendJsonString(out, cell.Den);
+    out += ']';
+}
+
+void AppendField(std::string& out, const char* name) {
+    out += '"';
+    out += name;
+    out += "\":";
+}
+
+void AppendBlock(std::string& out, const Block& block) {
+    out += "{\"type\":\"block\",";
+    AppendField(out, "heading");
+    AppendJsonString(out, block.Heading);
+    if (block.ExchangedA != 0) {
+        out += ",\"exchange\":[";
+        AppendNumber(out, block.ExchangedA);
+        out += ',';
+        AppendNumber(out, block.ExchangedB);
+        out += ']';
+    }
+    out += ",\"rows\":";
+    AppendNumber(out, block.Rows);
+    out += ",\"columns\":";
+    AppendNumber(out, block.Columns);
+    out += ",\"bar\":";
+    AppendNumber(out, block.Bar);
+    out += ",\"numbers\":";
+    out += block.Kind == Numbers::Fractions ? "\"fractions\"" : "\"decimals\"";
+    out += ",\"determinant\":";
+    out += block.Determinant ? "true" : "false";
+    out += ",\"result\":";
+    out += block.Result ? "true" : "false";
+    out += ",\"chain\":";
+    AppendNumber(out, block.Chain);
+    out += ",\"cells\":[";
+    for (int r = 1; r <= block.Rows; ++r) {
+        if (r > 1) out += ',';
+        out += '[';
+        for (int c = 1; c <= block.Columns; ++c) {
+            if (c > 1) out += ',';
+            AppendCell(out, block.Parts(r, c));
+        }
+        out += ']';
+    }
+    out += ']';
+    if (!block.Notes.empty()) {
+        out += ",\"notes\":[";
+        for (int r = 1; r <= block.Rows; ++r) {
+            if (r > 1) out += ',';
+            const RowNote& note = *block.Note(r);
+            if (note.Kind == NoteKind::None) {
+                out += "null";
+                continue;
+            }
+            out += "{\"kind\":\"";
+            out += NoteName(note.Kind);
+            out += '"';
+            if (note.Kind != NoteKind::Multiply) {
+                out += ",\"row\":";
+                AppendNumber(out, note.Row);
+            }
+            out += ",\"factor\":";
+            AppendCell(out, SplitFraction(note.Factor));
+            out += '}';
+        }
+        out += ']';
+    }
+    out += '}';
+}
+
+void AppendExpansion(std::string& out, const Expansion& expansion) {
+    out += "{\"type\":\"expansion\",\"name\":";
+    AppendJsonString(out, expansion.Name);
+    out += ",\"negated\":";
+    out += expansion.Negated ? "true" : "false";
+    out += ",\"terms\":[";
+    bool first = true;
+    for (const Term& term : expansion.Terms) {
+        if (!first) out += ',';
+        out += "{\"sign\":\"";
+        out += first ? '+' : term.Sign;
+        out += "\",\"factors\":[";
+        for (std::size_t f = 0; f < term.Factors.size(); ++f) {
+            if (f > 0) out += ',';
+            AppendCell(out, SplitFraction(term.Factors[f].Value));
+        }
+        out += "]}";
+        first = false;
+    }
+    out += "],\"value\":";
+    AppendCell(out, SplitFraction(expansion.Value));
+    out += '}';
+}
+
+} // namespace
+
+void AppendJsonString(std::string& out, std::string_view text) {
+    out += '"';
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\') {
+            out += static_cast<char>(byte);
+            ++i;
+            continue;
+        }
+        const char32_t code = NextCodePoint(text, i);
+        switch (code) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (code == Malformed) {
+                AppendUtf8(out, 0xFFFD);
+            } else if (code < 0x20) {
+                static constexpr char Hex[] = "0123456789abcdef";
+                out += "\\u00";
+                out += Hex[code >> 4];
+                out += Hex[code & 15];
+            } else {
+                AppendUtf8(out, code);
+            }
+        }
+    }
+    out += '"';
+}
+
+std::string RenderJson(const Solution& solution, const RunFacts& run) {
+    std::string out = "{\"version\":";
+    AppendNumber(out, JsonVersion);
+    out += ",\"command\":";
+    AppendJsonString(out, run.Command);
+    out += ",\"mode\":";
+    out += run.FractionMode ? "\"fractions\"" : "\"numbers\"";
+    out += ",\"replaced\":";
+    out += run.Replaced ? "true" : "false";
+    out += ",\"items\":[";
+    bool first = true;
+    for (const Item& item : solution.Items) {
+        if (!first) out += ',';
+        first = false;
+        if (const auto* line = std::get_if<Line>(&item)) {
+            out += "{\"type\":\"line\",\"kind\":\"";
+            out += KindName(line->Kind);
+            out += "\",\"text\":";
+            AppendJsonString(out, line->Text);
+            out += '}';
+        } else if (const auto* block = std::get_if<Block>(&item)) {
+            AppendBlock(out, *block);
+        } else if (const auto* expansion = std::get_if<Expansion>(&item)) {
+            AppendExpansion(out, *expansion);
+        } else {
+            const Answer& answer = std::get<Answer>(item);
+            out += "{\"type\":\"answer\",\"name\":";
+            AppendJsonString(out, answer.Name);
+            out += ",\"value\":";
+            AppendJsonString(out, answer.Value);
+            out += '}';
+        }
+    }
+    out += "],\"text\":";
+    AppendJsonString(out, run.Text);
+    out += ",\"error\":";
+    if (run.Error)
+        AppendJsonString(out, *run.Error);
+    else
+        out += "null";
+    out += "}";
+    return out;
+}
+
+} // namespace tavrix::worked

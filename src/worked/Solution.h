@@ -1,0 +1,147 @@
+// The worked solution of a run as data: what the commands record, and what
+// every renderer (the result field's text, JSON, LaTeX, the page's formulas) reads.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace tavrix::worked {
+
+// How a block's entries are written: exact fractions ("n" or "n/d") or the
+// number-mode text of a Double.
+enum class Numbers : std::uint8_t { Fractions, Decimals };
+
+// One entry as its parts: in fraction mode the numerator and the denominator
+// (empty for an integer), in number mode the whole text in Num.
+struct CellParts {
+    std::string_view Num;
+    std::string_view Den;
+};
+// Splits "n/d" at its slash; anything else is all numerator.
+CellParts SplitFraction(std::string_view text);
+
+// What a row of a block receives in the next step.
+enum class NoteKind : std::uint8_t {
+    None,
+    // This row receives row Row times Factor: "+стр.k x-q".
+    AddRow,
+    // Row Row receives this row times Factor: " x-q +стр.i" (the Gauss command
+    // writes the operation beside the pivot row).
+    AddToRow,
+    // This row is multiplied by Factor: " x1/p".
+    Multiply,
+};
+
+struct RowNote {
+    NoteKind Kind = NoteKind::None;
+    int Row = 0;
+    std::string Factor;
+};
+
+// One matrix as the working shows it.
+struct Block {
+    // A heading line above the rows ("Обратная матрица:", an exchange), or empty.
+    std::string Heading;
+    // The two rows exchanged just before this block, when the heading says so; else 0.
+    int ExchangedA = 0;
+    int ExchangedB = 0;
+    int Rows = 0;
+    int Columns = 0;
+    // The first column of the right part, set off by a bar; 0 for none.
+    int Bar = 0;
+    // The right part's entries are written without the " , " after them (the
+    // Gauss command's number blocks).
+    bool BareRightPart = false;
+    // The matrix whose determinant follows, written between vertical bars.
+    bool Determinant = false;
+    // The block is an answer (the inverse matrix), not a step of the working.
+    bool Result = false;
+    Numbers Kind = Numbers::Fractions;
+    // Blocks of one elimination share a chain number (from 1); consecutive
+    // blocks of one chain are equivalent matrices, joined by «~». 0: none.
+    int Chain = 0;
+    // The entries' texts one after another, row after row, and where each ends.
+    std::string Cells;
+    std::vector<std::uint32_t> Ends;
+    // None, or one per row (index 0 is row 1).
+    std::vector<RowNote> Notes;
+
+    void AddCell(std::string_view text) {
+        Cells += text;
+        Ends.push_back(static_cast<std::uint32_t>(Cells.size()));
+    }
+    // The text of the entry in row r, column c, both from 1.
+    std::string_view Text(int r, int c) const {
+        const std::size_t i =
+            static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(Columns) + static_cast<std::size_t>(c - 1);
+        const std::uint32_t begin = i == 0 ? 0 : Ends[i - 1];
+        return std::string_view(Cells).substr(begin, Ends[i] - begin);
+    }
+    CellParts Parts(int r, int c) const {
+        return Kind == Numbers::Fractions ? SplitFraction(Text(r, c)) : CellParts{Text(r, c), {}};
+    }
+    const RowNote* Note(int r) const { return Notes.empty() ? nullptr : &Notes[static_cast<std::size_t>(r - 1)]; }
+};
+
+// A factor of a written-out product; a negative one may be bracketed.
+struct Factor {
+    std::string Value;
+    bool Bracketed = false;
+};
+
+struct Term {
+    // '+' or '-' before the term; the first term has none (0).
+    char Sign = 0;
+    std::vector<Factor> Factors;
+};
+
+// A value written out as a sum of products: " = a*d-c*b = -2", "Det = (1)*2*3 = -6",
+// "X[1]= 1*2 + (-1)*3 = -1".
+struct Expansion {
+    // What is expanded ("Det", "X[1]"; empty for the determinant of the block above).
+    std::string Name;
+    // The text before the terms, as the result field writes it (" = ", "Det = ", "X[1]= ").
+    std::string Lead;
+    // The terms are joined by " + " rather than a bare sign.
+    bool Spaced = false;
+    // The whole sum is negated: "-(...)".
+    bool Negated = false;
+    std::vector<Term> Terms;
+    std::string Value;
+};
+
+// A result: a name and its value ("X[1]" and "5", "Ранг" and "2").
+struct Answer {
+    std::string Name;
+    // The text before the value, as the result field writes it ("X[ 1 ]= ", "Ранг = ").
+    std::string Lead;
+    std::string Value;
+};
+
+enum class LineKind : std::uint8_t {
+    // A line that names what follows ("Прямой ход", "Det=", "Delta1=").
+    Heading,
+    // A conclusion ("Система несовместна", the ranks).
+    Verdict,
+    // The command's refusal or a remark ("Матрица сингулярна").
+    Message,
+    // Anything else, as it stands (an empty line, a rule).
+    Text,
+};
+
+struct Line {
+    LineKind Kind = LineKind::Text;
+    std::string Text;
+};
+
+using Item = std::variant<Line, Block, Expansion, Answer>;
+
+// Everything recorded in one result field, in order.
+struct Solution {
+    std::vector<Item> Items;
+};
+
+} // namespace tavrix::worked

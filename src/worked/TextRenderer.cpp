@@ -1,0 +1,106 @@
+// The result field's text of each item of the worked solution.
+#include "worked/TextRenderer.h"
+
+#include <charconv>
+
+namespace tavrix::worked {
+
+namespace {
+
+void AppendNumber(std::string& out, int value) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
+void AppendBlock(std::string& s, const Block& block) {
+    s += block.Heading;
+    for (int r = 1; r <= block.Rows; ++r) {
+        s += "\r\n";
+        AppendRowText(s, block, r);
+    }
+    s += "\r\n";
+}
+
+void AppendExpansion(std::string& s, const Expansion& expansion) {
+    s += expansion.Lead;
+    if (expansion.Negated) s += "-(";
+    bool first = true;
+    for (const Term& term : expansion.Terms) {
+        if (!first) {
+            if (expansion.Spaced) s += ' ';
+            s += term.Sign;
+            if (expansion.Spaced) s += ' ';
+        }
+        first = false;
+        bool firstFactor = true;
+        for (const Factor& factor : term.Factors) {
+            if (!firstFactor) s += '*';
+            firstFactor = false;
+            if (factor.Bracketed) s += '(';
+            s += factor.Value;
+            if (factor.Bracketed) s += ')';
+        }
+    }
+    if (expansion.Negated) s += ')';
+    s += " = ";
+    s += expansion.Value;
+}
+
+} // namespace
+
+CellParts SplitFraction(std::string_view text) {
+    const auto slash = text.find('/');
+    if (slash == std::string_view::npos) return {text, {}};
+    return {text.substr(0, slash), text.substr(slash + 1)};
+}
+
+void AppendNoteText(std::string& out, const RowNote& note) {
+    switch (note.Kind) {
+    case NoteKind::None:
+        break;
+    case NoteKind::AddRow:
+        out += " +стр.";
+        AppendNumber(out, note.Row);
+        out += " x";
+        out += note.Factor;
+        break;
+    case NoteKind::AddToRow:
+        out += " x";
+        out += note.Factor;
+        out += " +стр.";
+        AppendNumber(out, note.Row);
+        break;
+    case NoteKind::Multiply:
+        out += " x";
+        out += note.Factor;
+        break;
+    }
+}
+
+void AppendRowText(std::string& out, const Block& block, int r) {
+    for (int c = 1; c <= block.Columns; ++c) {
+        const bool right = block.Bar != 0 && c >= block.Bar;
+        if (c == block.Bar) out += " | ";
+        out += block.Text(r, c);
+        if (!(right && block.BareRightPart)) out += " , ";
+    }
+    if (const RowNote* note = block.Note(r)) AppendNoteText(out, *note);
+}
+
+std::string ItemText(const Item& item) {
+    std::string s;
+    if (const auto* line = std::get_if<Line>(&item)) {
+        s = line->Text;
+    } else if (const auto* block = std::get_if<Block>(&item)) {
+        AppendBlock(s, *block);
+    } else if (const auto* expansion = std::get_if<Expansion>(&item)) {
+        AppendExpansion(s, *expansion);
+    } else {
+        const Answer& answer = std::get<Answer>(item);
+        s = answer.Lead + answer.Value;
+    }
+    return s;
+}
+
+} // namespace tavrix::worked
