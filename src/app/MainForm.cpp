@@ -37,6 +37,7 @@
 #include "shell/CommandTable.h"
 #include "shell/WindowTexts.h"
 #include "solvers/Commands.h"
+#include "worked/Renderers.h"
 
 namespace tavrix {
 
@@ -127,6 +128,7 @@ void MainWindowBuilder::BuildMenuAndToolBar() {
     file->setObjectName("N1");
     file->addAction(item("N2", PrintItem, &TForm1::N2Click));
     file->addAction(item("SavePdf1", SavePdfItem, &TForm1::SavePdf1Click));
+    file->addAction(item("SaveLatex1", SaveLatexItem, &TForm1::SaveLatex1Click));
     file->addAction(item("N3", ExitItem, &TForm1::N3Click));
 
     QMenu* solve = menu->addMenu(FromView(SolveMenuCaption));
@@ -244,7 +246,8 @@ MainWindowControls BuildMainWindow(QMainWindow& window, TForm1* handlers) {
 }
 
 TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), printerChooser_(ChoosePrinterWithDialog), pdfPathChooser_(ChoosePdfPathWithDialog) {
+    : QMainWindow(parent), printerChooser_(ChoosePrinterWithDialog), pdfPathChooser_(ChoosePdfPathWithDialog),
+      latexPathChooser_(ChooseLatexPathWithDialog) {
     const MainWindowControls controls = BuildMainWindow(*this, this);
     entryEdit_ = controls.EntryEdit;
     resultEdit_ = controls.ResultEdit;
@@ -298,6 +301,18 @@ void TForm1::SavePdf1Click() {
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setOutputFileName(path);
     PrintResults(printer);
+}
+
+void TForm1::SetLatexPathChooser(PdfPathChooser chooser) {
+    latexPathChooser_ = std::move(chooser);
+}
+
+// The worked solution of everything in the result field, as a LaTeX document.
+void TForm1::SaveLatex1Click() {
+    const QString path = latexPathChooser_(this, ProposedLatexPath());
+    if (path.isEmpty()) return;
+    if (const std::optional<QString> failure = WriteTextFile(path, worked::RenderLatex(services_->Working())))
+        ShowErrorBox(*failure);
 }
 
 void TForm1::N3Click() {

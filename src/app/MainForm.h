@@ -48,6 +48,8 @@ public:
     // empty text cancels. By default it asks the user with a file dialog.
     using PdfPathChooser = std::function<QString(QWidget* parent, const QString& proposed)>;
     void SetPdfPathChooser(PdfPathChooser chooser);
+    // The same for the LaTeX document of the worked solution.
+    void SetLatexPathChooser(PdfPathChooser chooser);
 
     // The lines of the result field (none after clearing).
     QStringList ResultLines() const;
@@ -61,6 +63,7 @@ public slots:
     void Button1Click();
     void N2Click();
     void SavePdf1Click();
+    void SaveLatex1Click();
     void N3Click();
     void N5Click();
     void N6Click();
@@ -86,6 +89,7 @@ private:
     std::unique_ptr<WidgetServices> services_;
     PrinterChooser printerChooser_;
     PdfPathChooser pdfPathChooser_;
+    PdfPathChooser latexPathChooser_;
 };
 
 } // namespace tavrix

@@ -8,6 +8,7 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 #include "app/ResultPrinter.h"
@@ -29,14 +30,46 @@ bool ChoosePrinterWithDialog(QPrinter& printer, QWidget* parent) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-QString ChoosePdfPathWithDialog(QWidget* parent, const QString& proposed) {
-    QFileDialog dialog(parent, "Сохранить в PDF", proposed, "Документы PDF (*.pdf)");
+namespace {
+
+QString ChooseSavePath(QWidget* parent, const QString& title, const QString& proposed, const QString& filter,
+                       const QString& suffix) {
+    QFileDialog dialog(parent, title, proposed, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix("pdf");
+    dialog.setDefaultSuffix(suffix);
     dialog.selectFile(proposed);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst();
+}
+
+QString CannotWrite(const QString& file) {
+    return QStringLiteral("Не удалось записать файл «%1».\nПроверьте, что папка существует и доступна для записи.")
+        .arg(QDir::toNativeSeparators(file));
+}
+
+} // namespace
+
+QString ChoosePdfPathWithDialog(QWidget* parent, const QString& proposed) {
+    return ChooseSavePath(parent, "Сохранить в PDF", proposed, "Документы PDF (*.pdf)", "pdf");
+}
+
+QString ProposedLatexPath() {
+    QString path = ProposedPdfPath();
+    path.chop(3);
+    return path + "tex";
+}
+
+QString ChooseLatexPathWithDialog(QWidget* parent, const QString& proposed) {
+    return ChooseSavePath(parent, "Сохранить в LaTeX", proposed, "Документы LaTeX (*.tex)", "tex");
+}
+
+std::optional<QString> WriteTextFile(const QString& path, const std::string& text) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()) ||
+        !file.commit())
+        return CannotWrite(path);
+    return std::nullopt;
 }
 
 std::optional<QString> PrintResultLines(const QStringList& lines, QPrinter& printer) {
@@ -47,8 +80,7 @@ std::optional<QString> PrintResultLines(const QStringList& lines, QPrinter& prin
 
     const QString file = printer.outputFileName();
     if (file.isEmpty()) return QStringLiteral("Не удалось напечатать результаты: принтер недоступен.");
-    return QStringLiteral("Не удалось записать файл «%1».\nПроверьте, что папка существует и доступна для записи.")
-        .arg(QDir::toNativeSeparators(file));
+    return CannotWrite(file);
 }
 
 } // namespace tavrix

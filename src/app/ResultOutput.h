@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,15 @@ bool ChoosePrinterWithDialog(QPrinter& printer, QWidget* parent);
 // A file dialog that asks where to save the PDF, starting at `proposed`. The
 // empty text when the user cancels; the name ends in ".pdf".
 QString ChoosePdfPathWithDialog(QWidget* parent, const QString& proposed);
+
+// Where the LaTeX document of the results is proposed, beside the PDF's place.
+QString ProposedLatexPath();
+
+// The same dialog for the LaTeX document; the name ends in ".tex".
+QString ChooseLatexPathWithDialog(QWidget* parent, const QString& proposed);
+
+// Writes `text` to `path` whole or not at all; the error box's text when it cannot.
+std::optional<QString> WriteTextFile(const QString& path, const std::string& text);
 
 // Lays the lines out on `printer`'s pages and prints them, showing a wait
 // cursor meanwhile. When the printer or the file cannot be opened, gives the

@@ -62,7 +62,13 @@ void WidgetServices::EndAppending() {
     appendingOpen_ = false;
 }
 
+void WidgetServices::Record(worked::Item item) {
+    WindowServices::Record(item);
+    working_.Items.push_back(std::move(item));
+}
+
 void WidgetServices::ClearResults() {
+    working_.Items.clear();
     pending_.clear();
     EndAppending();
     result_.clear();
@@ -70,6 +76,7 @@ void WidgetServices::ClearResults() {
 }
 
 void WidgetServices::SetResultText(std::string_view text) {
+    working_.Items.clear();
     pending_.clear();
     EndAppending();
     QString lines;

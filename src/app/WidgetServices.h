@@ -27,6 +27,11 @@ public:
     void ClearResults() override;
     void SetResultText(std::string_view text) override;
     bool IsFractionMode() override;
+    // Keeps each item beside its lines, for the LaTeX document of the field.
+    void Record(worked::Item item) override;
+
+    // The worked solution of everything the result field holds.
+    const worked::Solution& Working() const { return working_; }
 
     // Ends the edit block of the appended lines, so the field shows them, and
     // scrolls to the start of the last.
@@ -51,6 +56,7 @@ private:
     bool appendingOpen_ = false;
     // The lines not yet inserted, in UTF-8, each but the field's first after a line break.
     std::string pending_;
+    worked::Solution working_;
 };
 
 } // namespace tavrix

@@ -20,6 +20,7 @@ inline constexpr std::string_view HelpMenuCaption = "&Помощь";
 
 inline constexpr MenuText PrintItem{"&Печать", "Ctrl+P"};
 inline constexpr MenuText SavePdfItem{"&Сохранить в PDF…", "Ctrl+Shift+S"};
+inline constexpr MenuText SaveLatexItem{"Сохранить в &LaTeX…", "Ctrl+Shift+L"};
 inline constexpr MenuText ExitItem{"&Выход", ""};
 inline constexpr MenuText HelpTopicsItem{"&Справка", "F1"};
 inline constexpr MenuText AboutItem{"&О программе", ""};

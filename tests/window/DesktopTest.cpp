@@ -34,7 +34,11 @@
 #include "app/HelpWindow.h"
 #include "app/ResultPrinter.h"
 #include "app/Translations.h"
+#include "port/ResultField.h"
+#include "shell/CommandRun.h"
 #include "shell/CommandTable.h"
+#include "solvers/Commands.h"
+#include "worked/Renderers.h"
 
 using namespace windowtest;
 
@@ -167,7 +171,7 @@ private slots:
         auto* file = window.Find<QMenu>("N1");
         auto* help = window.Find<QMenu>("Help1");
         QCOMPARE(file->actions(), QList<QAction*>({window.Find<QAction>("N2"), window.Find<QAction>("SavePdf1"),
-                                                   window.Find<QAction>("N3")}));
+                                                   window.Find<QAction>("SaveLatex1"), window.Find<QAction>("N3")}));
         QCOMPARE(help->actions(),
                  QList<QAction*>({window.Find<QAction>("HelpTopics1"), window.Find<QAction>("About1")}));
         QCOMPARE(window.Find<QAction>("SavePdf1")->text(), QString("&Сохранить в PDF…"));
@@ -284,6 +288,44 @@ private slots:
         QVERIFY(pdf.Heading.startsWith("Tavrix"));
         QCOMPARE(pdf.Footers, QStringList{"Страница 1 из 1"});
         QCOMPARE(pdf.Lines.size(), 0);
+    }
+
+    // Ctrl+Shift+L writes the worked solution of everything in the result
+    // field, as the core renders it; the clear button starts it afresh.
+    void savedLatexHoldsTheFieldsWorking() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("Результаты.tex");
+        Window window;
+        window.Form.SetLatexPathChooser([&](QWidget*, const QString& offered) {
+            if (!offered.endsWith(".tex")) return QString();
+            return path;
+        });
+        const auto saved = [&] {
+            QTest::keyClick(window.Entry(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("unreadable");
+        };
+        const auto expected = [](const std::vector<std::pair<void (*)(), std::string>>& runs) {
+            tavrix::ResultField field;
+            field.KeepWorking = true;
+            for (const auto& [command, entry] : runs) {
+                field.EntryText = entry;
+                tavrix::RunGuardedCommand(field, command);
+            }
+            return tavrix::worked::RenderLatex(field.Working);
+        };
+        window.Type("1,2\n3,4");
+        window.Run(Determinant);
+        window.Type("2,1,5\n1,3,10");
+        window.Run(Gauss);
+        QCOMPARE(saved(), expected({{tavrix::RunDeterminantCommand, "1,2\r\n3,4"},
+                                    {tavrix::RunGaussCommand, "2,1,5\r\n1,3,10"}}));
+        QTest::mouseClick(window.Find<QPushButton>("Button2"), Qt::LeftButton);
+        QCOMPARE(window.Form.ResultLines(), QStringList{});
+        window.Type("5,6\n7,8");
+        window.Run(Determinant);
+        QCOMPARE(saved(), expected({{tavrix::RunDeterminantCommand, "5,6\r\n7,8"}}));
     }
 
     void unwritablePdfGivesAnErrorBoxAndKeepsTheResults() {
