@@ -340,7 +340,7 @@ private slots:
                 shown = qobject_cast<tavrix::TForm2*>(modal);
                 QVERIFY(shown != nullptr);
                 QCOMPARE(shown->windowTitle(), QString("О программе Tavrix"));
-                QCOMPARE(shown->findChild<QLabel*>("Label1")->text(), QString("Tavrix версия 0.15"));
+                QCOMPARE(shown->findChild<QLabel*>("Label1")->text(), QString("Tavrix версия " TAVRIX_VERSION));
                 QVERIFY(!shown->findChild<QLabel*>("Image1")->pixmap().isNull());
                 QCOMPARE(shown->minimumSize(), shown->maximumSize());
                 // A dialog's frame: the close box only.
