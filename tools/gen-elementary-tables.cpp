@@ -1,7 +1,9 @@
 // Writes src/platform/ElementaryTables.cpp: the tables and constants of the
 // elementary functions, each value rounded down to 256 bits by MPFR.
 // Build and run: g++ -O2 -o /tmp/gen tools/gen-elementary-tables.cpp -lmpfr -lgmp && /tmp/gen >
-// src/platform/ElementaryTables.cpp
+// src/platform/ElementaryTables.cpp. The test elementary_tables_regenerated
+// compares the committed file with this program's output byte for byte, so
+// the output is kept out of clang-format's reach.
 #include <mpfr.h>
 
 #include <cstdint>
@@ -71,6 +73,7 @@ void Constant(const char* name, int words, const std::function<void(mpfr_t)>& va
 int main() {
     std::printf("// The tables and constants of the elementary functions, each value rounded down\n"
                 "// to 256 bits (words least significant first). Written by tools/gen-elementary-tables.cpp.\n"
+                "// clang-format off\n"
                 "#include \"platform/ElementaryTables.h\"\n\nnamespace tavrix::elementary {\n");
     Table("Exp2Table", 256, [](mpfr_t v, int j) {
         mpfr_set_si(v, j - 256, MPFR_RNDN);

@@ -7,12 +7,13 @@
 
 #include "app/Icons.h"
 #include "shell/AboutText.h"
+#include "shell/WindowTexts.h"
 
 namespace tavrix {
 
 TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     setObjectName("Form2");
-    setWindowTitle("О программе Tavrix");
+    setWindowTitle(QString::fromUtf8(AboutWindowTitle.data(), qsizetype(AboutWindowTitle.size())));
     // A fixed frame with the close box and no other frame button: as a dialog
     // type with neither minimise nor maximise hint, the window manager is told
     // (in the Motif hints on X11) to offer only moving and closing. Openbox

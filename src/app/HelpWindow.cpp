@@ -7,12 +7,13 @@
 #include <QVBoxLayout>
 
 #include "app/HelpText.h"
+#include "shell/WindowTexts.h"
 
 namespace tavrix {
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     setObjectName("HelpWindow");
-    setWindowTitle("Справка Tavrix");
+    setWindowTitle(QString::fromUtf8(HelpWindowTitle.data(), qsizetype(HelpWindowTitle.size())));
     setModal(false);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
 

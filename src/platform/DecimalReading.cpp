@@ -10,6 +10,7 @@
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/ExtendedGrid.h"
+#include "platform/ExtendedParts.h"
 #include "platform/Locale.h"
 
 namespace tavrix {
@@ -73,7 +74,7 @@ bool RoundToExtended(const BigNumber& number, std::int64_t exponent, bool inexac
         !RoundToExtendedGrid(number.BitsFrom(length - 64), number.BitsFrom(length - 128),
                              inexact || number.AnyBitBelow(length - 128), exponent + length - 128, rounded))
         return false;
-    value = MakeExtended(negative, rounded.Significand, rounded.Exponent);
+    value = JoinExtended(negative, rounded.Significand, rounded.Exponent);
     return true;
 }
 
@@ -141,7 +142,7 @@ bool ExactDecimalToExtended(BigNumber number, std::int64_t scale, bool negative,
 // MaxSignificantDigits of them.
 DecimalStatus DecimalToExtended(const DecimalText& number, Extended& value) {
     if (TryExactDecimal(number, value)) return DecimalStatus::Ok;
-    const Extended zero = MakeExtended(number.negative, 0, 0);
+    const Extended zero = JoinExtended(number.negative, 0, 0);
     std::string digits;
     digits.reserve(number.integerDigits.size() + number.fractionDigits.size() + 1);
     digits.append(number.integerDigits).append(number.fractionDigits);

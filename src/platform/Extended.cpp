@@ -22,17 +22,6 @@ Extended ExtDiv(Extended a, Extended b) {
     return CheckFloat(a / b, a, b);
 }
 
-#ifdef TAVRIX_EXTENDED_IS_EMULATED
-Extended MakeExtended(bool negative, std::uint64_t significand, int exponent) {
-    return ScaleToExtended(negative, significand, exponent);
-}
-#else
-Extended MakeExtended(bool negative, std::uint64_t significand, int exponent) {
-    const Extended magnitude = std::ldexp(static_cast<Extended>(significand), exponent);
-    return negative ? -magnitude : magnitude;
-}
-#endif
-
 double RoundToDouble(Extended value) {
     const double rounded = static_cast<double>(value);
     if (std::isinf(rounded) && IsFinite(value)) RaiseFloatOverflow();

@@ -92,10 +92,6 @@ inline Extended ExtMul(Extended a, Extended b) {
 }
 Extended ExtDiv(Extended a, Extended b);
 
-// -significand x 2^exponent when negative, else +significand x 2^exponent. The
-// caller has rounded it onto the Extended grid already, so it is exact.
-Extended MakeExtended(bool negative, std::uint64_t significand, int exponent);
-
 // Rounds to Double as storing does: a finite value beyond the Double range is an overflow.
 double RoundToDouble(Extended value);
 

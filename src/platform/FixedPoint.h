@@ -11,6 +11,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "platform/ExtendedGrid.h"
 #include "platform/ForceInline.h"
 
 namespace tavrix::fixed {
@@ -317,9 +318,6 @@ struct Rounded {
     int Exponent = 0;
 };
 
-// The lowest exponent of the 80-bit format's significand bit, subnormals included.
-constexpr int LowestBitExponent = -16445;
-
 // Rounds x to nearest, ties to even, onto the 80-bit grid (64 bits, or fewer for a
 // subnormal), when every value within Err ulps of x rounds the same way.
 //
@@ -332,7 +330,7 @@ constexpr int LowestBitExponent = -16445;
 template <int N> constexpr Rounded RoundToGridAnywhere(const Float<N>& x) {
     constexpr int Bits = 64 * N;
     int lowest = x.Exp - 64;
-    if (lowest < LowestBitExponent) lowest = LowestBitExponent;
+    if (lowest < ExtendedLowestExponent) lowest = ExtendedLowestExponent;
     const int kept = x.Exp - lowest; // 0..64 bits kept
     const int drop = Bits - kept;
     if (kept < 0 || drop < 2 || (drop - 2 < 64 && x.Err >= (std::uint64_t{1} << (drop - 2)))) return {};
@@ -360,7 +358,7 @@ template <int N> constexpr Rounded RoundToGridAnywhere(const Float<N>& x) {
 template <int N> TAVRIX_ALWAYS_INLINE constexpr Rounded RoundToGrid(const Float<N>& x) {
     if constexpr (N == 2) {
         constexpr std::uint64_t Half = std::uint64_t{1} << 63;
-        if (x.Exp - 64 >= LowestBitExponent && x.Err < (std::uint64_t{1} << 62)) {
+        if (x.Exp - 64 >= ExtendedLowestExponent && x.Err < (std::uint64_t{1} << 62)) {
             const std::uint64_t low = x.Sig.W[0];
             std::uint64_t top = x.Sig.W[N - 1];
             bool upward = low >= Half;

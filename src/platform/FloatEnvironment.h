@@ -9,7 +9,8 @@ namespace tavrix {
 // Extended.h), and the SSE unit that computes Doubles on x86-64 likewise, with
 // subnormals kept. A library loaded into the process (a printer driver, a
 // plug-in of the window toolkit) may have changed either, which would change
-// the digits silently. Nothing to do where Extended is not the x87 format.
+// the digits silently. The emulated Extended on x86-64 takes its rounding from
+// the SSE unit too. Nothing to do off x86.
 void ResetFloatingPointUnit();
 
 } // namespace tavrix

@@ -5,7 +5,8 @@
 
 namespace tavrix {
 
-inline constexpr std::string_view AboutVersionLine = "Tavrix версия 0.15";
+// TAVRIX_VERSION: the project's version, which the build defines.
+inline constexpr std::string_view AboutVersionLine = "Tavrix версия " TAVRIX_VERSION;
 inline constexpr std::string_view AboutSummary = "Метод Гаусса, правило Крамера,\nопределители и выражения";
 
 } // namespace tavrix

@@ -28,7 +28,7 @@ const auto Commands = std::to_array<CommandEntry>({
     {"N8", "&Вычислить выражение", "Ctrl+E", "Expression", "Вычислить выражение", "expression", "expr",
      "evaluate an expression", "Вычисляет выражение из верхнего поля; ответ заменяет содержимое нижнего поля.", false,
      false, RunExpressionCommand},
-    {"InverseMatrix1", "&Обратная матрица", "Ctrl+I", "", "", "", "inverse",
+    {"InverseMatrix1", "О&братная матрица", "Ctrl+I", "", "", "", "inverse",
      "inverse of a square matrix of order 1 to 29 by Gauss-Jordan",
      "Находит обратную матрицу порядка от 1 до 29 методом Гаусса–Жордана: матрица с приписанной единичной "
      "перед каждым столбцом, затем обратная матрица.",
@@ -45,7 +45,7 @@ const auto Commands = std::to_array<CommandEntry>({
      "Исследует систему до 29 уравнений с 29 неизвестными по теореме Кронекера–Капелли: два ранга, "
      "вывод о совместности, затем единственное или общее решение со свободными неизвестными.",
      true, false, RunInvestigationCommand},
-    {"MatrixMethod1", "&Матричный метод", "Ctrl+M", "", "", "", "matrix-method",
+    {"MatrixMethod1", "Ма&тричный метод", "Ctrl+M", "", "", "", "matrix-method",
      "solve a square system of 1 to 29 unknowns by the inverse matrix",
      "Решает систему от 1 до 29 неизвестных с квадратной матрицей: обратная матрица с ходом решения, затем "
      "каждое неизвестное как строка обратной матрицы, умноженная на столбец правых частей.",

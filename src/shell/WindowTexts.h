@@ -1,6 +1,6 @@
-// The texts of the main window's controls and of the menus around the
-// commands, shown by the window and by the browser page (the commands' own
-// captions, shortcuts and hints are in CommandTable.h).
+// The texts of the main window's controls, of the menus around the commands
+// and the titles of the other windows, shown by the window and by the browser
+// page (the commands' own captions, shortcuts and hints are in CommandTable.h).
 #pragma once
 
 #include <string_view>
@@ -38,5 +38,8 @@ inline constexpr std::string_view ResultFieldName = "Результаты";
 // What the result field holds at start.
 inline constexpr std::string_view ResultFieldStartText = "Результат";
 inline constexpr std::string_view StatusBarName = "Строка состояния";
+
+inline constexpr std::string_view AboutWindowTitle = "О программе Tavrix";
+inline constexpr std::string_view HelpWindowTitle = "Справка Tavrix";
 
 } // namespace tavrix

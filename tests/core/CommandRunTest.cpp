@@ -107,8 +107,8 @@ TEST(GuardedCommandRun, PrintsTheSameDigitsAfterTheControlWordChanged) {
         {RunExpressionCommand, "1E-17+1-1", false}, // 53-bit precision loses the small term
         {RunExpressionCommand, "1E-19+1-1", false}, // rounding down or towards zero loses it too
         {RunExpressionCommand, "0-1E-19-1+1", false},
-        {RunExpressionCommand, "1E4000*1E4000",
-         false}, // an unmasked overflow would end the process {RunDeterminantCommand, "0.1,0.2\n0.3,0.7", false},
+        {RunExpressionCommand, "1E4000*1E4000", false}, // an unmasked overflow would end the process
+        {RunDeterminantCommand, "0.1,0.2\n0.3,0.7", false},
     };
     std::vector<tavrix::test::Outcome> expected;
     for (const auto& run : runs)
@@ -122,6 +122,63 @@ TEST(GuardedCommandRun, PrintsTheSameDigitsAfterTheControlWordChanged) {
             EXPECT_EQ(outcome.Lines, expected[i].Lines) << std::hex << word << ": " << runs[i].Entry;
             EXPECT_EQ(outcome.Error, expected[i].Error) << std::hex << word << ": " << runs[i].Entry;
         }
+    }
+}
+#endif
+
+#if defined(__x86_64__) || defined(__SSE2_MATH__)
+std::uint32_t SseControl() {
+    std::uint32_t word = 0;
+    __asm__ volatile("stmxcsr %0" : "=m"(word));
+    return word;
+}
+
+void SetSseControl(std::uint32_t word) {
+    __asm__ volatile("ldmxcsr %0" : : "m"(word));
+}
+
+// Puts the SSE control register back however the test ends.
+struct SavedSseControl {
+    std::uint32_t Word = SseControl();
+    ~SavedSseControl() { SetSseControl(Word); }
+};
+
+std::uint32_t SseControlInRun = 0;
+void NoteSseControl() {
+    SseControlInRun = SseControl();
+}
+
+// The Doubles of number mode are computed by the SSE unit, and so is the
+// emulated Extended, whose rounding the compiler's run-time library takes from
+// the same register: a library that left it rounding otherwise, flushing
+// subnormals or trapping would change the digits or end the process.
+TEST(GuardedCommandRun, PrintsTheSameDigitsAfterTheSseControlChanged) {
+    const SavedSseControl saved;
+    const struct {
+        void (*Command)();
+        const char* Entry;
+    } runs[] = {
+        {RunDeterminantCommand, "0.1,0.2\n0.3,0.7"},    {RunCramerCommand, "0.1,0.2,0.3\n0.3,0.7,0.1"},
+        {RunGaussCommand, "3,1,1,1\n1,3,1,2\n1,1,7,3"}, {RunExpressionCommand, "1/3"},
+        {RunExpressionCommand, "2^(-1070)*3"}, // subnormal as a Double
+    };
+    std::vector<tavrix::test::Outcome> expected;
+    for (const auto& run : runs)
+        expected.push_back(tavrix::test::RunCommand(run.Command, run.Entry, false));
+    // Rounding down, up and towards zero; flush-to-zero with denormals-are-zero;
+    // the inexact and the underflow exceptions unmasked.
+    for (const std::uint32_t word : {0x3F80u, 0x5F80u, 0x7F80u, 0x9FC0u, 0x0F80u, 0x1780u}) {
+        for (std::size_t i = 0; i < std::size(runs); ++i) {
+            SetSseControl(word);
+            const tavrix::test::Outcome outcome = tavrix::test::RunCommand(runs[i].Command, runs[i].Entry, false);
+            EXPECT_EQ(outcome.Lines, expected[i].Lines) << std::hex << word << ": " << runs[i].Entry;
+            EXPECT_EQ(outcome.Error, expected[i].Error) << std::hex << word << ": " << runs[i].Entry;
+        }
+        // The body itself sees the state a fresh process starts in, status flags aside.
+        SetSseControl(word);
+        ResultField field;
+        EXPECT_EQ(RunGuardedCommand(field, NoteSseControl), std::nullopt);
+        EXPECT_EQ(SseControlInRun & ~0x3Fu, 0x1F80u) << std::hex << word;
     }
 }
 #endif

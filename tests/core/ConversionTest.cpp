@@ -1,11 +1,15 @@
 // Number entries, integer entries and the error-box text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string>
 
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
+#include "platform/ExtendedGrid.h"
+#include "platform/ExtendedParts.h"
 #include "platform/Locale.h"
 
 using namespace tavrix;
@@ -163,7 +167,10 @@ TEST(DecimalToExtended, RoundsToNearestEvenOverTheWholeRange) {
         const std::string name = c.Integer + "." + c.Fraction.substr(0, 40) + "e" + std::to_string(c.Exponent);
         EXPECT_EQ(status == DecimalStatus::Overflow, c.Overflow) << name;
         if (c.Overflow) continue;
-        const Extended expected = MakeExtended(c.Negative, c.Significand, c.Power);
+        // The table's significands are short; the grid's have their top bit set unless subnormal.
+        const int shift =
+            c.Significand == 0 ? 0 : std::min(std::countl_zero(c.Significand), c.Power - ExtendedLowestExponent);
+        const Extended expected = JoinExtended(c.Negative, c.Significand << shift, c.Power - shift);
         EXPECT_TRUE(value == expected && SignBit(value) == SignBit(expected)) << name;
     }
 }

@@ -11,6 +11,7 @@
 #include "Parsing/GeneralFormat.h"
 #include "Parsing/Parsing.h"
 #include "Parsing/RXTConst.h"
+#include "platform/ExtendedParts.h"
 #include "platform/Locale.h"
 #include "port/ResultField.h"
 
@@ -552,8 +553,8 @@ TEST_F(ExpressionCommandTest, FailureLeavesTheField) {
 
 // The constants carry pi's first 64 bits, rounded to nearest, on every kind of Extended.
 TEST(Expression, PiIsTheNearestExtended) {
-    EXPECT_TRUE(Pi == MakeExtended(false, 0xC90FDAA22168C235, -62));
-    EXPECT_TRUE(HalfPi == MakeExtended(false, 0xC90FDAA22168C235, -63));
+    EXPECT_TRUE(Pi == JoinExtended(false, 0xC90FDAA22168C235, -62));
+    EXPECT_TRUE(HalfPi == JoinExtended(false, 0xC90FDAA22168C235, -63));
 }
 
 } // namespace

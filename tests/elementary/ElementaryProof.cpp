@@ -24,11 +24,11 @@
 namespace {
 
 using tavrix::Extended;
+using tavrix::ExtendedLowestExponent;
 using tavrix::ExtendedParts;
 using tavrix::JoinExtended;
 using tavrix::SplitExtended;
 using tavrix::proof::FromMpfr;
-using tavrix::proof::LowestBit;
 using tavrix::proof::Reference;
 using tavrix::proof::ToMpfr;
 using tavrix::proof::UseExtendedRange;
@@ -43,10 +43,10 @@ bool SameBits(Extended a, Extended b) {
 Extended Make(bool negative, std::uint64_t significand, int exponent) {
     significand |= std::uint64_t{1} << 63;
     int lowest = exponent - 63;
-    if (lowest < LowestBit) {
-        const int shift = LowestBit - lowest;
+    if (lowest < ExtendedLowestExponent) {
+        const int shift = ExtendedLowestExponent - lowest;
         significand = shift >= 64 ? 0 : significand >> shift;
-        lowest = LowestBit;
+        lowest = ExtendedLowestExponent;
     }
     return JoinExtended(negative, significand, lowest);
 }
@@ -56,14 +56,14 @@ Extended Step(Extended x, int steps) {
     ExtendedParts p = SplitExtended(x);
     int lowest = p.Exponent - 63;
     std::uint64_t sig = p.Significand;
-    while (lowest < LowestBit) {
+    while (lowest < ExtendedLowestExponent) {
         sig >>= 1;
         ++lowest;
     }
     for (; steps > 0; --steps)
         if (++sig == 0) sig = std::uint64_t{1} << 63, ++lowest;
     for (; steps < 0; ++steps) {
-        if (sig == std::uint64_t{1} << 63 && lowest > LowestBit)
+        if (sig == std::uint64_t{1} << 63 && lowest > ExtendedLowestExponent)
             sig = ~std::uint64_t{0}, --lowest;
         else
             --sig;
@@ -85,15 +85,16 @@ struct Generator {
 Extended RandomArgument(const std::string& name, Generator& g) {
     const bool whole = g.Between(0, 3) == 0;
     if (name == "sin" || name == "cos")
-        return Make(g.Coin(), g.Bits(), whole ? g.Between(LowestBit, 62) : g.Between(-34, 62));
-    if (name == "atan") return Make(g.Coin(), g.Bits(), whole ? g.Between(LowestBit, 16383) : g.Between(-40, 70));
+        return Make(g.Coin(), g.Bits(), whole ? g.Between(ExtendedLowestExponent, 62) : g.Between(-34, 62));
+    if (name == "atan")
+        return Make(g.Coin(), g.Bits(), whole ? g.Between(ExtendedLowestExponent, 16383) : g.Between(-40, 70));
     if (name == "exp2") return Make(g.Coin(), g.Bits(), whole ? g.Between(-16500, 13) : g.Between(-70, 13));
     // ln: positive; near 1 one time in four.
     if (g.Between(0, 3) == 0) {
         const Extended offset = Make(g.Coin(), g.Bits(), g.Between(-66, -2));
         return Extended(1) + offset;
     }
-    return Make(false, g.Bits(), whole ? g.Between(LowestBit, 16383) : g.Between(-3, 3));
+    return Make(false, g.Bits(), whole ? g.Between(ExtendedLowestExponent, 16383) : g.Between(-3, 3));
 }
 
 // x = f^-1(midpoint) rounded, for a random midpoint between two Extended values in
@@ -104,7 +105,7 @@ Extended NearMidpoint(const std::string& name, Generator& g) {
     mpfr_init2(x, 64);
     Extended value;
     if (name == "exp2")
-        value = Make(false, g.Bits(), g.Between(LowestBit + 64, 16383));
+        value = Make(false, g.Bits(), g.Between(ExtendedLowestExponent + 64, 16383));
     else if (name == "ln")
         value = Make(g.Coin(), g.Bits(), g.Between(-64, 13));
     else if (name == "atan")
@@ -154,9 +155,9 @@ std::vector<Extended> HardCases(const std::string& name, Generator& g, int count
     const Extended zero = 0;
     for (const Extended x : {zero, -zero, Extended(1), Extended(-1)})
         cases.push_back(x);
-    around(JoinExtended(false, 1, LowestBit));                            // the smallest subnormal
-    around(JoinExtended(false, (std::uint64_t{1} << 63) - 1, LowestBit)); // the largest subnormal
-    around(JoinExtended(false, ~std::uint64_t{0}, 16383 - 63));           // the largest finite value
+    around(JoinExtended(false, 1, ExtendedLowestExponent));                            // the smallest subnormal
+    around(JoinExtended(false, (std::uint64_t{1} << 63) - 1, ExtendedLowestExponent)); // the largest subnormal
+    around(JoinExtended(false, ~std::uint64_t{0}, 16383 - 63));                        // the largest finite value
     around(JoinExtended(true, ~std::uint64_t{0}, 16383 - 63));
     for (int e : {-33, -32, -9, -8, -7, -2, -1, 0, 1, 62, 63, 65, 66, 13, 14})
         around(JoinExtended(false, std::uint64_t{1} << 63, e - 63));

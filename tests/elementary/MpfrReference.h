@@ -9,11 +9,10 @@
 #include <string>
 
 #include "platform/Extended.h"
+#include "platform/ExtendedGrid.h"
 #include "platform/ExtendedParts.h"
 
 namespace tavrix::proof {
-
-inline constexpr int LowestBit = -16445;
 
 // The 80-bit format in MPFR's terms: 64 bits, exponents of 0.1xxx from -16444 (the
 // smallest subnormal 2^-16445) to 16384, subnormals by mpfr_subnormalize.
@@ -48,11 +47,11 @@ inline Extended FromMpfr(const mpfr_t v) {
     for (int i = static_cast<int>(mpz_sizeinbase(z, 2)) - 1; i >= 0; --i)
         sig = sig << 1 | static_cast<std::uint64_t>(mpz_tstbit(z, static_cast<mp_bitcnt_t>(i)));
     mpz_clear(z);
-    while ((sig >> 63) == 0 && e > LowestBit) {
+    while ((sig >> 63) == 0 && e > ExtendedLowestExponent) {
         sig <<= 1;
         --e;
     }
-    while (e < LowestBit) { // exact after mpfr_subnormalize
+    while (e < ExtendedLowestExponent) { // exact after mpfr_subnormalize
         sig >>= 1;
         ++e;
     }

@@ -27,6 +27,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Locale.h"
 #include "port/ResultField.h"
+#include "shell/CommandTable.h"
 #include "solvers/Commands.h"
 
 using namespace windowtest;
@@ -71,33 +72,13 @@ private slots:
         QTest::newRow("N3") << "N1"
                             << "N3"
                             << "&Выход" << QKeySequence();
-        QTest::newRow("N5") << "N4"
-                            << "N5"
-                            << "&Метод Гаусса" << QKeySequence("Ctrl+G");
-        QTest::newRow("N6") << "N4"
-                            << "N6"
-                            << "&Определитель" << QKeySequence("Ctrl+D");
-        QTest::newRow("N7") << "N4"
-                            << "N7"
-                            << "&Правило Крамера" << QKeySequence("Ctrl+K");
-        QTest::newRow("N8") << "N4"
-                            << "N8"
-                            << "&Вычислить выражение" << QKeySequence("Ctrl+E");
-        QTest::newRow("InverseMatrix1") << "N4"
-                                        << "InverseMatrix1"
-                                        << "&Обратная матрица" << QKeySequence("Ctrl+I");
-        QTest::newRow("DetAnyOrder1") << "N4"
-                                      << "DetAnyOrder1"
-                                      << "Определитель &любого порядка" << QKeySequence("Ctrl+Shift+D");
-        QTest::newRow("Rank1") << "N4"
-                               << "Rank1"
-                               << "&Ранг матрицы" << QKeySequence("Ctrl+R");
-        QTest::newRow("Investigation1") << "N4"
-                                        << "Investigation1"
-                                        << "&Исследование системы" << QKeySequence("Ctrl+Shift+G");
-        QTest::newRow("MatrixMethod1") << "N4"
-                                       << "MatrixMethod1"
-                                       << "&Матричный метод" << QKeySequence("Ctrl+M");
+        // The «Решить» menu shows each command as the table gives it.
+        for (const tavrix::CommandEntry& entry : tavrix::CommandTable()) {
+            QTest::newRow(entry.ObjectName.data())
+                << "N4" << QString::fromUtf8(entry.ObjectName.data(), qsizetype(entry.ObjectName.size()))
+                << QString::fromUtf8(entry.Caption.data(), qsizetype(entry.Caption.size()))
+                << QKeySequence(QString::fromUtf8(entry.Shortcut.data(), qsizetype(entry.Shortcut.size())));
+        }
         QTest::newRow("About1") << "Help1"
                                 << "About1"
                                 << "&О программе" << QKeySequence();
@@ -353,22 +334,22 @@ private slots:
     void aboutWindowOpensModallyAndCloses() {
         Window window;
         tavrix::TForm2* shown = nullptr;
-        const bool passed =
-            WithModal([&] { window.Find<QAction>("About1")->trigger(); },
-                      [&](QWidget* modal) {
-                          shown = qobject_cast<tavrix::TForm2*>(modal);
-                          QVERIFY(shown != nullptr);
-                          QCOMPARE(shown->windowTitle(), QString("О программе Tavrix"));
-                          QCOMPARE(shown->findChild<QLabel*>("Label1")->text(), QString("Tavrix версия 0.15"));
-                          QVERIFY(!shown->findChild<QLabel*>("Image1")->pixmap().isNull());
-                          QCOMPARE(shown->minimumSize(), shown->maximumSize());
-                          // A dialog's frame: the close box only.
-                          const Qt::WindowFlags flags = shown->windowFlags();
-                          QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
-                          QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-                          QVERIFY(!(flags & (Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint)));
-                          QTest::mouseClick(shown->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-                      });
+        const bool passed = WithModal(
+            [&] { window.Find<QAction>("About1")->trigger(); },
+            [&](QWidget* modal) {
+                shown = qobject_cast<tavrix::TForm2*>(modal);
+                QVERIFY(shown != nullptr);
+                QCOMPARE(shown->windowTitle(), QString("О программе Tavrix"));
+                QCOMPARE(shown->findChild<QLabel*>("Label1")->text(), QString("Tavrix версия " TAVRIX_VERSION));
+                QVERIFY(!shown->findChild<QLabel*>("Image1")->pixmap().isNull());
+                QCOMPARE(shown->minimumSize(), shown->maximumSize());
+                // A dialog's frame: the close box only.
+                const Qt::WindowFlags flags = shown->windowFlags();
+                QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+                QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+                QVERIFY(!(flags & (Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint)));
+                QTest::mouseClick(shown->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+            });
         if (!passed) return;
         QVERIFY(shown != nullptr);
         QVERIFY(!shown->isVisible());

@@ -119,6 +119,8 @@ EMSCRIPTEN_KEEPALIVE const char* tavrix_window_texts() {
         row("result", tavrix::ResultFieldName, {});
         row("resultstart", tavrix::ResultFieldStartText, {});
         row("status", tavrix::StatusBarName, {});
+        row("abouttitle", tavrix::AboutWindowTitle, {});
+        row("helptitle", tavrix::HelpWindowTitle, {});
         return rows;
     }();
     return text.c_str();

@@ -46,6 +46,8 @@ function labelControls(text: Map<string, { Caption: string }>): void {
     caption('fractions-caption', 'fractions');
     label('result', 'result');
     label('status', 'status');
+    caption('about-title', 'abouttitle');
+    caption('help-title', 'helptitle');
     resultArea.value = text.get('resultstart')!.Caption;
 }
 

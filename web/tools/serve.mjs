@@ -2,11 +2,12 @@
 // browser tests use it. It serves only files under the page's folder, with
 // the WebAssembly type that streaming compilation needs, gzip when the
 // browser takes it, tags that let a browser keep a copy it already has, and
-// the page's Content-Security-Policy as a header too.
+// the page's Content-Security-Policy as a header too: the one of index.html's
+// meta tag, so the page states it once.
 import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
-import { extname, resolve, sep } from 'node:path';
+import { extname, join, resolve, sep } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
 const Types = {
@@ -19,12 +20,18 @@ const Types = {
     '.webmanifest': 'application/manifest+json',
     '.json': 'application/json',
 };
-const Policy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; " +
-    "connect-src 'self'; manifest-src 'self'; worker-src 'self'; object-src 'none'; base-uri 'none'; " +
-    "form-action 'none'; frame-ancestors 'none'";
 
-export function servePage(folder, port = 0) {
+// The policy of the page's meta tag, with what a meta tag cannot say: that no
+// other site may show the page in a frame.
+export function pagePolicy(html) {
+    const meta = /<meta\s+http-equiv="Content-Security-Policy"\s+content="([^"]+)"/i.exec(html);
+    if (meta === null) throw new Error('the page has no Content-Security-Policy meta tag');
+    return `${meta[1]}; frame-ancestors 'none'`;
+}
+
+export async function servePage(folder, port = 0) {
     const root = resolve(folder);
+    const index = join(root, 'index.html');
     // Each file's content, its gzip form and its tag, made again only when
     // the file changes (a new build of the page while the server runs).
     const files = new Map();
@@ -41,6 +48,14 @@ export function servePage(folder, port = 0) {
         }
         return entry;
     };
+    // The page's own policy, read again when a new build replaces it; a page
+    // without one is refused before the server starts.
+    const policy = async () => {
+        const page = await prepare(index);
+        page.policy ??= pagePolicy(page.body.toString('utf8'));
+        return page.policy;
+    };
+    await policy();
     const server = createServer(async (request, response) => {
         let path;
         try {
@@ -55,16 +70,17 @@ export function servePage(folder, port = 0) {
             response.writeHead(404).end();
             return;
         }
-        let prepared;
+        let prepared, pagesPolicy;
         try {
             prepared = await prepare(file);
+            pagesPolicy = await policy();
         } catch {
             response.writeHead(404).end();
             return;
         }
         const headers = {
             'Content-Type': Types[extname(file)] ?? 'application/octet-stream',
-            'Content-Security-Policy': Policy,
+            'Content-Security-Policy': pagesPolicy,
             'X-Content-Type-Options': 'nosniff',
             'Cache-Control': 'no-cache',
             ETag: prepared.tag,
