@@ -16,7 +16,10 @@ TEST(CommandTable, NamesAndShortcutsAreUniqueAndFoundAgain) {
     for (const CommandEntry& entry : CommandTable()) {
         EXPECT_TRUE(objects.insert(entry.ObjectName).second) << entry.ObjectName;
         EXPECT_TRUE(cliNames.insert(entry.CliName).second) << entry.CliName;
-        EXPECT_TRUE(shortcuts.insert(entry.Shortcut).second) << entry.Shortcut;
+        // Several commands have no shortcut; those that have one have it alone.
+        if (!entry.Shortcut.empty()) {
+            EXPECT_TRUE(shortcuts.insert(entry.Shortcut).second) << entry.Shortcut;
+        }
         EXPECT_EQ(FindCliCommand(entry.CliName), &entry);
         EXPECT_EQ(FindCommandByObjectName(entry.ObjectName), &entry);
         EXPECT_NE(entry.Run, nullptr);
