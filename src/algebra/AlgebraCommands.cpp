@@ -74,7 +74,8 @@ template <typename Arithmetic> void InverseByComplementsBody(const TypedMatrix& 
             inverse.At(i, j) = Arithmetic::Quotient(adjugate.At(i, j), det);
     algebra::RecordGrid<Arithmetic>(inverse, "Обратная матрица:", true);
     RecordLine(worked::LineKind::Heading, "Проверка: A*A^-1 = E");
-    algebra::RecordGrid<Arithmetic>(algebra::RecordedProduct<Arithmetic>(a, inverse));
+    long long written = 0;
+    algebra::RecordGrid<Arithmetic>(algebra::RecordedProduct<Arithmetic>(a, inverse, written));
 }
 
 // The optional last line «по строке i» or «по столбцу j», spaces removed.

@@ -15,6 +15,7 @@
 #include "course/CourseWorking.h"
 #include "matrix/Printers.h"
 #include "platform/Conversions.h"
+#include "platform/Exceptions.h"
 #include "port/WindowServices.h"
 #include "worked/Solution.h"
 
@@ -126,10 +127,15 @@ inline std::string Indexed(std::string_view name, int i, int j) {
     return text;
 }
 
+// The most characters the written-out products of one task may take: long
+// fractions make each product costly to write, and this keeps a task within a second.
+inline constexpr long long MaxProductText = 5000000;
+
 // a*b, every entry of the product written out: "[1,2] = 1*0 + 2*1 + (-3)*4 = -10".
+// `written` counts the characters of the products of one task.
 template <typename Arithmetic>
 Grid<typename Arithmetic::Value> RecordedProduct(const Grid<typename Arithmetic::Value>& a,
-                                                 const Grid<typename Arithmetic::Value>& b) {
+                                                 const Grid<typename Arithmetic::Value>& b, long long& written) {
     Grid<typename Arithmetic::Value> product(a.Rows, b.Columns);
     for (int i = 1; i <= a.Rows; ++i)
         for (int j = 1; j <= b.Columns; ++j) {
@@ -147,6 +153,13 @@ Grid<typename Arithmetic::Value> RecordedProduct(const Grid<typename Arithmetic:
             }
             product.At(i, j) = sum.Result();
             Arithmetic::AppendValue(line.Value, product.At(i, j));
+            written += static_cast<long long>(line.Value.size());
+            for (const worked::Term& term : line.Terms)
+                for (const worked::Factor& factor : term.Factors)
+                    written += static_cast<long long>(factor.Value.size()) + 3;
+            if (written > MaxProductText)
+                throw Exception("Слишком длинное решение: произведения матриц занимают больше " +
+                                IntToStr(MaxProductText) + " знаков; разбейте задачу на части");
             Record(std::move(line));
         }
     return product;

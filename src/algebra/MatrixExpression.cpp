@@ -265,8 +265,9 @@ private:
                     ++digits;
                 }
                 if (digits == 0 || power > MaxPower || (Peek() >= '0' && Peek() <= '9')) {
-                    pos_ = start + baseText.size() + 1;
-                    Fail("степень — T, -1 или целое число от 0 до " + IntToStr(MaxPower) + ",");
+                    throw Exception("Ошибка в выражении: после «" +
+                                    std::string(task_.substr(0, start + baseText.size() + 1)) +
+                                    "» нужны T, -1 или целое число от 0 до " + IntToStr(MaxPower));
                 }
                 node.Kind = Op::Power;
                 node.Exponent = power;
@@ -418,7 +419,10 @@ public:
                 cost += r * r * r * std::max(node.Exponent - 1, 1);
                 break;
             case Op::Inverse:
-                cost += 2 * r * r * r;
+                // Gauss–Jordan beside the unit matrix, its blocks of long fractions the costliest working.
+                cost += 4 * r * r * r;
+                break;
+            case Op::Name:
                 break;
             default:
                 cost += r * c;
@@ -621,7 +625,7 @@ public:
                 return Step(node, std::move(m));
             }
             StepLine(node.Text);
-            return Block(Matrix(algebra::RecordedProduct<Arithmetic>(a.Matrix, b.Matrix)));
+            return Block(Matrix(algebra::RecordedProduct<Arithmetic>(a.Matrix, b.Matrix, written_)));
         }
         case Op::Transpose: {
             const Result a = Evaluate(node.A);
@@ -714,7 +718,7 @@ private:
         Grid<Value> power = base.Matrix;
         for (int k = 2; k <= node.Exponent; ++k) {
             StepLine(k == node.Exponent ? std::string(node.Text) : std::string(node.Base) + "^" + IntToStr(k));
-            power = algebra::RecordedProduct<Arithmetic>(power, base.Matrix);
+            power = algebra::RecordedProduct<Arithmetic>(power, base.Matrix, written_);
             algebra::RecordGrid<Arithmetic>(power);
         }
         return Matrix(std::move(power));
@@ -741,6 +745,7 @@ private:
 
     const std::vector<Node>& nodes_;
     std::array<Grid<Value>, 26> matrices_;
+    long long written_ = 0;
 };
 
 template <typename Arithmetic>
