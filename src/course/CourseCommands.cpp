@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "course/CourseArithmetic.h"
+#include "course/CourseWorking.h"
 #include "course/RowReducer.h"
 #include "course/TypedMatrix.h"
 #include "matrix/Printers.h"
@@ -17,16 +18,6 @@
 namespace tavrix {
 
 namespace {
-
-constexpr const char* SingularLine = "Матрица вырождена: обратной матрицы нет";
-
-// A factor of a written-out product, a negative one in brackets.
-template <typename Arithmetic> worked::Factor MakeFactor(const typename Arithmetic::Value& v) {
-    worked::Factor factor;
-    Arithmetic::AppendValue(factor.Value, v);
-    factor.Bracketed = Arithmetic::IsNegative(v);
-    return factor;
-}
 
 void AppendUnknown(std::string& out, int j) {
     out += "X[";
@@ -47,56 +38,26 @@ template <typename Arithmetic> void ReadInto(RowReducer<Arithmetic>& work, const
             work.SetTyped(r, c, Arithmetic::Read(typed.At(r, c)));
 }
 
-// The working matrix of an inverse: the square matrix of columns 1..n as
-// typed, and the unit matrix beside it.
-template <typename Arithmetic> RowReducer<Arithmetic> InverseWork(const TypedMatrix& typed, int n) {
-    RowReducer<Arithmetic> work(Arithmetic{}, n, 2 * n, n + 1, n);
-    ReadInto(work, typed, n);
-    for (int r = 1; r <= n; ++r)
-        work.At(r, n + r) = typename Arithmetic::Value(1);
-    return work;
+// The working matrix of an inverse: the square matrix of columns 1..n as typed.
+template <typename Arithmetic> RowReducer<Arithmetic> TypedInverseWork(const TypedMatrix& typed, int n) {
+    return InverseWork<Arithmetic>(n, [&typed](int r, int c) { return Arithmetic::Read(typed.At(r, c)); });
 }
 
-// Reduces the left half to the unit matrix, with the working, and prints the
-// inverse as the answer block; false, after the singular line, when there is none.
+// The inverse with its working; false, after the singular line, when there is none.
 template <typename Arithmetic> bool Invert(RowReducer<Arithmetic>& work, int n) {
-    if (static_cast<int>(work.ReduceJordan(n, true).size()) < n) {
-        RecordLine(worked::LineKind::Message, SingularLine);
-        return false;
-    }
-    worked::Block answer = NewBlock(n, n, 0, Arithmetic::Numbers, "Обратная матрица:");
-    answer.Result = true;
-    PrintBlock(std::move(answer),
-               [&work, n](std::string& s, int r, int c) { Arithmetic::AppendValue(s, work.At(r, n + c)); });
-    return true;
+    if (ReduceToInverse(work, n)) return true;
+    RecordLine(worked::LineKind::Message, SingularLine);
+    return false;
 }
 
 template <typename Arithmetic> void InverseBody(const TypedMatrix& typed) {
-    RowReducer<Arithmetic> work = InverseWork<Arithmetic>(typed, typed.Rows);
+    RowReducer<Arithmetic> work = TypedInverseWork<Arithmetic>(typed, typed.Rows);
     Invert(work, typed.Rows);
 }
 
 template <typename Arithmetic> void DeterminantBody(const TypedMatrix& typed) {
-    using Value = typename Arithmetic::Value;
-    const int n = typed.Rows;
-    RowReducer<Arithmetic> work(Arithmetic{}, n, n, 0, n);
-    ReadInto(work, typed, n);
-    const bool negative = work.ReduceTriangular() % 2 != 0;
-
-    worked::Expansion line;
-    line.Name = "Det";
-    line.Lead = "Det = ";
-    line.Negated = negative;
-    worked::Term& product = line.Terms.emplace_back();
-    Value value = work.At(1, 1);
-    product.Factors.push_back(MakeFactor<Arithmetic>(work.At(1, 1)));
-    for (int i = 2; i <= n; ++i) {
-        product.Factors.push_back(MakeFactor<Arithmetic>(work.At(i, i)));
-        value = Arithmetic::Product(value, work.At(i, i));
-    }
-    if (negative) value = Arithmetic::Negated(value);
-    Arithmetic::AppendValue(line.Value, value);
-    Record(std::move(line));
+    EliminationDeterminant<Arithmetic>(
+        typed.Rows, [&typed](int r, int c) { return Arithmetic::Read(typed.At(r, c)); }, "Det");
 }
 
 template <typename Arithmetic> void RankBody(const TypedMatrix& typed) {
@@ -175,7 +136,7 @@ template <typename Arithmetic> void InvestigationBody(const TypedMatrix& typed) 
 template <typename Arithmetic> void MatrixMethodBody(const TypedMatrix& typed) {
     using Value = typename Arithmetic::Value;
     const int n = typed.Rows;
-    RowReducer<Arithmetic> inverse = InverseWork<Arithmetic>(typed, n);
+    RowReducer<Arithmetic> inverse = TypedInverseWork<Arithmetic>(typed, n);
     // The right-hand sides are read before any working is printed.
     std::vector<Value> rhs;
     for (int r = 1; r <= n; ++r)

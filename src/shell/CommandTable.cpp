@@ -5,6 +5,7 @@
 #include <array>
 
 #include "Parsing/ExpressionCommand.h"
+#include "algebra/AlgebraCommands.h"
 #include "course/CourseCommands.h"
 #include "solvers/Commands.h"
 
@@ -50,6 +51,22 @@ const auto Commands = std::to_array<CommandEntry>({
      "Решает систему от 1 до 29 неизвестных с квадратной матрицей: обратная матрица с ходом решения, затем "
      "каждое неизвестное как строка обратной матрицы, умноженная на столбец правых частей.",
      true, false, RunMatrixMethodCommand},
+    {"MatrixAlgebra1", "Действия с &матрицами", "Ctrl+Shift+E", "", "", "", "matrix",
+     "named matrices and an expression (sums, products, ^T, ^n, ^-1, det) or a matrix equation AX=B, XA=B, AXB=C",
+     "Вычисляет выражение с именованными матрицами (строка «A =», затем строки матрицы): суммы, произведения, "
+     "числа, ^T, степени ^n, обратную ^-1, det(...) и единичную матрицу E; или решает уравнение AX=B, XA=B, "
+     "AXB=C. Каждое действие — шаг с матрицей, каждый элемент произведения — сумма произведений.",
+     true, true, RunMatrixAlgebraCommand},
+    {"InverseByComplements1", "Обратная матрица через &алгебраические дополнения", "", "", "", "", "inverse-adj",
+     "inverse of a square matrix of order 1 to 4 by its algebraic complements",
+     "Находит обратную матрицу порядка от 1 до 4 через алгебраические дополнения: определитель, каждое "
+     "дополнение, присоединённая матрица, обратная матрица и проверка A*A^-1 = E.",
+     true, false, RunInverseByComplementsCommand},
+    {"DetByExpansion1", "Определитель ра&зложением", "", "", "", "", "det-expand",
+     "determinant of order 1 to 6 by expansion along a row or a column",
+     "Раскладывает определитель порядка от 1 до 6 по строке или столбцу с наибольшим числом нулей (или по "
+     "указанной последней строкой «по строке i» / «по столбцу j»), дополнения — до порядка 3 и 2.",
+     true, false, RunDeterminantByExpansionCommand},
 });
 
 // The tool bar keeps its own order: the two system solvers first.

@@ -11,6 +11,7 @@
 #include "Parsing/GeneralFormat.h"
 #include "Parsing/Parsing.h"
 #include "Parsing/RXTConst.h"
+#include "algebra/AlgebraCommands.h"
 #include "course/CourseCommands.h"
 
 namespace tavrix {
@@ -397,6 +398,16 @@ TEST(FaultTable, CourseCommandsInNumberMode) {
         {RunInvestigationCommand, "1E308,1E308,1E308\r\n-1E308,1E308,0", "Floating point overflow."},
         {RunRankCommand, "1.7976931348623157E308,1\r\n-1.7976931348623157E308,1", "Ранг = 1"},
         {RunMatrixMethodCommand, "1E-320,1,1\r\n1,0,2", "X[2]= 1*1 + 0*2 = 1"},
+        {RunMatrixAlgebraCommand, "A=\r\n1E300,1\r\n1,1\r\nA^2", "Floating point overflow."},
+        {RunMatrixAlgebraCommand, "A=\r\n1E-200,0\r\n0,1E-200\r\nA^2", "0 , 0 , "},
+        {RunMatrixAlgebraCommand, "A=\r\n1E-309\r\nA^-1", "Floating point overflow."},
+        // Beside 1E200 the ones are below the zero threshold, as in the course commands.
+        {RunInverseByComplementsCommand, "1E200,1\r\n1,1", "Матрица вырождена: обратной матрицы нет"},
+        {RunInverseByComplementsCommand, "1E300,0\r\n0,1E300", "Floating point overflow."},
+        {RunInverseByComplementsCommand, "1E-20,1\r\n1,1E20", "Матрица вырождена: обратной матрицы нет"},
+        {RunDeterminantByExpansionCommand, "1E300,1\r\n1,1E300", "Floating point overflow."},
+        {RunDeterminantByExpansionCommand, "5E-324,0\r\n0,5E-324",
+         "Det = 4.94065645841247E-324*4.94065645841247E-324 = 0"},
     };
     for (const auto& row : rows) {
         const test::Outcome run = test::RunCommand(row.Command, row.Entry, false);

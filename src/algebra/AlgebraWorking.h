@@ -1,0 +1,340 @@
+// The working of the matrix algebra commands in either mode's arithmetic: a
+// matrix of values, products with every entry written out as its sum of
+// products, determinants by the formulas of orders 1 to 3 and by expansion
+// along a line, and the algebraic complements.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "course/CourseArithmetic.h"
+#include "course/CourseWorking.h"
+#include "matrix/Printers.h"
+#include "platform/Conversions.h"
+#include "platform/Exceptions.h"
+#include "port/WindowServices.h"
+#include "worked/Solution.h"
+
+namespace tavrix::algebra {
+
+template <typename Value> struct Grid {
+    int Rows = 0;
+    int Columns = 0;
+    std::vector<Value> Cells;
+
+    Grid() = default;
+    Grid(int rows, int columns)
+        : Rows(rows), Columns(columns), Cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns)) {}
+    Value& At(int r, int c) { return Cells[Index(r, c)]; }
+    const Value& At(int r, int c) const { return Cells[Index(r, c)]; }
+
+private:
+    std::size_t Index(int r, int c) const {
+        return static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(Columns) + static_cast<std::size_t>(c - 1);
+    }
+};
+
+template <typename Value> Grid<Value> UnitGrid(int n) {
+    Grid<Value> unit(n, n);
+    for (int i = 1; i <= n; ++i)
+        unit.At(i, i) = Value(1);
+    return unit;
+}
+
+// The matrix left by deleting row `row` and column `column`.
+template <typename Value> Grid<Value> Minor(const Grid<Value>& m, int row, int column) {
+    Grid<Value> minor(m.Rows - 1, m.Columns - 1);
+    for (int r = 1, mr = 1; r <= m.Rows; ++r) {
+        if (r == row) continue;
+        for (int c = 1, mc = 1; c <= m.Columns; ++c) {
+            if (c == column) continue;
+            minor.At(mr, mc++) = m.At(r, c);
+        }
+        ++mr;
+    }
+    return minor;
+}
+
+// A sum of terms. In number mode a sum no larger than ZeroScale times its
+// largest term is what cancellation leaves of a zero, and is stored as one,
+// so that A*A^-1 shows its zeros and a singular matrix is found singular.
+template <typename Arithmetic> class Accumulator {
+public:
+    using Value = typename Arithmetic::Value;
+    void Add(const Value& term) {
+        sum_ = Arithmetic::Sum(sum_, term);
+        if constexpr (std::is_same_v<Value, double>) largest_ = std::max(largest_, std::fabs(term));
+    }
+    void Subtract(const Value& term) { Add(Arithmetic::Negated(term)); }
+    Value Result() const {
+        if constexpr (std::is_same_v<Value, double>) {
+            if (std::fabs(sum_) <= NumberArithmetic::ZeroScale * largest_) return 0;
+        }
+        return sum_;
+    }
+
+private:
+    Value sum_ = Value(0);
+    double largest_ = 0;
+};
+
+// In number mode a typed entry at most ZeroScale times the largest one typed is
+// a zero, as in the course commands.
+template <typename Arithmetic> void SettleTyped(Grid<typename Arithmetic::Value>& m) {
+    if constexpr (std::is_same_v<typename Arithmetic::Value, double>) {
+        NumberArithmetic numbers;
+        for (const double v : m.Cells)
+            numbers.NoteTyped(v);
+        for (double& v : m.Cells)
+            if (numbers.IsZero(v)) v = 0;
+    }
+}
+
+// Records m as a step's block: entries in the block format, or as final
+// values under `heading` when it is an answer.
+template <typename Arithmetic>
+void RecordGrid(const Grid<typename Arithmetic::Value>& m, std::string heading = {}, bool result = false,
+                bool determinant = false) {
+    worked::Block block = NewBlock(m.Rows, m.Columns, 0, Arithmetic::Numbers, std::move(heading));
+    block.Result = result;
+    block.Determinant = determinant;
+    PrintBlock(std::move(block), [&m, result](std::string& s, int r, int c) {
+        if (result)
+            Arithmetic::AppendValue(s, m.At(r, c));
+        else
+            Arithmetic::AppendEntry(s, m.At(r, c));
+    });
+}
+
+template <typename Arithmetic> std::string ValueText(const typename Arithmetic::Value& v) {
+    std::string text;
+    Arithmetic::AppendValue(text, v);
+    return text;
+}
+
+// "[i,j]" or "A[i,j]": a name with its two indices.
+inline std::string Indexed(std::string_view name, int i, int j) {
+    std::string text(name);
+    text += '[';
+    AppendInt(text, i);
+    text += ',';
+    AppendInt(text, j);
+    text += ']';
+    return text;
+}
+
+// The most characters the written-out products of one task may take: long
+// fractions make each product costly to write, and this keeps a task within a second.
+inline constexpr long long MaxProductText = 5000000;
+
+// a*b, every entry of the product written out: "[1,2] = 1*0 + 2*1 + (-3)*4 = -10".
+// `written` counts the characters of the products of one task.
+template <typename Arithmetic>
+Grid<typename Arithmetic::Value> RecordedProduct(const Grid<typename Arithmetic::Value>& a,
+                                                 const Grid<typename Arithmetic::Value>& b, long long& written) {
+    Grid<typename Arithmetic::Value> product(a.Rows, b.Columns);
+    for (int i = 1; i <= a.Rows; ++i)
+        for (int j = 1; j <= b.Columns; ++j) {
+            worked::Expansion line;
+            line.Name = Indexed("", i, j);
+            line.Lead = line.Name + " = ";
+            line.Spaced = true;
+            line.Terms.reserve(static_cast<std::size_t>(a.Columns));
+            Accumulator<Arithmetic> sum;
+            for (int k = 1; k <= a.Columns; ++k) {
+                worked::Term& term = line.Terms.emplace_back();
+                term.Sign = k == 1 ? 0 : '+';
+                term.Factors = {MakeFactor<Arithmetic>(a.At(i, k)), MakeFactor<Arithmetic>(b.At(k, j))};
+                sum.Add(Arithmetic::Product(a.At(i, k), b.At(k, j)));
+            }
+            product.At(i, j) = sum.Result();
+            Arithmetic::AppendValue(line.Value, product.At(i, j));
+            written += static_cast<long long>(line.Value.size());
+            for (const worked::Term& term : line.Terms)
+                for (const worked::Factor& factor : term.Factors)
+                    written += static_cast<long long>(factor.Value.size()) + 3;
+            if (written > MaxProductText)
+                throw Exception("Слишком длинное решение: произведения матриц занимают больше " +
+                                IntToStr(MaxProductText) + " знаков; разбейте задачу на части");
+            Record(std::move(line));
+        }
+    return product;
+}
+
+// The determinant of order 1 to 3 by its formula, its terms appended to
+// `line`: "a", "a*d-b*c", or the six terms in the order of the 3 by 3 determinant.
+template <typename Arithmetic>
+typename Arithmetic::Value FormulaDeterminant(const Grid<typename Arithmetic::Value>& m, worked::Expansion& line) {
+    struct Pick {
+        int Row[3];
+        bool Plus;
+    };
+    static constexpr Pick Two[2] = {{{1, 2, 0}, true}, {{2, 1, 0}, false}};
+    static constexpr Pick Three[6] = {{{1, 2, 3}, true},  {{3, 1, 2}, true},  {{2, 3, 1}, true},
+                                      {{3, 2, 1}, false}, {{2, 1, 3}, false}, {{1, 3, 2}, false}};
+    const int n = m.Rows;
+    if (n == 1) {
+        line.Terms.push_back({0, {MakeFactor<Arithmetic>(m.At(1, 1))}});
+        return m.At(1, 1);
+    }
+    Accumulator<Arithmetic> sum;
+    const Pick* picks = n == 2 ? Two : Three;
+    const int count = n == 2 ? 2 : 6;
+    for (int t = 0; t < count; ++t) {
+        worked::Term& term = line.Terms.emplace_back();
+        term.Sign = t == 0 ? 0 : picks[t].Plus ? '+' : '-';
+        // a*d-b*c: the order 2 takes its factors along the rows; the six terms along the columns.
+        typename Arithmetic::Value product(1);
+        for (int k = 0; k < n; ++k) {
+            const auto& entry = n == 2 ? m.At(k + 1, picks[t].Row[k]) : m.At(picks[t].Row[k], k + 1);
+            term.Factors.push_back(MakeFactor<Arithmetic>(entry));
+            product = k == 0 ? entry : Arithmetic::Product(product, entry);
+        }
+        if (picks[t].Plus)
+            sum.Add(product);
+        else
+            sum.Subtract(product);
+    }
+    return sum.Result();
+}
+
+// A line or column along which a determinant is expanded.
+struct ExpansionLine {
+    bool Row = true;
+    // From 1; 0 when the line with the most zeros is to be chosen.
+    int Index = 0;
+};
+
+// The row or column with the most zeros; the first row when tied, rows before columns.
+template <typename Arithmetic> ExpansionLine MostZeros(const Grid<typename Arithmetic::Value>& m) {
+    const int n = m.Rows;
+    ExpansionLine best{true, 1};
+    int bestCount = -1;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int k = 1; k <= n; ++k) {
+            int zeros = 0;
+            for (int t = 1; t <= n; ++t)
+                if (Arithmetic::IsExactZero(pass == 0 ? m.At(k, t) : m.At(t, k))) ++zeros;
+            if (zeros > bestCount) {
+                bestCount = zeros;
+                best = {pass == 0, k};
+            }
+        }
+    return best;
+}
+
+template <typename Arithmetic>
+typename Arithmetic::Value ExpandedDeterminant(const Grid<typename Arithmetic::Value>& m, const std::string& name,
+                                               const std::string& prefix, ExpansionLine along);
+
+// The algebraic complement of entry (i, j) of m: "A[1,2] = (-1)^(1+2) * M[1,2] =
+// -(2*1-0*3) = -2", its minor written out by the formula up to order 3 and
+// expanded along its own line, after its block, from order 4.
+template <typename Arithmetic>
+typename Arithmetic::Value Complement(const Grid<typename Arithmetic::Value>& m, int i, int j,
+                                      const std::string& prefix) {
+    using Value = typename Arithmetic::Value;
+    const bool negated = (i + j) % 2 != 0;
+    const std::string minorName = prefix + Indexed("M", i, j);
+    worked::Expansion line;
+    line.Name = prefix + Indexed("A", i, j);
+    line.Lead = line.Name + " = (-1)^(" + IntToStr(i) + "+" + IntToStr(j) + ") * " + minorName + " = ";
+    line.Negated = negated;
+    const Grid<Value> minor = Minor(m, i, j);
+    Value minorValue;
+    if (minor.Rows <= 3) {
+        minorValue = FormulaDeterminant<Arithmetic>(minor, line);
+    } else {
+        RecordGrid<Arithmetic>(minor, minorName + ":", false, true);
+        minorValue = ExpandedDeterminant<Arithmetic>(minor, minorName, minorName + ".", {});
+        line.Terms.push_back({0, {MakeFactor<Arithmetic>(minorValue)}});
+    }
+    const Value value = negated ? Arithmetic::Negated(minorValue) : minorValue;
+    if (line.Terms.size() == 1 && line.Terms[0].Factors.size() == 1) {
+        // One number: its own brackets are those of the sign, and without a
+        // sign it is the value itself, written once.
+        if (!negated) {
+            RecordAnswer(line.Name, line.Lead, ValueText<Arithmetic>(value));
+            return value;
+        }
+        line.Terms[0].Factors[0].Bracketed = false;
+    }
+    Arithmetic::AppendValue(line.Value, value);
+    Record(std::move(line));
+    return value;
+}
+
+// The determinant of m (order 2 or more) expanded along a line: the heading,
+// "<name> = a[i,1]*A[i,1] + ..." with the non-zero entries, every complement
+// in turn, then the sum with the values. Complements are named after `prefix`.
+template <typename Arithmetic>
+typename Arithmetic::Value ExpandedDeterminant(const Grid<typename Arithmetic::Value>& m, const std::string& name,
+                                               const std::string& prefix, ExpansionLine along) {
+    using Value = typename Arithmetic::Value;
+    if (along.Index == 0) along = MostZeros<Arithmetic>(m);
+    std::string heading = "Разложение ";
+    if (!prefix.empty()) heading += name + " ";
+    heading += along.Row ? "по строке " : "по столбцу ";
+    AppendInt(heading, along.Index);
+    heading += ':';
+    RecordLine(worked::LineKind::Heading, heading);
+
+    std::vector<std::pair<int, int>> places;
+    for (int t = 1; t <= m.Rows; ++t) {
+        const int i = along.Row ? along.Index : t;
+        const int j = along.Row ? t : along.Index;
+        if (!Arithmetic::IsExactZero(m.At(i, j))) places.emplace_back(i, j);
+    }
+    if (places.empty()) {
+        RecordAnswer(name, name + " = ", "0");
+        return Value(0);
+    }
+    std::string symbolic = name + " = ";
+    for (std::size_t t = 0; t < places.size(); ++t) {
+        if (t > 0) symbolic += " + ";
+        const worked::Factor factor = MakeFactor<Arithmetic>(m.At(places[t].first, places[t].second));
+        symbolic += factor.Bracketed ? "(" + factor.Value + ")" : factor.Value;
+        symbolic += '*';
+        symbolic += prefix + Indexed("A", places[t].first, places[t].second);
+    }
+    RecordLine(worked::LineKind::Text, symbolic);
+
+    worked::Expansion total;
+    total.Name = name;
+    total.Lead = name + " = ";
+    total.Spaced = true;
+    Accumulator<Arithmetic> sum;
+    for (const auto& [i, j] : places) {
+        const Value complement = Complement<Arithmetic>(m, i, j, prefix);
+        worked::Term& term = total.Terms.emplace_back();
+        term.Sign = total.Terms.size() == 1 ? 0 : '+';
+        term.Factors = {MakeFactor<Arithmetic>(m.At(i, j)), MakeFactor<Arithmetic>(complement)};
+        sum.Add(Arithmetic::Product(m.At(i, j), complement));
+    }
+    const Value value = sum.Result();
+    Arithmetic::AppendValue(total.Value, value);
+    Record(std::move(total));
+    return value;
+}
+
+// The determinant of a square matrix with the block above it: by the formula
+// to order 3, along the first row from order 4 (the inverse's way), or, given
+// a line, along it. `name` leads the line.
+template <typename Arithmetic>
+typename Arithmetic::Value RecordedDeterminant(const Grid<typename Arithmetic::Value>& m, const std::string& name) {
+    RecordGrid<Arithmetic>(m, {}, false, true);
+    if (m.Rows >= 4) return ExpandedDeterminant<Arithmetic>(m, name, {}, {true, 1});
+    worked::Expansion line;
+    line.Name = name;
+    line.Lead = name + " = ";
+    const auto value = FormulaDeterminant<Arithmetic>(m, line);
+    Arithmetic::AppendValue(line.Value, value);
+    Record(std::move(line));
+    return value;
+}
+
+} // namespace tavrix::algebra

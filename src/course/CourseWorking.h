@@ -1,0 +1,78 @@
+// The working shared by the course commands and the matrix algebra built on
+// them: the Gauss–Jordan inverse beside the unit matrix and the determinant by
+// elimination, each recorded step by step, in either mode's arithmetic.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "course/RowReducer.h"
+#include "matrix/Printers.h"
+#include "port/WindowServices.h"
+#include "worked/Solution.h"
+
+namespace tavrix {
+
+inline constexpr const char* SingularLine = "Матрица вырождена: обратной матрицы нет";
+
+// A factor of a written-out product, a negative one in brackets.
+template <typename Arithmetic> worked::Factor MakeFactor(const typename Arithmetic::Value& v) {
+    worked::Factor factor;
+    Arithmetic::AppendValue(factor.Value, v);
+    factor.Bracketed = Arithmetic::IsNegative(v);
+    return factor;
+}
+
+// The working matrix of an inverse: entry(r, c) of the n by n matrix, and the
+// unit matrix beside it.
+template <typename Arithmetic, typename EntryFn> RowReducer<Arithmetic> InverseWork(int n, EntryFn&& entry) {
+    RowReducer<Arithmetic> work(Arithmetic{}, n, 2 * n, n + 1, n);
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c)
+            work.SetTyped(r, c, entry(r, c));
+    for (int r = 1; r <= n; ++r)
+        work.At(r, n + r) = typename Arithmetic::Value(1);
+    return work;
+}
+
+// Reduces the left half to the unit matrix with the working and prints the
+// inverse as the answer block, which the right half then holds; false, with
+// nothing more printed, when the matrix is singular.
+template <typename Arithmetic> bool ReduceToInverse(RowReducer<Arithmetic>& work, int n) {
+    if (static_cast<int>(work.ReduceJordan(n, true).size()) < n) return false;
+    worked::Block answer = NewBlock(n, n, 0, Arithmetic::Numbers, "Обратная матрица:");
+    answer.Result = true;
+    PrintBlock(std::move(answer),
+               [&work, n](std::string& s, int r, int c) { Arithmetic::AppendValue(s, work.At(r, n + c)); });
+    return true;
+}
+
+// The determinant of the n by n matrix entry(r, c) by elimination below the
+// diagonal: the working, then "<name> = (product of the diagonal)" with its sign.
+template <typename Arithmetic, typename EntryFn>
+typename Arithmetic::Value EliminationDeterminant(int n, EntryFn&& entry, const std::string& name) {
+    using Value = typename Arithmetic::Value;
+    RowReducer<Arithmetic> work(Arithmetic{}, n, n, 0, n);
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c)
+            work.SetTyped(r, c, entry(r, c));
+    const bool negative = work.ReduceTriangular() % 2 != 0;
+
+    worked::Expansion line;
+    line.Name = name;
+    line.Lead = name + " = ";
+    line.Negated = negative;
+    worked::Term& product = line.Terms.emplace_back();
+    Value value = work.At(1, 1);
+    product.Factors.push_back(MakeFactor<Arithmetic>(work.At(1, 1)));
+    for (int i = 2; i <= n; ++i) {
+        product.Factors.push_back(MakeFactor<Arithmetic>(work.At(i, i)));
+        value = Arithmetic::Product(value, work.At(i, i));
+    }
+    if (negative) value = Arithmetic::Negated(value);
+    Arithmetic::AppendValue(line.Value, value);
+    Record(std::move(line));
+    return value;
+}
+
+} // namespace tavrix

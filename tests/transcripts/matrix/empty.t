@@ -1,0 +1,7 @@
+# An empty entry: nothing at all.
+args: matrix
+stdin:
+
+stdout:
+stderr:
+status: 0

@@ -1,0 +1,14 @@
+# An equation not of the three forms.
+args: matrix
+stdin:
+A=
+1,2
+3,4
+B=
+1
+1
+AXX=B
+stdout:
+stderr:
+Ошибка в уравнении: ожидается AX=B, XA=B или AXB=C, где буквы — имена матриц.
+status: 1

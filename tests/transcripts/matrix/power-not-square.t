@@ -1,0 +1,15 @@
+# A power of a non-square matrix.
+args: matrix
+stdin:
+A =
+1,2,-3
+0,1,4
+B =
+1,0
+0,1
+4,2
+A^2
+stdout:
+stderr:
+Матрица должна быть квадратной, а в ней 2 строки и 3 столбца.
+status: 1
