@@ -191,15 +191,18 @@ public:
         if (beforeImage_ == nullptr || budget_ <= 0) return slip;
         const std::uint32_t* w = StepResidues(i);
         Candidate best;
-        const auto consider = [&](int p, int q, std::uint32_t a, std::uint32_t b, int j1, int j2) {
-            budget_ -= n_;
+        // The factors are a/scale and b/scale: no inverse is taken for a candidate.
+        const auto consider = [&](int p, int q, std::uint32_t a, std::uint32_t b, std::uint32_t scale, int j1, int j2) {
             const std::uint32_t* P = BeforeResidues(p);
             const std::uint32_t* Qr = q < 0 ? nullptr : BeforeResidues(q);
+            // A candidate is worth counting only while it may still agree in half the entries and beat the best.
+            const int allowed = n_ - std::max(best.Agree + 1, (n_ + 1) / 2);
             int agree = 0;
-            for (int j = 0; j < n_; ++j) {
+            for (int j = 0; j < n_ && j - agree <= allowed; ++j) {
+                --budget_;
                 std::uint32_t v = Mul(a, P[j], p_);
                 if (Qr != nullptr) v = Add(v, Mul(b, Qr[j], p_), p_);
-                if (v == w[j]) ++agree;
+                if (v == Mul(scale, w[j], p_)) ++agree;
             }
             if (agree > best.Agree) best = {p, q, j1, j2, agree};
         };
@@ -209,7 +212,7 @@ public:
             for (int j = 0; j < n_ && tried < InformativeColumns; ++j) {
                 if (P[j] == 0 || w[j] == 0) continue;
                 ++tried;
-                consider(p, -1, Mul(w[j], Inverse(P[j], p_), p_), 0, j, -1);
+                consider(p, -1, w[j], 0, P[j], j, -1);
             }
         };
         const auto pairs = [&](int p, int q) {
@@ -224,10 +227,10 @@ public:
                     const int j1 = columns[x], j2 = columns[y];
                     const std::uint32_t det = Sub(Mul(P[j1], Qr[j2], p_), Mul(P[j2], Qr[j1], p_), p_);
                     if (det == 0) continue;
-                    const std::uint32_t inv = Inverse(det, p_);
-                    const std::uint32_t a = Mul(Sub(Mul(w[j1], Qr[j2], p_), Mul(w[j2], Qr[j1], p_), p_), inv, p_);
-                    const std::uint32_t b = Mul(Sub(Mul(P[j1], w[j2], p_), Mul(P[j2], w[j1], p_), p_), inv, p_);
-                    if (a != 0 && b != 0) consider(p, q, a, b, j1, j2);
+                    const std::uint32_t a = Sub(Mul(w[j1], Qr[j2], p_), Mul(w[j2], Qr[j1], p_), p_);
+                    const std::uint32_t b = Sub(Mul(P[j1], w[j2], p_), Mul(P[j2], w[j1], p_), p_);
+                    --budget_;
+                    if (a != 0 && b != 0) consider(p, q, a, b, det, j1, j2);
                 }
         };
         // The row's own position first: of candidates that agree equally, the one that keeps it is likelier.
@@ -425,7 +428,7 @@ ChainVerdict CheckExactChain(const TypedChain& chain) {
 
     ChainVerdict verdict;
     // The search for the likeliest combinations of wrong rows is bounded over the run, so that no entry takes a second.
-    long long budget = 30'000'000;
+    long long budget = 10'000'000;
     std::vector<std::optional<Residues>> images;
     for (const ExactMatrix& m : matrices)
         images.push_back(Image(m, Primes[0]));

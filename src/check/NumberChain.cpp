@@ -160,11 +160,13 @@ public:
             int Agree = 0;
         } best;
         const auto consider = [&](int p, int q, double a, double b) {
-            budget_ -= n_;
             if (!std::isfinite(a) || !std::isfinite(b)) return;
+            const int allowed = n_ - std::max(best.Agree + 1, (n_ + 1) / 2);
             int agree = 0;
-            for (int j = 0; j < n_; ++j)
+            for (int j = 0; j < n_ && j - agree <= allowed; ++j) {
+                --budget_;
                 if (Agrees(i, j, Combination(p, q, a, b, j))) ++agree;
+            }
             if (agree > best.Agree) best = {p, q, a, b, agree};
         };
         const auto singles = [&](int p) {
@@ -311,7 +313,7 @@ ChainVerdict CheckNumberChain(const TypedChain& chain) {
         answer.push_back(RoundedEntry(value));
 
     ChainVerdict verdict;
-    long long budget = 30'000'000;
+    long long budget = 10'000'000;
     std::vector<int> ranks;
     for (const NumberMatrix& m : matrices)
         ranks.push_back(RoundedRank(m));
