@@ -41,16 +41,17 @@ double Largest(const NumberMatrix& m) {
     return largest;
 }
 
-// The rank by elimination with the largest remaining entry as pivot; an entry
-// counts as zero within what the rounding of the matrix's entries can make of it.
-int RoundedRank(const NumberMatrix& m) {
+// The rank by elimination with the largest remaining entry as pivot. An entry
+// counts as zero below 1E-12 of the largest one, or, when `withinRounding`,
+// also within what the rounding of the entries can make of it.
+int RoundedRank(const NumberMatrix& m, bool withinRounding) {
     std::vector<double> a;
     double halfUnit = 0;
     for (const RoundedNumber& v : m.Entries) {
         a.push_back(v.Value);
         halfUnit = std::max(halfUnit, v.HalfUnit);
     }
-    const double threshold = std::max(1E-12 * Largest(m), halfUnit * (m.Rows + m.Columns));
+    const double threshold = std::max(1E-12 * Largest(m), withinRounding ? 2 * halfUnit : 0.0);
     const auto at = [&](int r, int c) -> double& {
         return a[static_cast<std::size_t>(r) * static_cast<std::size_t>(m.Columns) + static_cast<std::size_t>(c)];
     };
@@ -314,16 +315,21 @@ ChainVerdict CheckNumberChain(const TypedChain& chain) {
 
     ChainVerdict verdict;
     long long budget = 10'000'000;
-    std::vector<int> ranks;
-    for (const NumberMatrix& m : matrices)
-        ranks.push_back(RoundedRank(m));
+    // A rank falls when the step's is below the least the matrix before it may
+    // have within its rounding: a row that was a multiple of another only up to
+    // the rounding may become zero.
+    std::vector<int> ranks, leastRanks;
+    for (const NumberMatrix& m : matrices) {
+        ranks.push_back(RoundedRank(m, false));
+        leastRanks.push_back(RoundedRank(m, true));
+    }
     for (std::size_t k = 1; k < matrices.size(); ++k) {
         StepCheck check(matrices[k - 1], matrices[k], chain.Matrices[k], budget);
         StepVerdict& result = verdict.Steps.emplace_back();
         for (int i = 0; i < matrices[k].Rows; ++i)
             if (!check.RowFits(i)) result.Rows.push_back(check.Explain(i));
-        if (ranks[k] < ranks[k - 1]) {
-            result.RankBefore = ranks[k - 1];
+        if (ranks[k] < leastRanks[k - 1]) {
+            result.RankBefore = leastRanks[k - 1];
             result.RankAfter = ranks[k];
         }
     }
@@ -360,7 +366,7 @@ ChainVerdict CheckNumberChain(const TypedChain& chain) {
         for (int r = 0; r < task.Rows; ++r)
             for (int j = 0; j < n; ++j)
                 coefficients.Entries.push_back(task.At(r, j));
-        const int rank = RoundedRank(coefficients);
+        const int rank = RoundedRank(coefficients, false);
         result.Kind = ranks[0] > rank ? SystemKind::None : rank < n ? SystemKind::Infinite : SystemKind::Unique;
     }
     return verdict;
