@@ -6,6 +6,7 @@
 
 #include "Parsing/ExpressionCommand.h"
 #include "algebra/AlgebraCommands.h"
+#include "check/CheckCommand.h"
 #include "course/CourseCommands.h"
 #include "solvers/Commands.h"
 
@@ -67,6 +68,14 @@ const auto Commands = std::to_array<CommandEntry>({
      "Раскладывает определитель порядка от 1 до 6 по строке или столбцу с наибольшим числом нулей (или по "
      "указанной последней строкой «по строке i» / «по столбцу j»), дополнения — до порядка 3 и 2.",
      true, false, RunDeterminantByExpansionCommand},
+    {"CheckWorking1", "&Проверить решение", "Ctrl+Shift+H", "", "", "", "check",
+     "check a hand-written chain of matrices step by step, and its answer",
+     "Проверяет решение, написанное вручную: матрицы задания и каждого шага через пустую строку или строку «~», "
+     "после них можно дать ответ (x1 = 1, x2 = 2). Каждая строка шага должна быть a·(строка p) + b·(строка q) "
+     "предыдущей матрицы, a ≠ 0, и ранг не должен уменьшиться; о неверном шаге сказано, какая строка и какой "
+     "элемент неверны и каким он должен быть. Пример: <code>1,2,3</code> / <code>3,4,5</code> / <code>~</code> / "
+     "<code>1,2,3</code> / <code>0,-2,-4</code> даёт «Шаг 1: верно».",
+     true, true, RunCheckCommand},
 });
 
 // The tool bar keeps its own order: the two system solvers first.
