@@ -52,7 +52,7 @@ const auto Commands = std::to_array<CommandEntry>({
      "Решает систему от 1 до 29 неизвестных с квадратной матрицей: обратная матрица с ходом решения, затем "
      "каждое неизвестное как строка обратной матрицы, умноженная на столбец правых частей.",
      true, false, RunMatrixMethodCommand},
-    {"MatrixAlgebra1", "Действия с &матрицами", "Ctrl+Shift+E", "", "", "", "matrix",
+    {"MatrixAlgebra1", "&Действия с матрицами", "Ctrl+Shift+E", "", "", "", "matrix",
      "named matrices and an expression (sums, products, ^T, ^n, ^-1, det) or a matrix equation AX=B, XA=B, AXB=C",
      "Вычисляет выражение с именованными матрицами (строка «A =», затем строки матрицы): суммы, произведения, "
      "числа, ^T, степени ^n, обратную ^-1, det(...) и единичную матрицу E; или решает уравнение AX=B, XA=B, "
@@ -68,7 +68,7 @@ const auto Commands = std::to_array<CommandEntry>({
      "Раскладывает определитель порядка от 1 до 6 по строке или столбцу с наибольшим числом нулей (или по "
      "указанной последней строкой «по строке i» / «по столбцу j»), дополнения — до порядка 3 и 2.",
      true, false, RunDeterminantByExpansionCommand},
-    {"CheckWorking1", "&Проверить решение", "Ctrl+Shift+H", "", "", "", "check",
+    {"CheckWorking1", "Проверить ре&шение", "Ctrl+Shift+H", "", "", "", "check",
      "check a hand-written chain of matrices step by step, and its answer",
      "Проверяет решение, написанное вручную: матрицы задания и каждого шага через пустую строку или строку «~», "
      "после них можно дать ответ (x1 = 1, x2 = 2). Каждая строка шага должна быть a·(строка p) + b·(строка q) "

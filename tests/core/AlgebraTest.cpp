@@ -1,11 +1,14 @@
 // The matrix algebra commands against references computed here by other
 // methods: random integer and fraction matrices of every allowed size, exact
 // in fraction mode and to 1E-9 in number mode; equations built from a known X.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cmath>
+#include <locale>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,17 @@
 
 namespace tavrix {
 namespace {
+
+// A number as the result field writes it, read whatever the C library's locale:
+// the tests also run where its decimal separator is the comma.
+double PrintedNumber(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    double value = 0;
+    in >> value;
+    return value;
+}
 
 using boost::multiprecision::cpp_int;
 using Rational = boost::multiprecision::cpp_rational;
@@ -137,7 +151,7 @@ void ExpectBlock(const test::Outcome& run, const std::string& heading, const Mat
                 EXPECT_EQ(block[r][c], Text(expected[r][c])) << what << " at " << r + 1 << "," << c + 1;
             } else {
                 const double want = expected[r][c].convert_to<double>();
-                EXPECT_NEAR(std::stod(block[r][c]), want, 1E-9 * std::max(1.0, std::fabs(want)))
+                EXPECT_NEAR(PrintedNumber(block[r][c]), want, 1E-9 * std::max(1.0, std::fabs(want)))
                     << what << " at " << r + 1 << "," << c + 1;
             }
         }
@@ -211,7 +225,7 @@ TEST(AlgebraProperty, InversesAgainstTheAdjugate) {
                     if (fractions) {
                         EXPECT_EQ(value, Text(inverse[0][0]));
                     } else {
-                        EXPECT_NEAR(std::stod(value), inverse[0][0].convert_to<double>(), 1E-15);
+                        EXPECT_NEAR(PrintedNumber(value), inverse[0][0].convert_to<double>(), 1E-15);
                     }
                 } else if (n <= 4) {
                     ExpectBlock(RunCommand(RunInverseByComplementsCommand, Rows(a), fractions),
@@ -252,8 +266,8 @@ TEST(AlgebraProperty, DeterminantsAgainstLaplace) {
                     EXPECT_EQ(got, want) << Rows(a);
                 } else {
                     const double d = det.convert_to<double>();
-                    EXPECT_NEAR(std::stod(value), d, 1E-9 * std::max(1.0, std::fabs(d))) << Rows(a);
-                    EXPECT_NEAR(std::stod(got), d, 1E-9 * std::max(1.0, std::fabs(d))) << Rows(a);
+                    EXPECT_NEAR(PrintedNumber(value), d, 1E-9 * std::max(1.0, std::fabs(d))) << Rows(a);
+                    EXPECT_NEAR(PrintedNumber(got), d, 1E-9 * std::max(1.0, std::fabs(d))) << Rows(a);
                 }
                 if (n <= 4 && det == 0) {
                     const auto inverse = RunCommand(RunInverseByComplementsCommand, Rows(a), fractions);

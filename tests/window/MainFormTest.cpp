@@ -126,14 +126,16 @@ private slots:
         QTest::newRow("expression") << &Expression << "2*3";
     }
 
-    // The «Решить» menu: the four commands, a separator, then the five of the course.
+    // The «Решить» menu: the four commands, then behind separators the five of
+    // the course, the three of matrix algebra and the check of a working.
     void solveMenuOrder() {
         Window window;
         QStringList names;
         for (QAction* action : window.Find<QMenu>("N4")->actions())
             names << (action->isSeparator() ? QString("-") : action->objectName());
         QCOMPARE(names, QStringList({"N5", "N6", "N7", "N8", "-", "InverseMatrix1", "DetAnyOrder1", "Rank1",
-                                     "Investigation1", "MatrixMethod1"}));
+                                     "Investigation1", "MatrixMethod1", "-", "MatrixAlgebra1",
+                                     "InverseByComplements1", "DetByExpansion1", "-", "CheckWorking1"}));
     }
 
     // The course commands by menu and by shortcut, in the mode selected.
