@@ -2,6 +2,9 @@
 // every step of such a chain is right, and one slip put into a random step is
 // found in that step first, with its row and the entry's right value.
 #include <gtest/gtest.h>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cmath>
@@ -27,11 +30,13 @@ std::string Text(const Rational& v) {
     return s;
 }
 
-// Two decimals, as a student rounds by hand.
+// Two decimals, as a student rounds by hand, with the point whatever the C
+// library's locale (the tests also run where it writes the comma).
 std::string Rounded(const Rational& v) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(v));
-    std::string s = buffer;
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << std::fixed << std::setprecision(2) << static_cast<double>(v);
+    const std::string s = out.str();
     return s == "-0.00" ? "0.00" : s;
 }
 
