@@ -9,7 +9,10 @@ namespace tavrix::worked {
 
 namespace {
 
+// cmap gives the PDF's Cyrillic letters their Unicode names, so that they can
+// be searched and copied.
 constexpr std::string_view Preamble = "\\documentclass[12pt]{article}\n"
+                                      "\\usepackage{cmap}\n"
                                       "\\usepackage[T2A]{fontenc}\n"
                                       "\\usepackage[utf8]{inputenc}\n"
                                       "\\usepackage[russian]{babel}\n"
