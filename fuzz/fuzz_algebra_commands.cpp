@@ -1,9 +1,10 @@
-// The three matrix algebra commands end to end in both modes on arbitrary entry text.
+// The matrix algebra commands and the check of a working, end to end in both modes on arbitrary entry text.
 #include <cstdint>
 #include <string>
 
 #include "FuzzGuard.h"
 #include "algebra/AlgebraCommands.h"
+#include "check/CheckCommand.h"
 #include "platform/Locale.h"
 #include "port/ResultField.h"
 
@@ -17,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tavrix::DecimalSeparator = (choice & 16) != 0 ? ',' : '.';
     tavrix::ScopedWindowServices bound(field);
     void (*const commands[])() = {tavrix::RunMatrixAlgebraCommand, tavrix::RunInverseByComplementsCommand,
-                                  tavrix::RunDeterminantByExpansionCommand, tavrix::RunMatrixAlgebraCommand};
+                                  tavrix::RunDeterminantByExpansionCommand, tavrix::RunCheckCommand};
     tavrix::fuzz::Guarded(commands[choice & 3]);
     return 0;
 }

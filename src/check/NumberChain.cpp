@@ -11,6 +11,7 @@
 #include "check/ChainCheck.h"
 #include "check/EntryReading.h"
 #include "matrix/FormatFixed.h"
+#include "platform/Extended.h"
 
 namespace tavrix {
 
@@ -346,20 +347,25 @@ ChainVerdict CheckNumberChain(const TypedChain& chain) {
         result.Given = true;
         result.Right = true;
         for (int r = 0; r < task.Rows && result.Right; ++r) {
-            long double left = 0, allowed = task.At(r, n).HalfUnit, size = std::fabs(task.At(r, n).Value);
+            // The left side in extended precision, checked as every number-mode sum
+            // is: a side past the Double range is the platform's overflow, not INF.
+            Extended left = 0;
+            double allowed = task.At(r, n).HalfUnit, size = std::fabs(task.At(r, n).Value);
             for (int j = 0; j < n; ++j) {
                 const RoundedNumber& a = task.At(r, j);
                 const RoundedNumber& x = answer[static_cast<std::size_t>(j)];
-                left += static_cast<long double>(a.Value) * x.Value;
+                const Extended product = ExtMul(a.Value, x.Value);
+                left = ExtAdd(left, product);
                 allowed += std::fabs(a.Value) * x.HalfUnit + std::fabs(x.Value) * a.HalfUnit + a.HalfUnit * x.HalfUnit;
-                size += std::fabs(static_cast<long double>(a.Value) * x.Value);
+                size += std::fabs(RoundToDouble(product));
             }
-            const long double right = task.At(r, n).Value;
-            if (!(std::fabs(left - right) <= allowed + 1E-12L * size)) {
+            const double leftValue = RoundToDouble(left);
+            const double right = task.At(r, n).Value;
+            if (!(std::fabs(leftValue - right) <= allowed + 1E-12 * size)) {
                 result.Right = false;
                 result.Equation = r + 1;
-                result.LeftSide = ValueText(static_cast<double>(left), 0);
-                result.RightSide = ValueText(static_cast<double>(right), 0);
+                result.LeftSide = ValueText(leftValue, 0);
+                result.RightSide = ValueText(right, 0);
             }
         }
         NumberMatrix coefficients{task.Rows, n, {}};

@@ -12,6 +12,7 @@
 #include "Parsing/Parsing.h"
 #include "Parsing/RXTConst.h"
 #include "algebra/AlgebraCommands.h"
+#include "check/CheckCommand.h"
 #include "course/CourseCommands.h"
 
 namespace tavrix {
@@ -408,6 +409,10 @@ TEST(FaultTable, CourseCommandsInNumberMode) {
         {RunDeterminantByExpansionCommand, "1E300,1\r\n1,1E300", "Floating point overflow."},
         {RunDeterminantByExpansionCommand, "5E-324,0\r\n0,5E-324",
          "Det = 4.94065645841247E-324*4.94065645841247E-324 = 0"},
+        // An answer substituted past the Double range is the platform's overflow, never INF.
+        {RunCheckCommand, "1E300,1,2\r\n1,1,1\r\n\r\n1E300,1,2\r\n0,1,1\r\nx1=1E300, x2=1", "Floating point overflow."},
+        {RunCheckCommand, "5E-324,1\r\n1,1\r\n~\r\n1,1\r\n5E-324,1",
+         "Итог: все шаги верны, но последняя матрица ещё не ступенчатая"},
     };
     for (const auto& row : rows) {
         const test::Outcome run = test::RunCommand(row.Command, row.Entry, false);
