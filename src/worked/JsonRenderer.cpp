@@ -1,8 +1,8 @@
 // The worked solution of a run as one JSON object.
 #include <charconv>
 
+#include "platform/Utf8.h"
 #include "worked/Renderers.h"
-#include "worked/Utf8Walk.h"
 
 namespace tavrix::worked {
 
@@ -193,7 +193,7 @@ void AppendJsonString(std::string& out, std::string_view text) {
             out += "\\t";
             break;
         default:
-            if (code == Malformed) {
+            if (code == MalformedCodePoint) {
                 AppendUtf8(out, 0xFFFD);
             } else if (code < 0x20) {
                 static constexpr char Hex[] = "0123456789abcdef";

@@ -2,8 +2,8 @@
 // before the right part, stacked fractions, row notes beside their rows.
 #include <charconv>
 
+#include "platform/Utf8.h"
 #include "worked/Renderers.h"
-#include "worked/Utf8Walk.h"
 
 namespace tavrix::worked {
 
