@@ -253,7 +253,7 @@ typename Arithmetic::Value Complement(const Grid<typename Arithmetic::Value>& m,
         minorValue = ExpandedDeterminant<Arithmetic>(minor, minorName, minorName + ".", {});
         line.Terms.push_back({0, {MakeFactor<Arithmetic>(minorValue)}});
     }
-    const Value value = negated ? Arithmetic::Negated(minorValue) : minorValue;
+    Value value = negated ? Arithmetic::Negated(minorValue) : minorValue;
     if (line.Terms.size() == 1 && line.Terms[0].Factors.size() == 1) {
         // One number: its own brackets are those of the sign, and without a
         // sign it is the value itself, written once.
@@ -315,7 +315,7 @@ typename Arithmetic::Value ExpandedDeterminant(const Grid<typename Arithmetic::V
         term.Factors = {MakeFactor<Arithmetic>(m.At(i, j)), MakeFactor<Arithmetic>(complement)};
         sum.Add(Arithmetic::Product(m.At(i, j), complement));
     }
-    const Value value = sum.Result();
+    Value value = sum.Result();
     Arithmetic::AppendValue(total.Value, value);
     Record(std::move(total));
     return value;
@@ -331,7 +331,7 @@ typename Arithmetic::Value RecordedDeterminant(const Grid<typename Arithmetic::V
     worked::Expansion line;
     line.Name = name;
     line.Lead = name + " = ";
-    const auto value = FormulaDeterminant<Arithmetic>(m, line);
+    auto value = FormulaDeterminant<Arithmetic>(m, line);
     Arithmetic::AppendValue(line.Value, value);
     Record(std::move(line));
     return value;

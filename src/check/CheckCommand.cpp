@@ -14,11 +14,11 @@ namespace tavrix {
 
 namespace {
 
-void Message(std::string text) {
+void Message(const std::string& text) {
     RecordLine(worked::LineKind::Message, text);
 }
 
-void Verdict(std::string text) {
+void Verdict(const std::string& text) {
     RecordLine(worked::LineKind::Verdict, text);
 }
 

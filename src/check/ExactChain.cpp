@@ -430,6 +430,7 @@ ChainVerdict CheckExactChain(const TypedChain& chain) {
     // The search for the likeliest combinations of wrong rows is bounded over the run, so that no entry takes a second.
     long long budget = 10'000'000;
     std::vector<std::optional<Residues>> images;
+    images.reserve(matrices.size());
     for (const ExactMatrix& m : matrices)
         images.push_back(Image(m, Primes[0]));
     std::vector<std::optional<int>> exactRanks(matrices.size());

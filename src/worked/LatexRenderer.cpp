@@ -265,8 +265,6 @@ void AppendLine(std::string& out, const Line& line) {
     }
     switch (line.Kind) {
     case LineKind::Heading:
-        out += "\\textbf{";
-        break;
     case LineKind::Verdict:
         out += "\\textbf{";
         break;

@@ -1,6 +1,7 @@
 // The result field's text of each item of the worked solution.
 #include "worked/TextRenderer.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace tavrix::worked {
@@ -14,6 +15,8 @@ void AppendNumber(std::string& out, int value) {
 }
 
 void AppendBlock(std::string& s, const Block& block) {
+    s.reserve(s.size() + block.Heading.size() + block.Cells.size() +
+              static_cast<std::size_t>(block.Rows) * (static_cast<std::size_t>(block.Columns) * 3 + 8));
     s += block.Heading;
     for (int r = 1; r <= block.Rows; ++r) {
         s += "\r\n";
@@ -78,12 +81,30 @@ void AppendNoteText(std::string& out, const RowNote& note) {
     }
 }
 
+// A block of the largest Gauss run writes some 26,000 rows of 30 entries: each
+// row is sized once and copied entry by entry, without a check per append.
 void AppendRowText(std::string& out, const Block& block, int r) {
+    constexpr std::string_view Separator = " , ";
+    constexpr std::string_view Bar = " | ";
+    const std::size_t first = static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(block.Columns);
+    const std::size_t begin = first == 0 ? 0 : block.Ends[first - 1];
+    const std::size_t end = block.Ends[first + static_cast<std::size_t>(block.Columns) - 1];
+    std::size_t length = end - begin + static_cast<std::size_t>(block.Columns) * Separator.size();
+    if (block.Bar != 0) {
+        length += Bar.size();
+        if (block.BareRightPart) length -= static_cast<std::size_t>(block.Columns - block.Bar + 1) * Separator.size();
+    }
+    const std::size_t at = out.size();
+    out.resize(at + length);
+    char* p = out.data() + at;
+    std::size_t cell = begin;
     for (int c = 1; c <= block.Columns; ++c) {
-        const bool right = block.Bar != 0 && c >= block.Bar;
-        if (c == block.Bar) out += " | ";
-        out += block.Text(r, c);
-        if (!(right && block.BareRightPart)) out += " , ";
+        if (c == block.Bar) p = std::copy(Bar.begin(), Bar.end(), p);
+        const std::size_t cellEnd = block.Ends[first + static_cast<std::size_t>(c - 1)];
+        p = std::copy(block.Cells.data() + cell, block.Cells.data() + cellEnd, p);
+        cell = cellEnd;
+        if (!(block.BareRightPart && block.Bar != 0 && c >= block.Bar))
+            p = std::copy(Separator.begin(), Separator.end(), p);
     }
     if (const RowNote* note = block.Note(r)) AppendNoteText(out, *note);
 }
