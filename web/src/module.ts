@@ -41,7 +41,9 @@ export interface RunJson {
     command: string;
     mode: 'fractions' | 'numbers';
     replaced: boolean; // the command emptied or replaced the field before appending
-    items: Item[];
+    // The worked solution's items, read when first asked for: «Текст» never
+    // needs the largest runs' hundreds of thousands of entries as objects.
+    items: () => Item[];
     text: string; // the appended lines, each followed by LF
     error: string | null; // the error box's text when the command failed
 }
@@ -62,9 +64,19 @@ export class Tavrix {
     }
 
     run(command: string, mode: 'fractions' | 'numbers', radix: string, entry: string): RunJson {
-        const answer = this.request({ op: 'run', command, mode, radix, entry }) as RunJson & { error: unknown };
-        if (answer.command === undefined) throw new Error(`unknown command ${command}`);
-        return answer;
+        const json = this.answer({ op: 'run', command, mode, radix, entry });
+        // The object's fields come in their order: version, command, mode,
+        // replaced; items; text, error. Every quote inside a JSON string is
+        // escaped, so the last ',"text":' is the run's own (line items have
+        // theirs before it).
+        const items = json.indexOf(',"items":');
+        const text = json.lastIndexOf(',"text":');
+        if (items < 0 || text < items) throw new Error(`unknown command ${command}`);
+        const head = JSON.parse(json.slice(0, items) + '}') as Omit<RunJson, 'items' | 'text' | 'error'>;
+        const tail = JSON.parse('{' + json.slice(text + 1)) as Pick<RunJson, 'text' | 'error'>;
+        const itemsJson = json.slice(items + ',"items":'.length, text);
+        let read: Item[] | undefined;
+        return { ...head, ...tail, items: () => (read ??= JSON.parse(itemsJson) as Item[]) };
     }
 
     texts(): Texts {
@@ -82,6 +94,10 @@ export class Tavrix {
     }
 
     private request(request: Record<string, string>): unknown {
+        return JSON.parse(this.answer(request));
+    }
+
+    private answer(request: Record<string, string>): string {
         const m = this.module;
         const bytes = encoder.encode(JSON.stringify(request));
         const pointer = m._malloc(Math.max(bytes.length, 1));
@@ -90,7 +106,7 @@ export class Tavrix {
             const answer = m._tavrix_request(pointer, bytes.length);
             // The heap may have grown during the request: read the current view.
             const heap = m.HEAPU8;
-            return JSON.parse(decode(heap.subarray(answer, heap.indexOf(0, answer))));
+            return decode(heap.subarray(answer, heap.indexOf(0, answer)));
         } finally {
             m._free(pointer);
         }

@@ -14,14 +14,15 @@ export class ResultField {
     private value: string;
     private hasLines: boolean;
     // The items of each run that the field holds, in order.
-    private runs: Item[][];
+    private runs: (() => Item[])[];
     private readonly typeset: TypesetView;
 
     constructor(private readonly area: HTMLTextAreaElement, private readonly region: HTMLElement,
         startText: string, private view: View) {
         this.value = startText;
         this.hasLines = startText !== '';
-        this.runs = this.hasLines ? [[{ type: 'line', kind: 'text', text: startText }]] : [];
+        const start: Item[] = [{ type: 'line', kind: 'text', text: startText }];
+        this.runs = this.hasLines ? [() => start] : [];
         this.typeset = new TypesetView(region);
         this.show();
     }
@@ -65,7 +66,7 @@ export class ResultField {
             this.area.value = this.value;
             this.showLastLine();
         } else {
-            this.typeset.append(run.items);
+            this.typeset.append(run.items());
         }
     }
 
@@ -85,7 +86,7 @@ export class ResultField {
         } else {
             this.area.value = '';
             this.typeset.clear();
-            for (const items of this.runs) this.typeset.append(items);
+            for (const items of this.runs) this.typeset.append(items());
         }
     }
 
