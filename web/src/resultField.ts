@@ -24,7 +24,7 @@ export class ResultField {
         const start: Item[] = [{ type: 'line', kind: 'text', text: startText }];
         this.runs = this.hasLines ? [() => start] : [];
         this.typeset = new TypesetView(region);
-        this.show();
+        this.show(false);
     }
 
     clear(): void {
@@ -76,17 +76,19 @@ export class ResultField {
         this.show();
     }
 
-    private show(): void {
+    // Lays out the view chosen from the field; `scroll` false leaves it at its
+    // start (the page's first view, which then needs no layout before it is shown).
+    private show(scroll = true): void {
         this.area.hidden = this.view !== 'text';
         this.region.hidden = this.view !== 'formulas';
         if (this.view === 'text') {
             this.area.value = this.value;
             this.typeset.clear();
-            this.showLastLine();
+            if (scroll) this.showLastLine();
         } else {
             this.area.value = '';
             this.typeset.clear();
-            for (const items of this.runs) this.typeset.append(items());
+            for (const items of this.runs) this.typeset.append(items(), scroll);
         }
     }
 

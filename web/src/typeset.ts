@@ -240,8 +240,10 @@ export class TypesetView {
         this.region.replaceChildren();
     }
 
-    // Appends the items of one run, then shows the newest from its left edge.
-    append(items: Item[]): void {
+    // Appends the items of one run, then shows the newest from its left edge
+    // (`scroll` false: where the view stands, as at the start, which then
+    // costs no layout before the page is first shown).
+    append(items: Item[], scroll = true): void {
         const lazy = entries(items) > EagerEntries;
         const fragment = document.createDocumentFragment();
         const placed: HTMLElement[] = [];
@@ -265,6 +267,7 @@ export class TypesetView {
             }
             for (const element of placed) if (this.pending.has(element)) this.observer.observe(element);
         }
+        if (!scroll) return;
         this.region.scrollTop = this.region.scrollHeight;
         this.region.scrollLeft = 0;
     }
