@@ -51,8 +51,21 @@ function value(cell: Cell): MathMLElement {
     return m('mrow', sign, m('mfrac', number(num.slice(1)), number(den)));
 }
 
+// A bracket close to what it encloses; stretched only around a fraction: a
+// stretchy one takes the font's next larger size for a number, which stands
+// well apart from it.
+function bracket(text: string, stretchy = false): MathMLElement {
+    const b = op(text);
+    b.setAttribute('stretchy', String(stretchy));
+    b.setAttribute('lspace', '0');
+    b.setAttribute('rspace', '0');
+    return b;
+}
+
 function factor(cell: Cell, bracketed: boolean): MathMLElement {
-    return bracketed && isNegative(cell) ? m('mrow', op('('), value(cell), op(')')) : value(cell);
+    if (!bracketed || !isNegative(cell)) return value(cell);
+    const fraction = typeof cell !== 'string';
+    return m('mrow', bracket('(', fraction), value(cell), bracket(')', fraction));
 }
 
 // "X[1]" as X with the subscript 1, "Det" (or no name) as Δ, anything else as text.
@@ -186,7 +199,7 @@ function expansionElement(expansion: ExpansionItem): HTMLElement {
             sum.append(factor(f, t > 0 || i > 0 || expansion.negated));
         });
     });
-    if (expansion.negated) row.append(op(Minus), op('('), sum, op(')'));
+    if (expansion.negated) row.append(op(Minus), bracket('(', true), sum, bracket(')', true));
     else row.append(sum);
     row.append(op('='), value(expansion.value));
     const math = m('math', row);
