@@ -1,8 +1,10 @@
-// The browser page's three figures, in Debian's headless Chromium:
-//  - the 29-unknown Gauss run in number mode, from the key press to the frame
-//    that shows the last line, against putting the same text, prepared
-//    beforehand (the page's own output), into the same result field and
-//    scrolling to its last line as the page does (goal <= 1.2);
+// The browser page's four figures, in Debian's headless Chromium:
+//  - the 29-unknown Gauss run in number mode in «Текст», from the key press to
+//    the frame that shows the last line, against putting the same text,
+//    prepared beforehand (the page's own output), into the same result field
+//    and scrolling to its last line as the page does (goal <= 1.2);
+//  - the same run in «Формулы», from the key press to the frame that shows
+//    the last block, against the same run in «Текст» (goal <= 1.5);
 //  - the compressed transfer size of everything a first visit loads, the
 //    service worker's offline copy included (goal <= 250 KB);
 //  - navigation to a page ready for input, against a page that loads the same
@@ -113,8 +115,22 @@ try {
     }, `(${shown})`);
     const runTimes = [];
     const floorRunTimes = [];
+    const typesetTimes = [];
     let text = '';
+    let blocks = 0;
     for (let i = 0; i < Rounds; ++i) {
+        // «Формулы» first: its last block built and shown.
+        await page.getByRole('radio', { name: 'Формулы' }).check();
+        await page.getByRole('button', { name: 'Очистить результаты' }).click();
+        await page.getByRole('textbox', { name: 'Ввод задачи' }).focus();
+        await page.keyboard.press('Control+G');
+        typesetTimes.push(await page.evaluate(() => window.tavrixRun));
+        blocks = await page.evaluate(() => {
+            const all = document.querySelectorAll('#typeset .tv-block');
+            if (all[all.length - 1].querySelector('math') === null) throw new Error('the last block is not shown');
+            return all.length;
+        });
+        await page.getByRole('radio', { name: 'Текст' }).check();
         await page.getByRole('button', { name: 'Очистить результаты' }).click();
         await page.getByRole('textbox', { name: 'Ввод задачи' }).focus();
         await page.keyboard.press('Control+G');
@@ -134,12 +150,15 @@ try {
             return performance.now() - started;
         }, text));
     }
-    console.log(`29-unknown Gauss, number mode: ${(text.length / 1e6).toFixed(1)} MB of text; ` +
-        `median ${median(runTimes).toFixed(0)} ms, the prepared text ${median(floorRunTimes).toFixed(0)} ms`);
+    console.log(`29-unknown Gauss, number mode: ${(text.length / 1e6).toFixed(1)} MB of text, ${blocks} blocks; ` +
+        `median ${median(runTimes).toFixed(0)} ms, the prepared text ${median(floorRunTimes).toFixed(0)} ms, ` +
+        `as formulas ${median(typesetTimes).toFixed(0)} ms`);
     console.log(`ready for input: median ${median(pageTimes).toFixed(0)} ms, ` +
         `the module alone ${median(floorTimes).toFixed(0)} ms`);
     console.log('');
     figure('web Gauss 29 number mode, key press to last line shown', median(runTimes) / median(floorRunTimes), 1.2);
+    figure('web Gauss 29 number mode as formulas, key press to last block shown, against the text',
+        median(typesetTimes) / median(runTimes), 1.5);
     figure('web first visit transfer', first.bytes / 1024, 250, 'KB');
     figure('web navigation to ready for input', median(pageTimes) / median(floorTimes), 1.3);
 } finally {

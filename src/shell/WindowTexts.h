@@ -20,6 +20,7 @@ inline constexpr std::string_view HelpMenuCaption = "&Помощь";
 
 inline constexpr MenuText PrintItem{"&Печать", "Ctrl+P"};
 inline constexpr MenuText SavePdfItem{"&Сохранить в PDF…", "Ctrl+Shift+S"};
+// Writes the worked solution of everything in the result field as a LaTeX document.
 inline constexpr MenuText SaveLatexItem{"Сохранить в &LaTeX…", "Ctrl+Shift+L"};
 inline constexpr MenuText ExitItem{"&Выход", ""};
 inline constexpr MenuText HelpTopicsItem{"&Справка", "F1"};
@@ -35,6 +36,11 @@ inline constexpr std::string_view ModeGroupName = "Режим";
 inline constexpr std::string_view NumbersCaption = "Числа";
 inline constexpr std::string_view FractionsCaption = "Дроби";
 inline constexpr std::string_view ResultFieldName = "Результаты";
+// The page shows the result field as typeset formulas or as the field's text.
+inline constexpr std::string_view ViewGroupCaption = " Вид ";
+inline constexpr std::string_view ViewGroupName = "Вид";
+inline constexpr std::string_view FormulasCaption = "Формулы";
+inline constexpr std::string_view TextCaption = "Текст";
 // What the result field holds at start.
 inline constexpr std::string_view ResultFieldStartText = "Результат";
 inline constexpr std::string_view StatusBarName = "Строка состояния";

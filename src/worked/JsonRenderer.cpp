@@ -169,10 +169,17 @@ void AppendExpansion(std::string& out, const Expansion& expansion) {
 void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
     for (std::size_t i = 0; i < text.size();) {
-        const unsigned char byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\') {
-            out += static_cast<char>(byte);
-            ++i;
+        // Printable ASCII is copied a run at a time: the largest runs write
+        // megabytes of digits.
+        std::size_t plain = i;
+        while (plain < text.size()) {
+            const unsigned char byte = static_cast<unsigned char>(text[plain]);
+            if (byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\') break;
+            ++plain;
+        }
+        if (plain > i) {
+            out.append(text.substr(i, plain - i));
+            i = plain;
             continue;
         }
         const char32_t code = NextCodePoint(text, i);
@@ -209,7 +216,10 @@ void AppendJsonString(std::string& out, std::string_view text) {
 }
 
 std::string RenderJson(const Solution& solution, const RunFacts& run) {
-    std::string out = "{\"version\":";
+    // The items take about as many bytes as the text: one allocation for both, near enough.
+    std::string out;
+    out.reserve(2 * run.Text.size() + 256);
+    out += "{\"version\":";
     AppendNumber(out, JsonVersion);
     out += ",\"command\":";
     AppendJsonString(out, run.Command);

@@ -1,9 +1,11 @@
-// The functions the WebAssembly module exports to the page: one run of a
-// command through the same guarded runner as tavrix-cli, and the texts the
-// page shows beside the window (its commands and its help).
+// The one function the WebAssembly module exports to the page: a request as a
+// JSON object in, the answer as JSON out. A run goes through the same guarded
+// runner as tavrix-cli; the module keeps the worked solution of everything in
+// the page's result field, for the LaTeX document.
 #include <emscripten/emscripten.h>
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,122 +22,296 @@
 
 namespace {
 
-// What the last run left for the page to read.
-std::string LastLines;
-std::string LastError;
+using tavrix::worked::AppendJsonString;
+
+// The page's result field as a worked solution: what it held at the start,
+// then every run appended or replacing it. The error box's text of the last
+// run goes at the document's end, as tavrix-cli writes it.
+tavrix::worked::Solution PageWorking{
+    {tavrix::worked::Line{tavrix::worked::LineKind::Text, std::string(tavrix::ResultFieldStartText)}}};
+std::optional<std::string> LastError;
+
+// The answer handed to the page; it stays until the next request.
+std::string LastAnswer;
+
+void AppendUtf8(std::string& out, unsigned code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+// Reads the page's requests: one flat object whose values are strings (what
+// JSON.stringify writes for it). Anything else makes the request invalid.
+class RequestReader {
+public:
+    explicit RequestReader(std::string_view text) : text_(text) {}
+
+    std::optional<std::map<std::string, std::string>> Read() {
+        std::map<std::string, std::string> fields;
+        Skip();
+        if (!Take('{')) return std::nullopt;
+        Skip();
+        if (Take('}')) return fields;
+        for (;;) {
+            std::string key, value;
+            Skip();
+            if (!String(key)) return std::nullopt;
+            Skip();
+            if (!Take(':')) return std::nullopt;
+            Skip();
+            if (!String(value)) return std::nullopt;
+            fields[std::move(key)] = std::move(value);
+            Skip();
+            if (Take('}')) return fields;
+            if (!Take(',')) return std::nullopt;
+        }
+    }
+
+private:
+    std::string_view text_;
+    std::size_t at_ = 0;
+
+    void Skip() {
+        while (at_ < text_.size() &&
+               (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\r' || text_[at_] == '\t'))
+            ++at_;
+    }
+    bool Take(char c) {
+        if (at_ >= text_.size() || text_[at_] != c) return false;
+        ++at_;
+        return true;
+    }
+    std::optional<unsigned> Hex4() {
+        if (text_.size() - at_ < 4) return std::nullopt;
+        unsigned code = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char c = text_[at_++];
+            code <<= 4;
+            if (c >= '0' && c <= '9')
+                code |= static_cast<unsigned>(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                code |= static_cast<unsigned>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                code |= static_cast<unsigned>(c - 'A' + 10);
+            else
+                return std::nullopt;
+        }
+        return code;
+    }
+    bool String(std::string& out) {
+        if (!Take('"')) return false;
+        for (;;) {
+            // Plain bytes are copied a run at a time: an entry may be megabytes.
+            const std::size_t stop = text_.find_first_of("\"\\", at_);
+            if (stop == std::string_view::npos) return false;
+            out.append(text_.substr(at_, stop - at_));
+            at_ = stop + 1;
+            if (text_[stop] == '"') return true;
+            if (at_ >= text_.size()) return false;
+            const char escaped = text_[at_++];
+            switch (escaped) {
+            case '"':
+            case '\\':
+            case '/':
+                out += escaped;
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'u': {
+                std::optional<unsigned> code = Hex4();
+                if (!code) return false;
+                // A pair of surrogates is one character; a lone one is no character.
+                if (*code >= 0xD800 && *code < 0xDC00 && text_.substr(at_, 2) == "\\u") {
+                    const std::size_t back = at_;
+                    at_ += 2;
+                    const std::optional<unsigned> low = Hex4();
+                    if (low && *low >= 0xDC00 && *low < 0xE000) {
+                        AppendUtf8(out, 0x10000 + ((*code - 0xD800) << 10) + (*low - 0xDC00));
+                        break;
+                    }
+                    at_ = back;
+                }
+                AppendUtf8(out, *code >= 0xD800 && *code < 0xE000 ? 0xFFFD : *code);
+                break;
+            }
+            default:
+                return false;
+            }
+        }
+    }
+};
+
+void AppendBool(std::string& out, bool value) {
+    out += value ? "true" : "false";
+}
+
+// Runs the command named `command` (its tavrix-cli name) on `entry`, the text
+// of the page's entry field with LF line ends, with the separator that the
+// browser's locale's radix text names: the run's JSON object.
+std::string Run(const std::string& command, bool fractionMode, const std::string& radix, const std::string& entry) {
+    const tavrix::CommandEntry* chosen = tavrix::FindCliCommand(command);
+    if (chosen == nullptr) return "{\"error\":\"unknown command\"}";
+
+    tavrix::DecimalSeparator = tavrix::SeparatorFromRadix(radix);
+    tavrix::ResultField field;
+    field.EntryText = tavrix::EntryFromLfText(entry);
+    field.FractionMode = fractionMode;
+    field.KeepWorking = true;
+    LastError = tavrix::RunGuardedCommand(field, chosen->Run);
+    const std::string text = field.Text();
+    tavrix::worked::RunFacts run{chosen->CliName, fractionMode, field.Replaced, text, std::nullopt};
+    if (LastError) run.Error = *LastError;
+    std::string json = tavrix::worked::RenderJson(field.Working, run);
+
+    if (field.Replaced) PageWorking.Items.clear();
+    for (tavrix::worked::Item& item : field.Working.Items)
+        PageWorking.Items.push_back(std::move(item));
+    return json;
+}
+
+// The commands in menu order, the tool bar, the texts of the window's controls
+// and menus (captions with their "&"), the help page's HTML and the About box's texts.
+std::string Texts() {
+    std::string out = "{\"commands\":[";
+    bool first = true;
+    for (const tavrix::CommandEntry& entry : tavrix::CommandTable()) {
+        if (!first) out += ',';
+        first = false;
+        out += "{\"name\":";
+        AppendJsonString(out, entry.CliName);
+        out += ",\"caption\":";
+        AppendJsonString(out, entry.Caption);
+        out += ",\"shortcut\":";
+        AppendJsonString(out, entry.Shortcut);
+        out += ",\"hint\":";
+        AppendJsonString(out, entry.ToolHint);
+        out += ",\"icon\":";
+        AppendJsonString(out, entry.Icon);
+        out += ",\"startsGroup\":";
+        AppendBool(out, entry.StartsGroup);
+        out += '}';
+    }
+    out += "],\"toolBar\":[";
+    first = true;
+    for (const tavrix::CommandEntry* entry : tavrix::ToolBarCommands()) {
+        if (!first) out += ',';
+        first = false;
+        AppendJsonString(out, entry->CliName);
+    }
+    out += "],\"window\":{";
+    first = true;
+    const auto text = [&](std::string_view name, std::string_view caption, std::string_view shortcut) {
+        if (!first) out += ',';
+        first = false;
+        AppendJsonString(out, name);
+        out += ":{\"caption\":";
+        AppendJsonString(out, caption);
+        out += ",\"shortcut\":";
+        AppendJsonString(out, shortcut);
+        out += '}';
+    };
+    text("file", tavrix::FileMenuCaption, {});
+    text("solve", tavrix::SolveMenuCaption, {});
+    text("help", tavrix::HelpMenuCaption, {});
+    text("print", tavrix::PrintItem.Caption, tavrix::PrintItem.Shortcut);
+    text("pdf", tavrix::SavePdfItem.Caption, tavrix::SavePdfItem.Shortcut);
+    text("latex", tavrix::SaveLatexItem.Caption, tavrix::SaveLatexItem.Shortcut);
+    text("helptopics", tavrix::HelpTopicsItem.Caption, tavrix::HelpTopicsItem.Shortcut);
+    text("about", tavrix::AboutItem.Caption, tavrix::AboutItem.Shortcut);
+    text("mainmenu", tavrix::MainMenuName, {});
+    text("toolbar", tavrix::ToolBarName, {});
+    text("entry", tavrix::EntryFieldName, {});
+    text("clear", tavrix::ClearButtonCaption, {});
+    text("modegroup", tavrix::ModeGroupCaption, {});
+    text("modename", tavrix::ModeGroupName, {});
+    text("numbers", tavrix::NumbersCaption, {});
+    text("fractions", tavrix::FractionsCaption, {});
+    text("viewgroup", tavrix::ViewGroupCaption, {});
+    text("viewname", tavrix::ViewGroupName, {});
+    text("formulas", tavrix::FormulasCaption, {});
+    text("text", tavrix::TextCaption, {});
+    text("result", tavrix::ResultFieldName, {});
+    text("resultstart", tavrix::ResultFieldStartText, {});
+    text("status", tavrix::StatusBarName, {});
+    text("abouttitle", tavrix::AboutWindowTitle, {});
+    text("helptitle", tavrix::HelpWindowTitle, {});
+    out += "},\"help\":";
+    AppendJsonString(out, tavrix::HelpHtml());
+    out += ",\"about\":{\"version\":";
+    AppendJsonString(out, tavrix::AboutVersionLine);
+    out += ",\"summary\":";
+    AppendJsonString(out, tavrix::AboutSummary);
+    out += "}}";
+    return out;
+}
+
+std::string Latex() {
+    std::string out = "{\"latex\":";
+    AppendJsonString(out, tavrix::worked::RenderLatex(
+                              PageWorking, LastError ? std::optional<std::string_view>(*LastError) : std::nullopt));
+    out += '}';
+    return out;
+}
+
+std::string Respond(std::string_view request) {
+    const auto fields = RequestReader(request).Read();
+    if (!fields) return "{\"error\":\"bad request\"}";
+    const auto field = [&](const char* name) {
+        const auto found = fields->find(name);
+        return found == fields->end() ? std::string() : found->second;
+    };
+    const std::string op = field("op");
+    if (op == "run") return Run(field("command"), field("mode") != "numbers", field("radix"), field("entry"));
+    if (op == "texts") return Texts();
+    if (op == "latex") return Latex();
+    if (op == "clear") {
+        PageWorking.Items.clear();
+        LastError.reset();
+        return "{}";
+    }
+    return "{\"error\":\"unknown op\"}";
+}
 
 } // namespace
 
 extern "C" {
 
-// Runs the command named `command` (its tavrix-cli name) on `entry`, the text
-// of the page's entry field with LF line ends, in fraction mode or number mode,
-// with the separator that the browser's locale's radix text `radix` names.
-// Returns -1 for an unknown command; otherwise bit 0 says the command emptied
-// or replaced the result field before appending, bit 1 that it failed. The
-// lines and the error box text are then read with the functions below.
-EMSCRIPTEN_KEEPALIVE int tavrix_run(const char* command, std::size_t commandSize, int fractionMode, const char* radix,
-                                    std::size_t radixSize, const char* entry, std::size_t entrySize) {
-    LastLines.clear();
-    LastError.clear();
-    const tavrix::CommandEntry* chosen = tavrix::FindCliCommand(std::string_view(command, commandSize));
-    if (chosen == nullptr) return -1;
-
-    tavrix::DecimalSeparator = tavrix::SeparatorFromRadix(std::string_view(radix, radixSize));
-    tavrix::ResultField field;
-    field.EntryText = tavrix::EntryFromLfText(std::string_view(entry, entrySize));
-    field.FractionMode = fractionMode != 0;
-    const std::optional<std::string> failure = tavrix::RunGuardedCommand(field, chosen->Run);
-    LastLines = field.Text();
-    if (failure) LastError = *failure;
-    return (field.Replaced ? 1 : 0) | (failure ? 2 : 0);
-}
-
-EMSCRIPTEN_KEEPALIVE const char* tavrix_lines() {
-    return LastLines.data();
-}
-EMSCRIPTEN_KEEPALIVE std::size_t tavrix_lines_size() {
-    return LastLines.size();
-}
-EMSCRIPTEN_KEEPALIVE const char* tavrix_error() {
-    return LastError.data();
-}
-EMSCRIPTEN_KEEPALIVE std::size_t tavrix_error_size() {
-    return LastError.size();
-}
-
-// The commands in menu order, one line each, fields parted by tabs: the
-// tavrix-cli name, the caption with its "&", the shortcut, the tool button's
-// hint and icon (empty without a tool button), and "1" when a separator sets
-// the command off from the one before.
-EMSCRIPTEN_KEEPALIVE const char* tavrix_command_table() {
-    static const std::string text = [] {
-        std::string rows;
-        for (const tavrix::CommandEntry& entry : tavrix::CommandTable()) {
-            for (const std::string_view field :
-                 {entry.CliName, entry.Caption, entry.Shortcut, entry.ToolHint, entry.Icon})
-                rows.append(field).push_back('\t');
-            rows += entry.StartsGroup ? "1\n" : "0\n";
-        }
-        return rows;
-    }();
-    return text.c_str();
-}
-
-// The tavrix-cli names of the commands with a tool button, in the tool bar's order, one a line.
-EMSCRIPTEN_KEEPALIVE const char* tavrix_tool_bar() {
-    static const std::string text = [] {
-        std::string names;
-        for (const tavrix::CommandEntry* entry : tavrix::ToolBarCommands())
-            names.append(entry->CliName).push_back('\n');
-        return names;
-    }();
-    return text.c_str();
-}
-
-// The texts of the window's controls and menus, one a line: the page's name
-// for it, the text (a caption with its "&"), the shortcut of a menu item.
-EMSCRIPTEN_KEEPALIVE const char* tavrix_window_texts() {
-    static const std::string text = [] {
-        std::string rows;
-        const auto row = [&rows](std::string_view name, std::string_view caption, std::string_view shortcut) {
-            rows.append(name).append("\t").append(caption).append("\t").append(shortcut).push_back('\n');
-        };
-        row("file", tavrix::FileMenuCaption, {});
-        row("solve", tavrix::SolveMenuCaption, {});
-        row("help", tavrix::HelpMenuCaption, {});
-        row("print", tavrix::PrintItem.Caption, tavrix::PrintItem.Shortcut);
-        row("pdf", tavrix::SavePdfItem.Caption, tavrix::SavePdfItem.Shortcut);
-        row("helptopics", tavrix::HelpTopicsItem.Caption, tavrix::HelpTopicsItem.Shortcut);
-        row("about", tavrix::AboutItem.Caption, tavrix::AboutItem.Shortcut);
-        row("mainmenu", tavrix::MainMenuName, {});
-        row("toolbar", tavrix::ToolBarName, {});
-        row("entry", tavrix::EntryFieldName, {});
-        row("clear", tavrix::ClearButtonCaption, {});
-        row("modegroup", tavrix::ModeGroupCaption, {});
-        row("modename", tavrix::ModeGroupName, {});
-        row("numbers", tavrix::NumbersCaption, {});
-        row("fractions", tavrix::FractionsCaption, {});
-        row("result", tavrix::ResultFieldName, {});
-        row("resultstart", tavrix::ResultFieldStartText, {});
-        row("status", tavrix::StatusBarName, {});
-        row("abouttitle", tavrix::AboutWindowTitle, {});
-        row("helptitle", tavrix::HelpWindowTitle, {});
-        return rows;
-    }();
-    return text.c_str();
-}
-
-// The help page, the same HTML as the window's help window shows.
-EMSCRIPTEN_KEEPALIVE const char* tavrix_help_html() {
-    static const std::string html = tavrix::HelpHtml();
-    return html.c_str();
-}
-
-// The About box's two texts, parted by a NUL: the version line, then the summary.
-EMSCRIPTEN_KEEPALIVE const char* tavrix_about_text() {
-    static const std::string text = std::string(tavrix::AboutVersionLine) + '\0' + std::string(tavrix::AboutSummary);
-    return text.data();
+// Answers the request of `size` bytes at `request` (UTF-8 JSON):
+//   {"op":"run","command":NAME,"mode":"fractions"|"numbers","radix":TEXT,"entry":TEXT}
+//     -> the run's JSON object, as tavrix-cli --format json prints it;
+//   {"op":"texts"} -> the commands, the tool bar, the window's texts, help and About;
+//   {"op":"latex"} -> {"latex": the document of everything in the result field};
+//   {"op":"clear"} -> {} (the page emptied its result field).
+// The answer is NUL-terminated (JSON escapes every NUL inside its strings) and
+// valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* tavrix_request(const char* request, std::size_t size) {
+    LastAnswer = Respond(std::string_view(request, size));
+    return LastAnswer.c_str();
 }
 
 } // extern "C"

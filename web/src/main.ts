@@ -3,8 +3,8 @@ import './style.css';
 import { showBox, showErrorBox } from './errorBox';
 import { renderHelp } from './help';
 import { MenuBar, plainCaption, type Menu } from './menus';
-import { Tavrix, type CommandRow } from './module';
-import { preparePrintout } from './print';
+import { Tavrix, type CommandRow, type WindowText } from './module';
+import { preparePrintout, prepareTypesetPrintout } from './print';
 import { ResultField } from './resultField';
 import { LinkTooLongToMake, MaxLinkLength, parseTaskFragment, taskFragment } from './taskLink';
 
@@ -13,8 +13,11 @@ declare const __TAVRIX_ICONS__: string[];
 
 const entry = document.getElementById('entry') as HTMLTextAreaElement;
 const resultArea = document.getElementById('result') as HTMLTextAreaElement;
+const typesetRegion = document.getElementById('typeset') as HTMLDivElement;
 const fractions = document.getElementById('fractions') as HTMLInputElement;
 const numbers = document.getElementById('numbers') as HTMLInputElement;
+const formulasView = document.getElementById('view-formulas') as HTMLInputElement;
+const textView = document.getElementById('view-text') as HTMLInputElement;
 const status = document.getElementById('status') as HTMLDivElement;
 
 // The separator the browser's locale writes between the units and the
@@ -29,12 +32,12 @@ function iconUrl(name: string): string | undefined {
 }
 
 // The window's texts on the page's controls, from the core as the window takes them.
-function labelControls(text: Map<string, { Caption: string }>): void {
+function labelControls(text: Record<string, WindowText>): void {
     const label = (id: string, name: string) => {
-        document.getElementById(id)!.setAttribute('aria-label', text.get(name)!.Caption);
+        document.getElementById(id)!.setAttribute('aria-label', text[name].caption);
     };
     const caption = (id: string, name: string) => {
-        document.getElementById(id)!.textContent = text.get(name)!.Caption;
+        document.getElementById(id)!.textContent = text[name].caption;
     };
     label('menubar', 'mainmenu');
     label('toolbar', 'toolbar');
@@ -44,77 +47,109 @@ function labelControls(text: Map<string, { Caption: string }>): void {
     caption('mode-caption', 'modegroup');
     caption('numbers-caption', 'numbers');
     caption('fractions-caption', 'fractions');
+    label('view', 'viewname');
+    caption('view-caption', 'viewgroup');
+    caption('formulas-caption', 'formulas');
+    caption('text-caption', 'text');
     label('result', 'result');
+    label('typeset', 'result');
     label('status', 'status');
     caption('about-title', 'abouttitle');
     caption('help-title', 'helptitle');
-    resultArea.value = text.get('resultstart')!.Caption;
+}
+
+// Offers the text as a file named `name` to save.
+function download(name: string, text: string, type: string): void {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([text], { type }));
+    link.download = name;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60_000);
 }
 
 function main(tavrix: Tavrix): void {
-    const text = tavrix.windowTexts();
+    const texts = tavrix.texts();
+    const text = texts.window;
     labelControls(text);
-    const result = new ResultField(resultArea);
-    const commands = tavrix.commands();
+    const result = new ResultField(resultArea, typesetRegion, text.resultstart.caption,
+        textView.checked ? 'text' : 'formulas');
+    for (const radio of [formulasView, textView])
+        radio.addEventListener('change', () => result.setView(textView.checked ? 'text' : 'formulas'));
+    const commands = texts.commands;
     // Read at the first command rather than at the start, which then need not load the locale's number data.
     let radix: string | undefined;
 
     // The command a copied link names: the one last run, or the one a link named.
-    let lastCommand = commands[0].Name;
+    let lastCommand = commands[0].name;
 
     const runCommand = (command: CommandRow) => {
-        lastCommand = command.Name;
+        lastCommand = command.name;
         radix ??= localeRadix();
-        const outcome = tavrix.run(command.Name, fractions.checked, radix, entry.value);
-        result.apply(outcome);
+        const run = tavrix.run(command.name, fractions.checked ? 'fractions' : 'numbers', radix, entry.value);
+        result.apply(run);
         // The lines appended before a failure stay, and are shown first.
-        if (outcome.Error !== null) showErrorBox(outcome.Error);
+        if (run.error !== null) showErrorBox(run.error);
     };
 
     // Laid out when first asked for, so that it costs the start nothing.
     const helpBody = document.getElementById('help-body') as HTMLElement;
     const showHelp = () => {
-        if (helpBody.childElementCount === 0) renderHelp(tavrix.helpHtml(), helpBody);
+        if (helpBody.childElementCount === 0) renderHelp(texts.help, helpBody);
         showBox('help-box');
     };
 
+    // The printout shows the view shown.
+    const preparePrint = () => {
+        if (result.shownView() === 'text') {
+            preparePrintout(result.lines());
+        } else {
+            result.buildAll();
+            prepareTypesetPrintout(typesetRegion);
+        }
+    };
     const printResults = () => {
-        preparePrintout(result.lines());
+        preparePrint();
         window.print();
     };
+    const saveLatex = () => download('tavrix.tex', tavrix.latex(), 'application/x-tex');
 
-    const item = (name: string, run: () => void) => ({ ...text.get(name)!, Id: `menu-${name}`, Run: run });
+    const item = (name: string, run: () => void) => ({
+        Caption: text[name].caption, Shortcut: text[name].shortcut, Id: `menu-${name}`, Run: run,
+    });
     // The window's «Выход» has no place in a browser tab.
     const menus: Menu[] = [
-        { Caption: text.get('file')!.Caption, Items: [item('print', printResults), item('pdf', printResults)] },
         {
-            Caption: text.get('solve')!.Caption,
+            Caption: text.file.caption,
+            Items: [item('print', printResults), item('pdf', printResults), item('latex', saveLatex)],
+        },
+        {
+            Caption: text.solve.caption,
             Items: commands.map((command) => ({
-                Caption: command.Caption,
-                Shortcut: command.Shortcut,
-                Id: `menu-${command.Name}`,
+                Caption: command.caption,
+                Shortcut: command.shortcut,
+                Id: `menu-${command.name}`,
                 Run: () => runCommand(command),
-                StartsGroup: command.StartsGroup,
+                StartsGroup: command.startsGroup,
             })),
         },
         {
-            Caption: text.get('help')!.Caption,
+            Caption: text.help.caption,
             Items: [item('helptopics', showHelp), item('about', () => showBox('about-box'))],
         },
     ];
     new MenuBar(document.getElementById('menubar') as HTMLElement, menus);
 
     const toolbar = document.getElementById('toolbar') as HTMLDivElement;
-    for (const name of tavrix.toolBar()) {
-        const command = commands.find((c) => c.Name === name)!;
-        const url = iconUrl(command.Icon);
+    for (const name of texts.toolBar) {
+        const command = commands.find((c) => c.name === name)!;
+        const url = iconUrl(command.icon);
         if (url === undefined) continue;
         const button = document.createElement('button');
         button.type = 'button';
-        button.id = `tool-${command.Name}`;
+        button.id = `tool-${command.name}`;
         button.className = 'tool';
-        button.title = command.Hint;
-        button.setAttribute('aria-label', command.Hint);
+        button.title = command.hint;
+        button.setAttribute('aria-label', command.hint);
         const picture = document.createElement('img');
         picture.src = url;
         picture.alt = '';
@@ -124,14 +159,16 @@ function main(tavrix: Tavrix): void {
         toolbar.append(button);
     }
 
-    document.getElementById('clear')!.addEventListener('click', () => result.clear());
-    const [version, summary] = tavrix.aboutLines();
-    document.getElementById('about-version')!.textContent = version;
-    document.getElementById('about-summary')!.textContent = summary;
+    document.getElementById('clear')!.addEventListener('click', () => {
+        result.clear();
+        tavrix.clear();
+    });
+    document.getElementById('about-version')!.textContent = texts.about.version;
+    document.getElementById('about-summary')!.textContent = texts.about.summary;
     // Printing from the browser's own menu lays out the same printout.
-    window.addEventListener('beforeprint', () => preparePrintout(result.lines()));
+    window.addEventListener('beforeprint', preparePrint);
 
-    const names = commands.map((command) => command.Name);
+    const names = commands.map((command) => command.name);
     const openTaskLink = () => {
         const task = parseTaskFragment(location.hash, names);
         if (task === null) return;
@@ -143,10 +180,10 @@ function main(tavrix: Tavrix): void {
         entry.value = task.Entry;
         lastCommand = task.Command;
         (task.Mode === 'fractions' ? fractions : numbers).checked = true;
-        const command = commands.find((c) => c.Name === task.Command)!;
-        const how = command.Shortcut ? ` (${command.Shortcut})` : '';
-        status.textContent = `Задача из ссылки: «${plainCaption(command.Caption)}»${how}.`;
-        (document.getElementById(`tool-${command.Name}`) ?? entry).focus();
+        const command = commands.find((c) => c.name === task.Command)!;
+        const how = command.shortcut ? ` (${command.shortcut})` : '';
+        status.textContent = `Задача из ссылки: «${plainCaption(command.caption)}»${how}.`;
+        (document.getElementById(`tool-${command.name}`) ?? entry).focus();
     };
     entry.focus();
     openTaskLink();

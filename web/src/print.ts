@@ -2,7 +2,9 @@
 // heading with the date and time, page numbers (the print style sheet's page
 // margins), every line whole, set smaller when its block is wider than the
 // page and wrapped behind "» " when even the smallest type is too wide, and
-// no block of lines split across pages when it fits on one.
+// no block of lines split across pages when it fits on one. The typeset view
+// prints its formulas the same way: each block whole, set smaller when wider
+// than the page.
 
 const BodyPoints = 11;
 // Smaller print is hard to read: lines still too wide then wrap.
@@ -72,7 +74,7 @@ function blockElement(lines: string[]): HTMLElement {
     return block;
 }
 
-export function preparePrintout(lines: string[], printedAt = new Date()): void {
+function printHeading(printedAt: Date): HTMLElement {
     const heading = document.createElement('div');
     heading.className = 'print-heading';
     const title = document.createElement('span');
@@ -83,8 +85,11 @@ export function preparePrintout(lines: string[], printedAt = new Date()): void {
     when.textContent = `${two(printedAt.getDate())}.${two(printedAt.getMonth() + 1)}.${printedAt.getFullYear()} ` +
         `${two(printedAt.getHours())}:${two(printedAt.getMinutes())}`;
     heading.append(title, when);
+    return heading;
+}
 
-    const parts: HTMLElement[] = [heading];
+export function preparePrintout(lines: string[], printedAt = new Date()): void {
+    const parts: HTMLElement[] = [printHeading(printedAt)];
     let block: string[] = [];
     const flush = () => {
         if (block.length > 0) parts.push(blockElement(block));
@@ -101,5 +106,29 @@ export function preparePrintout(lines: string[], printedAt = new Date()): void {
         parts.push(gap);
     }
     flush();
+    printout.replaceChildren(...parts);
+}
+
+// Type below this is unreadable even with a magnifier: a block still wider is cut at the margin.
+const SmallestFormulaPoints = 5;
+
+// The typeset view as it is shown (every block built), each formula set
+// smaller when it is wider than the page.
+export function prepareTypesetPrintout(region: HTMLElement, printedAt = new Date()): void {
+    const shownPixels = parseFloat(getComputedStyle(region).fontSize);
+    const parts: Node[] = [printHeading(printedAt)];
+    for (const shown of region.children) {
+        const copy = shown.cloneNode(true) as HTMLElement;
+        const math = shown.querySelector('math');
+        if (math !== null) {
+            // Its width in print type of BodyPoints, from its width on the screen.
+            const printed = (math.firstElementChild!.getBoundingClientRect().width * (BodyPoints * 96) / 72) / shownPixels;
+            if (printed > ContentWidth) {
+                const points = Math.max(SmallestFormulaPoints, (BodyPoints * ContentWidth) / printed);
+                copy.style.fontSize = `${Math.floor(points * 4) / 4}pt`;
+            }
+        }
+        parts.push(copy);
+    }
     printout.replaceChildren(...parts);
 }

@@ -1,35 +1,95 @@
 // The result field: lines appended, replaced and emptied exactly as the
-// window's result field keeps them.
-import type { RunOutcome } from './module';
+// window's result field keeps them, shown as typeset formulas or as the
+// field's text. Only the view shown is kept up to date; the other is laid
+// out from the field's text and items when it is chosen.
+import type { RunJson } from './module';
+import { TypesetView } from './typeset';
+import type { Item } from './worked';
+
+export type View = 'formulas' | 'text';
 
 export class ResultField {
-    // An empty field holds no line at all, unlike a field of one empty line.
+    // The lines parted by LF. An empty field holds no line at all, unlike a
+    // field of one empty line.
+    private value: string;
     private hasLines: boolean;
+    // The items of each run that the field holds, in order.
+    private runs: (() => Item[])[];
+    private readonly typeset: TypesetView;
 
-    constructor(private readonly area: HTMLTextAreaElement) {
-        this.hasLines = area.value !== '';
+    constructor(private readonly area: HTMLTextAreaElement, private readonly region: HTMLElement,
+        startText: string, private view: View) {
+        this.value = startText;
+        this.hasLines = startText !== '';
+        const start: Item[] = [{ type: 'line', kind: 'text', text: startText }];
+        this.runs = this.hasLines ? [() => start] : [];
+        this.typeset = new TypesetView(region);
+        this.show(false);
     }
 
     clear(): void {
-        this.area.value = '';
+        this.value = '';
         this.hasLines = false;
+        this.runs = [];
+        this.area.value = '';
+        this.typeset.clear();
     }
 
     // The lines of the field, as tavrix-cli would print them (each followed by LF).
     text(): string {
-        return this.hasLines ? this.area.value + '\n' : '';
+        return this.hasLines ? this.value + '\n' : '';
     }
 
     lines(): string[] {
-        return this.hasLines ? this.area.value.split('\n') : [];
+        return this.hasLines ? this.value.split('\n') : [];
     }
 
-    apply(outcome: RunOutcome): void {
-        if (outcome.Replaced) this.clear();
-        if (outcome.Lines === null) return;
-        this.area.value = this.hasLines ? this.area.value + '\n' + outcome.Lines : outcome.Lines;
+    shownView(): View {
+        return this.view;
+    }
+
+    // Builds what the typeset view has left for later (the printout shows it all).
+    buildAll(): void {
+        this.typeset.buildAll();
+    }
+
+    apply(run: RunJson): void {
+        if (run.replaced) this.clear();
+        if (run.text === '') return;
+        // Each line the module returns is followed by LF. Without that last
+        // one, the field takes the text as it is rather than a copy cut from it.
+        const lines = run.text.slice(0, -1);
+        this.value = this.hasLines ? this.value + '\n' + lines : lines;
         this.hasLines = true;
-        this.showLastLine();
+        this.runs.push(run.items);
+        if (this.view === 'text') {
+            this.area.value = this.value;
+            this.showLastLine();
+        } else {
+            this.typeset.append(run.items());
+        }
+    }
+
+    setView(view: View): void {
+        if (view === this.view) return;
+        this.view = view;
+        this.show();
+    }
+
+    // Lays out the view chosen from the field; `scroll` false leaves it at its
+    // start (the page's first view, which then needs no layout before it is shown).
+    private show(scroll = true): void {
+        this.area.hidden = this.view !== 'text';
+        this.region.hidden = this.view !== 'formulas';
+        if (this.view === 'text') {
+            this.area.value = this.value;
+            this.typeset.clear();
+            if (scroll) this.showLastLine();
+        } else {
+            this.area.value = '';
+            this.typeset.clear();
+            for (const items of this.runs) this.typeset.append(items(), scroll);
+        }
     }
 
     // Shows the newest line from its left edge, even when it is a long formula,

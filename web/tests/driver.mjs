@@ -3,13 +3,12 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { launchBrowser, sharedBrowser } from './browser.mjs';
 
-// The commands as the menu names them, with their tool button and shortcut.
-export const Commands = {
-    gauss: { Caption: 'Метод Гаусса', Shortcut: 'Control+G' },
-    cramer: { Caption: 'Правило Крамера', Shortcut: 'Control+K' },
-    det: { Caption: 'Определитель', Shortcut: 'Control+D' },
-    expr: { Caption: 'Вычислить выражение', Shortcut: 'Control+E' },
-};
+// The commands of the command table, as tavrix-cli --help lists them, in menu order.
+export function cliCommands(env) {
+    const help = spawnSync(env.cli, ['--help'], { encoding: 'utf8' });
+    const listed = help.stdout.split('Commands:\n')[1].split('\n').filter((line) => line.startsWith('  '));
+    return listed.map((line) => line.trim().split(' ')[0]);
+}
 
 // The dominant system of bench/GaussSystem.h: 4n on the diagonal, small integers elsewhere.
 export function dominantSystem(n) {
@@ -24,8 +23,8 @@ export function dominantSystem(n) {
 
 // What tavrix-cli prints for the entry: the result lines (each followed by LF)
 // and the error box's text, or null.
-export function cli(env, command, mode, separator, entry) {
-    const run = spawnSync(env.cli, [`--${mode}`, '--separator', separator, command], {
+export function cli(env, command, mode, separator, entry, format = 'text') {
+    const run = spawnSync(env.cli, [`--${mode}`, '--separator', separator, '--format', format, command], {
         input: Buffer.from(entry, 'utf8'),
         maxBuffer: 64 << 20,
     });
@@ -36,9 +35,10 @@ export function cli(env, command, mode, separator, entry) {
 
 export class PageDriver {
     // A new page in the browser shared by the tests with the same options
-    // (locale, viewport), or in a browser of its own with a fresh profile.
+    // (locale, viewport), or in a browser of its own with a fresh profile;
+    // `view` 'text' chooses «Текст» once the page is ready.
     static async open(env, options = {}) {
-        const { fragment, ownBrowser, ...browserOptions } = options;
+        const { fragment, ownBrowser, view, ...browserOptions } = options;
         const browser = ownBrowser ? await launchBrowser(browserOptions) : await sharedBrowser(browserOptions);
         const page = await browser.context.newPage();
         const driver = new PageDriver(env, ownBrowser ? browser : null, page);
@@ -48,7 +48,26 @@ export class PageDriver {
             dialog.dismiss().catch(() => {});
         });
         await driver.goto(fragment ?? '');
+        if (view === 'text') await driver.setView('text');
         return driver;
+    }
+
+    // The commands as the page's menu shows them: by tavrix-cli name, the
+    // caption, the shortcut as the keyboard presses it, and whether a tool
+    // button runs it.
+    async commands() {
+        this.commandRows ??= await this.page.evaluate(() =>
+            Object.fromEntries([...document.querySelectorAll('[id^="menu-"]')]
+                .filter((item) => item.closest('[role="menu"]')?.getAttribute('aria-label') === 'Решить')
+                .map((item) => {
+                    const name = item.id.slice('menu-'.length);
+                    return [name, {
+                        Caption: item.getAttribute('aria-label'),
+                        Shortcut: item.getAttribute('aria-keyshortcuts') ?? '',
+                        Button: document.getElementById(`tool-${name}`) !== null,
+                    }];
+                })));
+        return this.commandRows;
     }
 
     constructor(env, ownBrowser, page) {
@@ -75,8 +94,18 @@ export class PageDriver {
         return this.page.getByRole('textbox', { name: 'Ввод задачи', exact: true });
     }
 
+    // The result field in «Текст».
     results() {
         return this.page.getByRole('textbox', { name: 'Результаты', exact: true });
+    }
+
+    // The result field in «Формулы».
+    typeset() {
+        return this.page.getByRole('region', { name: 'Результаты', exact: true });
+    }
+
+    async setView(view) {
+        await this.page.getByRole('radio', { name: view === 'text' ? 'Текст' : 'Формулы' }).check();
     }
 
     errorBox() {
@@ -99,7 +128,7 @@ export class PageDriver {
 
     // Runs a command through the menu, its shortcut or its tool button.
     async run(command, via = 'menu') {
-        const { Caption, Shortcut } = Commands[command];
+        const { Caption, Shortcut } = (await this.commands())[command];
         if (via === 'menu') {
             await this.page.getByRole('menuitem', { name: 'Решить' }).click();
             await this.page.getByRole('menu', { name: 'Решить' }).getByRole('menuitem', { name: Caption, exact: true }).click();
@@ -113,23 +142,57 @@ export class PageDriver {
 
     // One run in a single step: clears the result field, sets the entry and the
     // mode, and runs the command through the menu item, a shortcut key event or
-    // the tool button; gives the lines and the error box's text (then closed).
+    // the tool button (the menu item for a command without one); gives the
+    // lines of «Текст» and the error box's text (then closed).
     async runInPage(command, mode, via, entry) {
-        const key = `Key${Commands[command].Shortcut.slice(-1)}`;
-        return this.page.evaluate(({ command, mode, via, entry, key }) => {
+        const { Shortcut, Button } = (await this.commands())[command];
+        const key = `Key${Shortcut.slice(-1)}`;
+        const shift = Shortcut.includes('Shift+');
+        return this.page.evaluate(({ command, mode, via, entry, key, shift }) => {
             document.getElementById('clear').click();
             const field = document.getElementById('entry');
             field.value = entry;
             document.getElementById(mode).click();
-            if (via === 'menu') document.getElementById(`menu-${command}`).click();
-            else if (via === 'button') document.getElementById(`tool-${command}`).click();
-            else field.dispatchEvent(new KeyboardEvent('keydown', { code: key, ctrlKey: true, bubbles: true }));
+            if (via === 'button') document.getElementById(`tool-${command}`).click();
+            else if (via === 'shortcut')
+                field.dispatchEvent(new KeyboardEvent('keydown', { code: key, ctrlKey: true, shiftKey: shift, bubbles: true }));
+            else document.getElementById(`menu-${command}`).click();
             const value = document.getElementById('result').value;
             const box = document.getElementById('error-box');
             const error = box.open ? document.getElementById('error-text').textContent : null;
             box.close();
             return { Lines: value === '' ? '' : value + '\n', Error: error };
-        }, { command, mode, via, entry, key });
+        }, { command, mode, via: via === 'button' && !Button ? 'menu' : via, entry, key, shift });
+    }
+
+    // What «Формулы» shows: for each block its rows and columns (the matrix's
+    // table, without the notes), the number of <math> elements of blocks,
+    // and the whole view's text.
+    async typesetShape() {
+        return this.page.evaluate(() => {
+            const region = document.getElementById('typeset');
+            const blocks = [...region.querySelectorAll('.tv-block')].map((block) => {
+                const rows = [...block.querySelectorAll('mtable.tv-matrix > mtr')];
+                return { Rows: rows.length, Columns: rows[0]?.children.length ?? 0 };
+            });
+            return { Blocks: blocks, MathBlocks: region.querySelectorAll('.tv-block math').length, Text: region.textContent };
+        });
+    }
+
+    // The LaTeX document «Сохранить в LaTeX» downloads, through the menu or its shortcut.
+    async downloadLatex(via = 'menu') {
+        const download = this.page.waitForEvent('download');
+        if (via === 'menu') {
+            await this.page.getByRole('menuitem', { name: 'Файл' }).click();
+            await this.page.getByRole('menuitem', { name: 'Сохранить в LaTeX…' }).click();
+        } else {
+            await this.page.keyboard.press('Control+Shift+L');
+        }
+        const file = await download;
+        assert.equal(file.suggestedFilename(), 'tavrix.tex');
+        const chunks = [];
+        for await (const chunk of await file.createReadStream()) chunks.push(chunk);
+        return Buffer.concat(chunks).toString('utf8');
     }
 
     // The result field's lines as tavrix-cli prints them, each followed by LF.

@@ -12,7 +12,7 @@ const Cases = [
 
 export const tests = {
     'a 10 MB entry and 10^6 nested brackets: the desktop\'s message, then the next task runs': async (env) => {
-        const page = await PageDriver.open(env);
+        const page = await PageDriver.open(env, { view: 'text' });
         try {
             for (const c of Cases) {
                 // Pasted in one piece: typing ten million characters is no test of the page.

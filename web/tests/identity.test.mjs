@@ -1,19 +1,20 @@
 // The page prints what tavrix-cli prints: every transcript's entry with its
-// command, and a table of entries with every command, in both modes, with the
-// point (an English browser) and the comma (a Russian one), through the menu,
-// the shortcuts and the tool buttons in turn. The many runs are driven inside
-// the page, through the same controls, in one step each; window.test.mjs
-// drives the controls with the mouse and the keyboard.
+// command, and a table of entries with every command of the command table, in
+// both modes, with the point (an English browser) and the comma (a Russian
+// one), through the menu, the shortcuts and the tool buttons in turn. The many
+// runs are driven inside the page, through the same controls, in one step
+// each; window.test.mjs drives the controls with the mouse and the keyboard.
 import assert from 'node:assert/strict';
 import { readFileSync, readdirSync } from 'node:fs';
-import { Commands, PageDriver, cli, dominantSystem } from './driver.mjs';
+import { PageDriver, cli, cliCommands, dominantSystem } from './driver.mjs';
 
 const TranscriptDir = new URL('../../tests/transcripts/', import.meta.url);
 
-// The entry and command of each transcript of the four commands.
-function transcriptCases() {
+// The entry and command of each transcript of every command (the folder
+// named after the command).
+export function transcriptCases(commands) {
     const cases = [];
-    for (const command of Object.keys(Commands)) {
+    for (const command of commands) {
         const dir = new URL(`${command}/`, TranscriptDir);
         for (const file of readdirSync(dir).filter((name) => name.endsWith('.t'))) {
             const lines = readFileSync(new URL(file, dir), 'utf8').split('\n');
@@ -25,8 +26,7 @@ function transcriptCases() {
     return cases;
 }
 
-const everyCommand = Object.keys(Commands);
-const TableCases = [
+export const TableCases = [
     { Name: 'decimal entries', Entry: '15E-1,2,3\n0.25,-1,0.5' },
     { Name: 'comma decimals', Entry: '1,5;2\n3,4' },
     { Name: 'spaces and a tab', Entry: ' 1 , 2 \t\n 3 , 4 ' },
@@ -38,16 +38,18 @@ const TableCases = [
     { Name: 'empty line inside', Entry: '1,2\n\n3,4' },
     // 80 KB of lines in number mode: the page decodes a run's text in slices.
     { Name: 'ten unknowns', Entry: dominantSystem(10) },
-].map((c) => ({ ...c, Commands: everyCommand }));
+];
 
 const Vias = ['menu', 'shortcut', 'button'];
 
 async function compareAll(env, locale, separator, name) {
-    const page = await PageDriver.open(env, { locale });
+    const page = await PageDriver.open(env, { locale, view: 'text' });
     const differences = [];
+    const commands = cliCommands(env);
+    assert.deepEqual(Object.keys(await page.commands()), commands, 'the menu holds the command table');
     let turn = 0;
     try {
-        for (const c of [...transcriptCases(), ...TableCases])
+        for (const c of [...transcriptCases(commands), ...TableCases.map((t) => ({ ...t, Commands: commands }))])
             for (const command of c.Commands)
                 for (const mode of ['fractions', 'numbers']) {
                     const via = Vias[turn++ % Vias.length];
@@ -61,7 +63,7 @@ async function compareAll(env, locale, separator, name) {
         await page.close();
     }
     assert.deepEqual(differences.slice(0, 3), [], `${differences.length} runs differ from tavrix-cli`);
-    assert.ok(turn > 100, 'the transcripts were found');
+    assert.ok(turn > 300, 'the transcripts of every command were found');
 }
 
 export const tests = {

@@ -17,6 +17,7 @@ export const tests = {
                 assert.match(await page.page.getByRole('status').textContent(), /Задача из ссылки/);
                 // The command's tool button has the focus: Enter runs it.
                 await page.page.keyboard.press('Enter');
+                await page.setView('text');
                 assert.equal(await page.resultText(), 'Результат\n' + cli(env, command, mode, '.', entry).Lines);
                 assert.equal(await page.page.locator('img[src="x"]').count(), 0);
             } finally {
@@ -87,7 +88,7 @@ export const tests = {
         try {
             assert.equal(await opened.takeErrorBox(), bad);
             assert.equal(await opened.entry().inputValue(), '');
-            assert.equal(await opened.results().inputValue(), 'Результат');
+            assert.equal(await opened.typeset().textContent(), 'Результат');
         } finally {
             await opened.close();
         }

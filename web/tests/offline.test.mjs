@@ -15,6 +15,7 @@ export const tests = {
             await page.page.context().setOffline(true);
             await page.goto('#command=det&mode=fractions&entry=1%2C2%0A3%2C4');
             await page.run('det', 'shortcut');
+            await page.setView('text');
             assert.equal(await page.resultText(), 'Результат\n' + cli(env, 'det', 'fractions', '.', '1,2\n3,4').Lines);
             await page.page.getByRole('menuitem', { name: 'Помощь' }).click();
             await page.page.getByRole('menuitem', { name: 'Справка' }).click();

@@ -14,7 +14,7 @@ const squeeze = (text) => text.replace(/[\s»]/g, '');
 
 export const tests = {
     'printed to PDF: heading, page numbers, whole lines, blocks kept together': async (env) => {
-        const page = await PageDriver.open(env);
+        const page = await PageDriver.open(env, { view: 'text' });
         try {
             await page.clear();
             await page.type(System);
@@ -49,6 +49,44 @@ export const tests = {
                 const on = squeezed.filter((text) => text.includes(squeeze(b.join('')))).length;
                 assert.ok(on >= 1, `a block is split or cut: ${b[0]}`);
             }
+        } finally {
+            await page.close();
+        }
+    },
+
+    'printed in «Формулы»: the formulas shown, every block built, none split, wide ones set smaller': async (env) => {
+        const page = await PageDriver.open(env);
+        try {
+            await page.clear();
+            await page.type('2,1,1\n1,3,2\n1,0,0');
+            await page.run('inverse', 'shortcut');
+            await page.type(System);
+            await page.setMode('numbers');
+            await page.run('gauss', 'shortcut');
+            assert.equal(await page.takeErrorBox(), null);
+            await page.page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+            await page.page.emulateMedia({ media: 'print' });
+            const printed = await page.page.evaluate(() => {
+                const blocks = [...document.querySelectorAll('#printout .tv-block')];
+                return {
+                    shown: document.querySelectorAll('#typeset .tv-block math').length,
+                    printed: document.querySelectorAll('#printout .tv-block math').length,
+                    whole: blocks.every((b) => getComputedStyle(b).breakInside === 'avoid'),
+                    smaller: blocks.filter((b) => b.style.fontSize !== '').length,
+                    answer: document.querySelector('#printout .tv-result')?.textContent.startsWith('Обратная матрица:'),
+                };
+            });
+            await page.page.emulateMedia({ media: null });
+            assert.deepEqual(printed, { shown: printed.printed, printed: printed.printed, whole: true,
+                smaller: printed.smaller, answer: true });
+            assert.ok(printed.printed > 10 && printed.smaller > 0, JSON.stringify(printed));
+            const pdf = `${env.out}/printout-formulas.pdf`;
+            await page.page.pdf({ path: pdf, preferCSSPageSize: true, printBackground: false });
+            const pages = execFileSync('pdftotext', ['-enc', 'UTF-8', pdf, '-'], { encoding: 'utf8' })
+                .split('\f').filter((text) => text.trim() !== '');
+            assert.ok(pages.length >= 2, `${pages.length} pages`);
+            assert.match(pages[0], /Tavrix/);
+            assert.match(pages.join(''), /Обратная матрица:/);
         } finally {
             await page.close();
         }

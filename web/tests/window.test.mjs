@@ -2,7 +2,7 @@
 // result field kept across commands, the error box, About and help; nothing
 // typed is ever read as markup.
 import assert from 'node:assert/strict';
-import { Commands, PageDriver, cli } from './driver.mjs';
+import { PageDriver, cli } from './driver.mjs';
 
 const System = '2,1,-1,8\n-3,-1,2,-11\n-2,1,2,-3';
 
@@ -16,13 +16,20 @@ async function withPage(env, options, body) {
 }
 
 export const tests = {
-    'the start: "Результат" in the result field, Дроби selected, the entry field focused': (env) =>
+    'the start: "Результат" in the result field, Дроби and Формулы selected, the entry field focused': (env) =>
         withPage(env, {}, async (page) => {
+            assert.equal(await page.entry().evaluate((e) => e === document.activeElement), true);
+            assert.equal(await page.page.getByRole('radio', { name: 'Формулы' }).isChecked(), true);
+            assert.equal(await page.typeset().textContent(), 'Результат');
+            assert.equal(await page.results().count(), 0, 'the text is hidden');
+            await page.setView('text');
             assert.equal(await page.results().inputValue(), 'Результат');
+            assert.equal(await page.typeset().count(), 0, 'the formulas are hidden');
+            assert.equal(await page.page.getByRole('group', { name: 'Вид' }).isVisible(), true);
+            await page.setView('formulas');
             assert.equal(await page.page.getByRole('radio', { name: 'Дроби' }).isChecked(), true);
             assert.equal(await page.page.getByRole('radio', { name: 'Числа' }).isChecked(), false);
             assert.equal(await page.page.getByRole('group', { name: 'Режим' }).isVisible(), true);
-            assert.equal(await page.entry().evaluate((e) => e === document.activeElement), true);
             assert.equal(await page.page.getByRole('status', { name: 'Строка состояния' }).isVisible(), true);
             const hints = await page.page.getByRole('toolbar', { name: 'Панель команд' }).getByRole('button')
                 .evaluateAll((buttons) => buttons.map((b) => b.title));
@@ -31,14 +38,15 @@ export const tests = {
         }),
 
     'menu item, shortcut and tool button give the same lines, appended after the ones before': (env) =>
-        withPage(env, {}, async (page) => {
-            for (const command of Object.keys(Commands)) {
-                const entry = command === 'expr' ? '2*3^2' : command === 'gauss' ? System : '1,2\n3,4';
+        withPage(env, { view: 'text' }, async (page) => {
+            const commands = await page.commands();
+            for (const [command, { Button }] of Object.entries(commands)) {
+                const entry = command === 'expr' ? '2*3^2' : ['gauss', 'solve', 'rank'].includes(command) ? System : '1,2\n3,4';
                 const expected = cli(env, command, 'fractions', '.', entry).Lines;
                 await page.type(entry);
                 await page.clear();
                 let field = '';
-                for (const via of ['menu', 'shortcut', 'button']) {
+                for (const via of Button ? ['menu', 'shortcut', 'button'] : ['menu', 'shortcut']) {
                     await page.run(command, via);
                     // The expression's answer replaces the field; the rest append.
                     field = command === 'expr' ? expected : field + expected;
@@ -47,8 +55,20 @@ export const tests = {
             }
         }),
 
-    'the mode is read at each run, and the clear button leaves no line at all': (env) =>
+    'every shortcut of the menus is one a page may take: none of the keys the browser keeps for itself': (env) =>
         withPage(env, {}, async (page) => {
+            // Chromium's and Firefox's own: a page never sees these keys.
+            const kept = ['Control+N', 'Control+T', 'Control+W', 'Control+Shift+N', 'Control+Shift+T', 'Control+Shift+W',
+                'Control+Tab', 'Control+Shift+Tab', 'Control+Shift+Q', 'Control+Shift+P', 'Control+Shift+Delete'];
+            const shortcuts = await page.page.locator('[role="menu"] [aria-keyshortcuts]')
+                .evaluateAll((items) => items.map((item) => item.getAttribute('aria-keyshortcuts')));
+            assert.ok(shortcuts.includes('Control+Shift+L') && shortcuts.includes('Control+Shift+D'), shortcuts.join(' '));
+            assert.deepEqual(shortcuts.filter((s) => kept.includes(s)), []);
+            assert.equal(new Set(shortcuts).size, shortcuts.length, 'each shortcut names one item');
+        }),
+
+    'the mode is read at each run, and the clear button leaves no line at all': (env) =>
+        withPage(env, { view: 'text' }, async (page) => {
             const entry = '3,1\n1,2';
             await page.type(entry);
             await page.run('det', 'button');
@@ -64,7 +84,7 @@ export const tests = {
         }),
 
     'a failure: the lines before it stay, the error box is a modal dialog with the text, then the page goes on': (env) =>
-        withPage(env, {}, async (page) => {
+        withPage(env, { view: 'text' }, async (page) => {
             const entry = '1,2,3\n4,5,x';
             await page.clear();
             await page.type(entry);
@@ -83,7 +103,7 @@ export const tests = {
         }),
 
     'typed markup shows as typed in the entry, the result and the error box, and runs no script': (env) =>
-        withPage(env, {}, async (page) => {
+        withPage(env, { view: 'text' }, async (page) => {
             const markup = '<img src=x onerror=alert(1)>';
             // The determinant answers with the entry itself; a reader quotes it in its error.
             for (const [command, entry] of [['det', markup], ['gauss', `${markup},1\n2,3`], ['expr', markup]]) {

@@ -1,0 +1,330 @@
+// The result field as typeset working: every matrix a MathML table in
+// brackets, fractions stacked, row notes beside their rows, «~» between the
+// equivalent matrices of one elimination, answers framed. Everything is built
+// as elements with text nodes; nothing is read as markup.
+import type { AnswerItem, BlockItem, Cell, ExpansionItem, Item, LineItem, RowNote } from './worked';
+
+const MathNS = 'http://www.w3.org/1998/Math/MathML';
+const Minus = '−';
+
+// A run with more entries than this shows its blocks as they come near the
+// screen: the largest runs hold hundreds of thousands of entries, which no
+// browser lays out as formulas in the time the text takes. Below it every
+// block is built at once.
+const EagerEntries = 20_000;
+// How far outside the view a pending block is built, in CSS pixels.
+const PendingMargin = 1200;
+
+function m(name: string, ...children: (Node | string)[]): MathMLElement {
+    const element = document.createElementNS(MathNS, name) as MathMLElement;
+    element.append(...children);
+    return element;
+}
+
+function op(text: string): MathMLElement {
+    return m('mo', text);
+}
+
+const NumberText = /^[+-]?[0-9.,]+(?:[Ee][+-]?[0-9]+)?$/;
+
+// A number as the working writes it: the minus sign as «−», "E" as a times ten to the power.
+function number(text: string): MathMLElement {
+    if (!NumberText.test(text)) return m('mtext', text);
+    const exponent = text.search(/[Ee]/);
+    const mantissa = m('mn', (exponent < 0 ? text : text.slice(0, exponent)).replace('-', Minus));
+    if (exponent < 0) return mantissa;
+    const power = text.slice(exponent + 1).replace(/^\+/, '').replace('-', Minus);
+    return m('mrow', mantissa, op('·'), m('msup', m('mn', '10'), m('mn', power)));
+}
+
+function isNegative(cell: Cell): boolean {
+    return (typeof cell === 'string' ? cell : cell[0]).startsWith('-');
+}
+
+// An entry, a factor or a value: a fraction stacked, its sign before it.
+function value(cell: Cell): MathMLElement {
+    if (typeof cell === 'string') return number(cell);
+    const [num, den] = cell;
+    if (!num.startsWith('-')) return m('mfrac', number(num), number(den));
+    const sign = op(Minus);
+    sign.setAttribute('form', 'prefix');
+    return m('mrow', sign, m('mfrac', number(num.slice(1)), number(den)));
+}
+
+// A bracket close to what it encloses; stretched only around a fraction: a
+// stretchy one takes the font's next larger size for a number, which stands
+// well apart from it.
+function bracket(text: string, stretchy = false): MathMLElement {
+    const b = op(text);
+    b.setAttribute('stretchy', String(stretchy));
+    b.setAttribute('lspace', '0');
+    b.setAttribute('rspace', '0');
+    return b;
+}
+
+function factor(cell: Cell, bracketed: boolean): MathMLElement {
+    if (!bracketed || !isNegative(cell)) return value(cell);
+    const fraction = typeof cell !== 'string';
+    return m('mrow', bracket('(', fraction), value(cell), bracket(')', fraction));
+}
+
+// "X[1]" as X with the subscript 1, "Det" (or no name) as Δ, anything else as text.
+function name(text: string): MathMLElement {
+    if (text === '' || text === 'Det') return m('mi', 'Δ');
+    const found = /^([^[]+)\[\s*([^\]]*?)\s*\]$/.exec(text);
+    if (found) return m('msub', m('mi', found[1]), m('mn', found[2]));
+    return m('mtext', text);
+}
+
+// An answer's value: a number, or a solution in unknowns ("2 - 3*X[3]", "X[3], X[4]").
+function answerValue(text: string): MathMLElement {
+    // Anything else (an entry the command answers with) is shown as it was typed.
+    if (!/^[0-9.,/EeX[\] +*-]*$/.test(text)) return m('mtext', text);
+    const row = m('mrow');
+    let i = 0;
+    while (i < text.length) {
+        const c = text[i];
+        if (c === ' ') {
+            ++i;
+        } else if (c === '*') {
+            row.append(op('·'));
+            ++i;
+        } else if (c === 'X' && text[i + 1] === '[' && text.indexOf(']', i) > 0) {
+            const close = text.indexOf(']', i);
+            row.append(name(text.slice(i, close + 1)));
+            i = close + 1;
+        } else if (/[0-9]/.test(c) || ((c === '-' || c === '+') && i === 0)) {
+            let end = i + 1;
+            while (end < text.length && text[end] !== ' ' && text[end] !== '*' &&
+                !(text[end] === ',' && text[end + 1] === ' ')) ++end;
+            const word = text.slice(i, end);
+            const slash = word.indexOf('/');
+            row.append(slash > 0 ? value([word.slice(0, slash), word.slice(slash + 1)]) : number(word));
+            i = end;
+        } else if (c === '-' || c === '+') {
+            row.append(op(c === '-' ? Minus : '+'));
+            ++i;
+        } else if (c === ',') {
+            row.append(op(','));
+            ++i;
+        } else {
+            // Whatever else an answer holds is shown as text, to its end.
+            row.append(m('mtext', text.slice(i)));
+            break;
+        }
+    }
+    return row;
+}
+
+function note(n: RowNote): MathMLElement {
+    const row = m('mrow');
+    const line = () => m('mrow', m('mtext', 'стр.'), m('mspace'), m('mn', String(n.row)));
+    if (n.kind === 'add-row') row.append(op('+'), line(), op('·'), factor(n.factor, true));
+    else if (n.kind === 'add-to-row') row.append(op('·'), factor(n.factor, true), op('→'), line());
+    else row.append(op('·'), factor(n.factor, true));
+    return row;
+}
+
+// An invisible entry of no width: a fraction for a row with a stacked
+// fraction in the other table, a digit for a row with no note, so that each
+// note stays beside its row.
+function strut(tall: boolean): MathMLElement {
+    const padded = m('mpadded', m('mphantom', tall ? m('mfrac', m('mn', '1'), m('mn', '1')) : m('mn', '0')));
+    padded.setAttribute('width', '0');
+    return padded;
+}
+
+function blockMath(block: BlockItem, joined: boolean): MathMLElement {
+    const tall = block.cells.map((row, r) =>
+        row.some((cell) => typeof cell !== 'string') || (block.notes?.[r]?.factor instanceof Array));
+    const matrix = m('mtable');
+    matrix.setAttribute('class', 'tv-matrix');
+    block.cells.forEach((row, r) => {
+        const tr = m('mtr');
+        row.forEach((cell, c) => {
+            const td = m('mtd', value(cell));
+            if (c + 1 === block.bar) td.setAttribute('class', 'tv-bar');
+            tr.append(td);
+        });
+        if (tall[r]) tr.firstChild!.appendChild(strut(true));
+        matrix.append(tr);
+    });
+    const fence = block.determinant ? '|' : undefined;
+    const open = op(fence ?? '(');
+    const close = op(fence ?? ')');
+    for (const o of [open, close]) {
+        o.setAttribute('stretchy', 'true');
+        o.setAttribute('symmetric', 'true');
+    }
+    const row = m('mrow');
+    if (joined) row.append(op('~'));
+    row.append(open, matrix, close);
+    if (block.notes?.some((n) => n !== null)) {
+        const notes = m('mtable');
+        notes.setAttribute('class', 'tv-notes');
+        block.notes.forEach((n, r) => {
+            const td = m('mtd', n === null ? m('mrow') : note(n));
+            if (tall[r] || n === null) td.append(strut(tall[r]));
+            notes.append(m('mtr', td));
+        });
+        row.append(m('mspace'), notes);
+        (row.lastChild!.previousSibling as Element).setAttribute('width', '1em');
+    }
+    return m('math', row);
+}
+
+function blockHeading(block: BlockItem): HTMLElement | null {
+    if (block.heading === '') return null;
+    const heading = document.createElement('p');
+    heading.className = 'tv-block-heading';
+    heading.textContent = block.heading;
+    return heading;
+}
+
+function fillBlock(holder: HTMLElement, block: BlockItem, joined: boolean): void {
+    holder.classList.remove('tv-pending');
+    holder.style.height = '';
+    const heading = blockHeading(block);
+    if (heading) holder.append(heading);
+    holder.append(blockMath(block, joined));
+}
+
+function expansionElement(expansion: ExpansionItem): HTMLElement {
+    const row = m('mrow', name(expansion.name), op('='));
+    const sum = m('mrow');
+    expansion.terms.forEach((term, t) => {
+        if (t > 0) sum.append(op(term.sign === '-' ? Minus : '+'));
+        term.factors.forEach((f, i) => {
+            if (i > 0) sum.append(op('·'));
+            sum.append(factor(f, t > 0 || i > 0 || expansion.negated));
+        });
+    });
+    if (expansion.negated) row.append(op(Minus), bracket('(', true), sum, bracket(')', true));
+    else row.append(sum);
+    row.append(op('='), value(expansion.value));
+    const math = m('math', row);
+    const holder = document.createElement('div');
+    holder.className = 'tv-expansion';
+    holder.append(math);
+    return holder;
+}
+
+function answerElement(answer: AnswerItem): HTMLElement {
+    const math = m('math', m('mrow', name(answer.name), op('='), answerValue(answer.value)));
+    const holder = document.createElement('div');
+    holder.className = 'tv-answer';
+    holder.append(math);
+    return holder;
+}
+
+function lineElement(line: LineItem): HTMLElement {
+    if (line.text.trim() === '') {
+        const gap = document.createElement('div');
+        gap.className = 'tv-gap';
+        return gap;
+    }
+    if (/^[_ ]+$/.test(line.text)) return document.createElement('hr');
+    const p = document.createElement('p');
+    p.className = `tv-line tv-${line.kind}`;
+    p.textContent = line.text;
+    return p;
+}
+
+function entries(items: Item[]): number {
+    let count = 0;
+    for (const item of items) if (item.type === 'block') count += item.rows * item.columns;
+    return count;
+}
+
+export class TypesetView {
+    // The blocks not built yet, by their placeholder.
+    private readonly pending = new Map<Element, { block: BlockItem; joined: boolean }>();
+    private readonly observer: IntersectionObserver;
+
+    constructor(private readonly region: HTMLElement) {
+        this.observer = new IntersectionObserver((seen) => {
+            for (const entry of seen) if (entry.isIntersecting) this.build(entry.target as HTMLElement);
+        }, { root: region, rootMargin: `${PendingMargin}px 0px` });
+    }
+
+    clear(): void {
+        this.observer.disconnect();
+        this.pending.clear();
+        this.region.replaceChildren();
+    }
+
+    // Appends the items of one run, then shows the newest from its left edge
+    // (`scroll` false: where the view stands, as at the start, which then
+    // costs no layout before the page is first shown).
+    append(items: Item[], scroll = true): void {
+        const lazy = entries(items) > EagerEntries;
+        const fragment = document.createDocumentFragment();
+        const placed: HTMLElement[] = [];
+        let lastChain = 0;
+        for (const item of items) {
+            const joined = item.type === 'block' && item.chain !== 0 && item.chain === lastChain;
+            lastChain = item.type === 'block' ? item.chain : 0;
+            const element = this.element(item, joined, lazy);
+            placed.push(element);
+            fragment.append(element);
+        }
+        this.region.append(fragment);
+        if (lazy) {
+            // What the view shows of the end is built at once, the rest as the view comes near it.
+            const heights = placed.map((element) => element.getBoundingClientRect().height);
+            let height = 0;
+            for (let i = placed.length - 1; i >= 0 && height < this.region.clientHeight; --i) {
+                height += heights[i];
+                this.build(placed[i]);
+                placed[i].classList.remove('tv-far');
+            }
+            for (const element of placed) if (this.pending.has(element)) this.observer.observe(element);
+        }
+        if (!scroll) return;
+        this.region.scrollTop = this.region.scrollHeight;
+        this.region.scrollLeft = 0;
+    }
+
+    // Builds every block still pending (for the printout).
+    buildAll(): void {
+        for (const holder of [...this.pending.keys()]) this.build(holder as HTMLElement);
+    }
+
+    private build(holder: HTMLElement): void {
+        const pending = this.pending.get(holder);
+        if (pending === undefined) return;
+        this.pending.delete(holder);
+        this.observer.unobserve(holder);
+        // Laid out only while on the screen, as tall as estimated until first shown there.
+        holder.style.containIntrinsicSize = `auto ${holder.style.height}`;
+        holder.classList.add('tv-far');
+        fillBlock(holder, pending.block, pending.joined);
+    }
+
+    private element(item: Item, joined: boolean, lazy: boolean): HTMLElement {
+        switch (item.type) {
+        case 'line':
+            return lineElement(item);
+        case 'expansion':
+            return expansionElement(item);
+        case 'answer':
+            return answerElement(item);
+        case 'block': {
+            // A matrix of no rows (no unknowns left) is its heading, or the empty line the text has.
+            if (item.rows === 0) return lineElement({ type: 'line', kind: 'text', text: item.heading });
+            const holder = document.createElement('div');
+            holder.className = item.result ? 'tv-block tv-result' : 'tv-block';
+            if (!lazy) {
+                fillBlock(holder, item, joined);
+                return holder;
+            }
+            // As tall as the block will be, near enough that the scroll bar does not jump far.
+            holder.classList.add('tv-pending');
+            const rowEm = item.numbers === 'fractions' ? 2.6 : 1.5;
+            holder.style.height = `${(item.heading === '' ? 1 : 2.5) + item.rows * rowEm}em`;
+            this.pending.set(holder, { block: item, joined });
+            return holder;
+        }
+        }
+    }
+}

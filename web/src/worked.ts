@@ -1,0 +1,48 @@
+// The worked solution's items as the module's JSON has them (see the README's
+// description of tavrix-cli --format json).
+
+// A fraction-mode entry is "n" or [numerator, denominator]; a number-mode entry its text.
+export type Cell = string | [string, string];
+
+export interface RowNote {
+    kind: 'add-row' | 'add-to-row' | 'multiply';
+    row?: number;
+    factor: Cell;
+}
+
+export interface LineItem {
+    type: 'line';
+    kind: 'heading' | 'verdict' | 'message' | 'text';
+    text: string;
+}
+
+export interface BlockItem {
+    type: 'block';
+    heading: string;
+    exchange?: [number, number];
+    rows: number;
+    columns: number;
+    bar: number; // the first column of the right part, 0 for none
+    numbers: 'fractions' | 'decimals';
+    determinant: boolean;
+    result: boolean;
+    chain: number;
+    cells: Cell[][];
+    notes?: (RowNote | null)[];
+}
+
+export interface ExpansionItem {
+    type: 'expansion';
+    name: string;
+    negated: boolean;
+    terms: { sign: '+' | '-'; factors: Cell[] }[];
+    value: Cell;
+}
+
+export interface AnswerItem {
+    type: 'answer';
+    name: string;
+    value: string;
+}
+
+export type Item = LineItem | BlockItem | ExpansionItem | AnswerItem;

@@ -1,0 +1,258 @@
+// «Формулы», the page's default view: every block of the text a MathML table
+// of its rows and columns, for every command; typed markup and TeX specials
+// shown as typed and escaped in the downloaded LaTeX as tavrix-cli escapes
+// them; phone and desktop layouts; the largest run built as it is scrolled to.
+import assert from 'node:assert/strict';
+import { PageDriver, cli, cliCommands, dominantSystem } from './driver.mjs';
+import { TableCases, transcriptCases } from './identity.test.mjs';
+
+// The blocks of the result field's text: runs of matrix rows, each row
+// holding its entries followed by " , ".
+function textBlocks(text) {
+    const blocks = [];
+    let rows = 0;
+    for (const line of [...text.split('\n'), '']) {
+        if (line.includes(' , ')) {
+            ++rows;
+        } else if (rows > 0) {
+            blocks.push(rows);
+            rows = 0;
+        }
+    }
+    return blocks;
+}
+
+// What «Формулы» must show for the run: tavrix-cli's blocks, rows from its
+// text and columns from its JSON.
+function expectedShape(env, command, mode, entry) {
+    const text = cli(env, command, mode, '.', entry).Lines;
+    const json = JSON.parse(cli(env, command, mode, '.', entry, 'json').Lines);
+    // A matrix of no rows (no unknowns left) has no rows in the text either.
+    const blocks = json.items.filter((item) => item.type === 'block' && item.rows > 0);
+    assert.deepEqual(blocks.map((b) => b.rows), textBlocks(text), `${command} ${mode}: the JSON's blocks are the text's`);
+    return blocks.map((b) => ({ Rows: b.rows, Columns: b.columns }));
+}
+
+async function runFormulas(page, command, mode, entry) {
+    return page.page.evaluate(({ command, mode, entry }) => {
+        document.getElementById('clear').click();
+        document.getElementById('entry').value = entry;
+        document.getElementById(mode).click();
+        document.getElementById(`menu-${command}`).click();
+        document.getElementById('error-box').close();
+    }, { command, mode, entry });
+}
+
+// Markup and every character TeX treats specially, in a matrix, an
+// expression and as a whole entry.
+const Specials = ['<b>x</b>', '\\end{document}$%#&_^~{}', '1,2\n3,<i>4</i>', '2*\\x{}%'];
+
+export const tests = {
+    'every command, every transcript and table entry: a <math> table for each block of the text, rows and columns as tavrix-cli\'s':
+    async (env) => {
+        const page = await PageDriver.open(env);
+        const commands = cliCommands(env);
+        const differences = [];
+        let blocks = 0;
+        try {
+            const cases = [...transcriptCases(commands), ...TableCases.map((t) => ({ ...t, Commands: commands }))];
+            for (const c of cases)
+                for (const command of c.Commands)
+                    for (const mode of ['fractions', 'numbers']) {
+                        await runFormulas(page, command, mode, c.Entry);
+                        const shown = await page.typesetShape();
+                        const expected = expectedShape(env, command, mode, c.Entry);
+                        blocks += expected.length;
+                        if (shown.MathBlocks !== expected.length || JSON.stringify(shown.Blocks) !== JSON.stringify(expected))
+                            differences.push({ case: c.Name, command, mode, shown: shown.Blocks, expected });
+                    }
+        } finally {
+            await page.close();
+        }
+        assert.deepEqual(differences.slice(0, 3), [], `${differences.length} runs differ`);
+        assert.ok(blocks > 500, `${blocks} blocks compared`);
+    },
+
+    'the parts of a block: brackets, the bar, stacked fractions, «−», notes by their rows, «~» in a chain, the answer framed':
+    async (env) => {
+        const page = await PageDriver.open(env);
+        try {
+            await page.type('2,1,1\n1,3,2\n1,0,0');
+            await page.clear();
+            await page.run('inverse', 'shortcut');
+            const parts = await page.page.evaluate(() => {
+                const region = document.getElementById('typeset');
+                // The text of an element less the invisible struts that keep rows level.
+                const visible = (element) => {
+                    const copy = element.cloneNode(true);
+                    copy.querySelectorAll('mphantom').forEach((phantom) => phantom.remove());
+                    return copy.textContent;
+                };
+                const first = region.querySelector('.tv-block');
+                const rows = [...first.querySelectorAll('mtable.tv-matrix > mtr')];
+                const notes = [...first.querySelectorAll('mtable.tv-notes > mtr')];
+                const fences = [...first.querySelectorAll('math > mrow > mo')].map((o) => o.textContent);
+                const bars = [...first.querySelectorAll('mtd.tv-bar')].map((td) => [...td.parentNode.children].indexOf(td) + 1);
+                return {
+                    fences,
+                    bars,
+                    // Each note's middle beside its row's middle.
+                    offsets: notes.map((n, i) => {
+                        const a = n.getBoundingClientRect();
+                        const b = rows[i].getBoundingClientRect();
+                        return Math.abs((a.top + a.bottom) / 2 - (b.top + b.bottom) / 2);
+                    }),
+                    noteTexts: notes.map(visible),
+                    tildes: [...region.querySelectorAll('.tv-block')].map((b) => b.querySelector('math > mrow > mo')?.textContent === '~'),
+                    fractions: region.querySelectorAll('mfrac').length,
+                    minus: region.textContent.includes('−') && !region.textContent.includes('-'),
+                    answer: region.querySelector('.tv-result .tv-block-heading')?.textContent,
+                    answerFramed: getComputedStyle(region.querySelector('.tv-result')).borderTopStyle,
+                };
+            });
+            assert.deepEqual(parts.fences, ['(', ')']);
+            assert.deepEqual(parts.bars, [4, 4, 4]);
+            assert.ok(parts.offsets.every((d) => d < 2), `notes beside their rows: ${parts.offsets}`);
+            assert.deepEqual(parts.noteTexts, ['·12', '+стр.1·(−12)', '+стр.1·(−12)']);
+            // Four steps of one elimination, then the answer.
+            assert.deepEqual(parts.tildes, [false, true, true, true, false]);
+            assert.ok(parts.fractions > 10);
+            assert.equal(parts.minus, true);
+            assert.equal(parts.answer, 'Обратная матрица:');
+            assert.equal(parts.answerFramed, 'solid');
+
+            // A determinant between bars, its expansion as a formula with
+            // negative factors after the first in brackets, the answer framed.
+            await page.type('1,-2,3\n4,5,-6\n7,8,9');
+            await page.clear();
+            await page.run('det', 'shortcut');
+            const det = await page.page.evaluate(() => {
+                const region = document.getElementById('typeset');
+                return {
+                    fences: [...region.querySelectorAll('.tv-block math > mrow > mo')].map((o) => o.textContent),
+                    expansion: region.querySelector('.tv-expansion')?.textContent,
+                };
+            });
+            assert.deepEqual(det.fences, ['|', '|']);
+            assert.match(det.expansion, /^Δ=1·5·9\+7·\(−2\)·\(−6\)\+/);
+        } finally {
+            await page.close();
+        }
+    },
+
+    'markup and TeX specials typed in the entry: shown as typed, and escaped in the LaTeX as tavrix-cli writes it':
+    async (env) => {
+        const page = await PageDriver.open(env);
+        try {
+            for (const command of cliCommands(env))
+                for (const entry of Specials) {
+                    await page.type(entry);
+                    await page.clear();
+                    await page.run(command, 'menu');
+                    const expected = cli(env, command, 'fractions', '.', entry);
+                    assert.equal(await page.takeErrorBox(), expected.Error, `${command} ${entry}`);
+                    const shown = await page.typeset().textContent();
+                    for (const word of expected.Lines.split(/\s+/).filter((w) => /[<\\$%#&^~{}]/.test(w)))
+                        assert.ok(shown.includes(word), `${command} ${entry}: «${word}» shown as typed`);
+                    assert.equal(await page.typeset().locator('b, i').count(), 0);
+                    const latex = cli(env, command, 'fractions', '.', entry, 'latex').Lines;
+                    assert.equal(await page.downloadLatex(command === 'det' ? 'shortcut' : 'menu'), latex,
+                        `${command} ${entry}: the LaTeX`);
+                }
+        } finally {
+            await page.close();
+        }
+    },
+
+    'the LaTeX holds everything in the result field: runs appended, a replacing run alone, nothing after the clear button':
+    async (env) => {
+        const page = await PageDriver.open(env);
+        const begin = '\\begin{document}\n';
+        const body = (latex) => latex.slice(latex.indexOf(begin) + begin.length, latex.indexOf('\\end{document}'));
+        try {
+            const start = await page.downloadLatex('shortcut');
+            assert.equal(body(start), '{Результат}\n\n');
+            await page.clear();
+            const runs = [['det', '1,2\n3,4'], ['inverse', '2,1\n1,1'], ['gauss', '1,1,2\n1,-1,0']];
+            let expected = '';
+            for (const [command, entry] of runs) {
+                await page.type(entry);
+                await page.run(command, 'menu');
+                expected += body(cli(env, command, 'fractions', '.', entry, 'latex').Lines);
+            }
+            const all = await page.downloadLatex('shortcut');
+            assert.equal(body(all), expected);
+            assert.equal(all.replace(body(all), ''), cli(env, 'det', 'fractions', '.', '', 'latex').Lines);
+            await page.type('2+3');
+            await page.run('expr', 'menu');
+            assert.equal(await page.downloadLatex('menu'), cli(env, 'expr', 'fractions', '.', '2+3', 'latex').Lines);
+            await page.clear();
+            assert.equal(body(await page.downloadLatex('menu')), '');
+        } finally {
+            await page.close();
+        }
+    },
+
+    'switching views keeps the field: «Текст» byte for byte, «Формулы» every block': async (env) => {
+        const page = await PageDriver.open(env);
+        try {
+            const entry = '2,1,-1,8\n-3,-1,2,-11\n-2,1,2,-3';
+            await page.type(entry);
+            await page.clear();
+            await page.run('gauss', 'shortcut');
+            await page.run('rank', 'shortcut');
+            await page.setView('text');
+            const text = cli(env, 'gauss', 'fractions', '.', entry).Lines + cli(env, 'rank', 'fractions', '.', entry).Lines;
+            assert.equal(await page.resultText(), text);
+            await page.run('det-any', 'shortcut');
+            assert.notEqual(await page.takeErrorBox(), null, 'three by four has no determinant');
+            await page.setView('formulas');
+            const shape = await page.typesetShape();
+            assert.equal(shape.MathBlocks, textBlocks(text + cli(env, 'det-any', 'fractions', '.', entry).Lines).length);
+        } finally {
+            await page.close();
+        }
+    },
+
+    '29 unknowns in number mode: every block placed and the last one shown at once; 15 unknowns: every block once scrolled to':
+    async (env) => {
+        const page = await PageDriver.open(env);
+        try {
+            await page.setMode('numbers');
+            for (const unknowns of [29, 15]) {
+                const entry = dominantSystem(unknowns);
+                const expected = expectedShape(env, 'gauss', 'numbers', entry);
+                await page.type(entry);
+                await page.clear();
+                await page.run('gauss', 'shortcut');
+                const atOnce = await page.page.evaluate(() => {
+                    const region = document.getElementById('typeset');
+                    const blocks = region.querySelectorAll('.tv-block');
+                    const last = blocks[blocks.length - 1];
+                    return {
+                        placed: blocks.length,
+                        lastBuilt: last.querySelector('math') !== null,
+                        lastInView: last.getBoundingClientRect().top < region.getBoundingClientRect().bottom,
+                        atEnd: region.scrollTop + region.clientHeight >= region.scrollHeight - 1,
+                    };
+                });
+                assert.deepEqual(atOnce, { placed: expected.length, lastBuilt: true, lastInView: true, atEnd: true }, `${unknowns}`);
+                if (unknowns === 29) continue;
+                // Scrolled to from the end upwards, as a reader goes back through the working.
+                await page.page.evaluate(async () => {
+                    const region = document.getElementById('typeset');
+                    const frame = () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+                    for (let pending; (pending = [...region.querySelectorAll('.tv-pending')].pop());) {
+                        pending.scrollIntoView({ block: 'center' });
+                        await frame();
+                    }
+                });
+                const shown = await page.typesetShape();
+                assert.equal(shown.MathBlocks, expected.length);
+                assert.deepEqual(shown.Blocks, expected);
+            }
+        } finally {
+            await page.close();
+        }
+    },
+};
