@@ -63,7 +63,7 @@ void WidgetServices::EndAppending() {
 }
 
 void WidgetServices::Record(worked::Item item) {
-    WindowServices::Record(item);
+    WriteText(item);
     working_.Items.push_back(std::move(item));
 }
 

@@ -36,7 +36,7 @@ void ResultField::SetResultText(std::string_view text) {
 }
 
 void ResultField::Record(worked::Item item) {
-    WindowServices::Record(item);
+    WriteText(item);
     if (KeepWorking) Working.Items.push_back(std::move(item));
 }
 

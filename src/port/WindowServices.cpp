@@ -18,8 +18,7 @@ WindowServices& Services() {
 }
 } // namespace
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): an override keeps the item it is given
-void WindowServices::Record(worked::Item item) {
+void WindowServices::WriteText(const worked::Item& item) {
     worked::RenderText(item, [this](std::string_view line) { AppendResultLine(line); });
 }
 

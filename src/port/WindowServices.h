@@ -25,7 +25,10 @@ public:
     // Takes one item of the worked solution: by default the result field gets
     // its text, line by line; a front end that renders the working otherwise
     // (JSON, LaTeX, the typeset page) keeps the item too, or instead.
-    virtual void Record(worked::Item item);
+    virtual void Record(worked::Item item) { WriteText(item); }
+
+    // Appends the item's lines to the result field.
+    void WriteText(const worked::Item& item);
 
     // A chain number for the blocks of one elimination, new for each call.
     int NewChain() { return ++chains_; }
