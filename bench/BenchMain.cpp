@@ -120,10 +120,14 @@ int main(int argc, char** argv) {
         failed = failed || figure.Failed;
     }
 
-    // The course commands at their largest, beside the same lines put into the field.
+    // The course and algebra commands at their largest, beside the same lines put into the field, and the check
+    // beside reading its entries and putting its lines into the field.
     for (const auto& [measured, floor, name] :
          {std::tuple{"InverseFractions29", "InverseFractionsFloor29", "inverse29-fractions"},
-          std::tuple{"InvestigationNumbers29", "InvestigationNumbersFloor29", "solve29-numbers"}}) {
+          std::tuple{"InvestigationNumbers29", "InvestigationNumbersFloor29", "solve29-numbers"},
+          std::tuple{"ProductFractions29", "ProductFractionsFloor29", "product29-fractions"},
+          std::tuple{"PolynomialNumbers29", "PolynomialNumbersFloor29", "poly29-numbers"},
+          std::tuple{"CheckFractions30", "CheckFractionsFloor30", "check30-fractions"}}) {
         if (!has(measured) || !has(floor)) continue;
         std::cout << PairLine(name, medians.at(measured), medians.at(floor), "ms", 2);
         if (medians.at(measured) / medians.at(floor) < FloorBeaten) {

@@ -1,13 +1,22 @@
 // The course commands at their largest: the exact inverse of a 29 by 29 matrix
-// of small integers and the number-mode investigation of a 29-unknown system,
-// each beside the floor of putting the same lines into the same result field.
+// of small integers, the number-mode investigation of a 29-unknown system, the
+// written-out product and a polynomial of 29 by 29 matrices, each beside the
+// floor of putting the same lines into the same result field; and the check of
+// a whole 29-unknown elimination, beside reading its entries and putting its
+// lines into the field.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "AlgebraTasks.h"
 #include "GaussSystem.h"
+#include "algebra/AlgebraCommands.h"
+#include "check/ChainText.h"
+#include "check/CheckCommand.h"
+#include "check/EntryReading.h"
 #include "course/CourseCommands.h"
+#include "port/EntryText.h"
 
 namespace {
 
@@ -23,6 +32,18 @@ CourseCase InverseCase() {
 
 CourseCase InvestigationCase() {
     return {tavrix::RunInvestigationCommand, false, tavrix::bench::DominantSystem(tavrix::MaxUnknowns)};
+}
+
+CourseCase ProductCase() {
+    return {tavrix::RunMatrixAlgebraCommand, true, tavrix::bench::ProductTask()};
+}
+
+CourseCase PolynomialCase() {
+    return {tavrix::RunMatrixAlgebraCommand, false, tavrix::bench::PolynomialTask()};
+}
+
+CourseCase CheckCase() {
+    return {tavrix::RunCheckCommand, true, tavrix::bench::EliminationChain()};
 }
 
 void RunCase(benchmark::State& state, const CourseCase& run) {
@@ -60,6 +81,36 @@ void LinesFloor(benchmark::State& state, const CourseCase& run) {
     }
 }
 
+// The check's floor. It prints a line a step and a verdict, some 30 lines, but
+// no check can print them without reading every one of the 26,100 entries of
+// the 30 matrices exactly; so the floor is that reading by the command's own
+// splitter and reader, then the lines it prints, known beforehand, appended to
+// the field. What the run adds is the check of each step and of the answer.
+void ReadingFloor(benchmark::State& state, const CourseCase& run) {
+    tavrix::ResultField field;
+    field.EntryText = run.Entry;
+    field.FractionMode = run.Fractions;
+    tavrix::ScopedWindowServices bound(field);
+    run.Command();
+    const std::vector<std::string> lines = field.Lines();
+    std::vector<tavrix::ExactRational> values;
+    for (auto _ : state) {
+        field.ClearResults();
+        values.clear();
+        const auto text = tavrix::PrepareEntryText();
+        const auto chain = tavrix::SplitChain(*text);
+        for (const tavrix::TypedMatrix& matrix : chain->Matrices)
+            for (const std::string_view entry : matrix.Entries)
+                values.push_back(tavrix::ExactEntry(entry));
+        benchmark::DoNotOptimize(values.data());
+        for (const std::string& line : lines)
+            field.AppendResultLine(line);
+        benchmark::DoNotOptimize(&field);
+    }
+    state.counters["entries"] = static_cast<double>(values.size());
+    state.counters["lines"] = static_cast<double>(lines.size());
+}
+
 void InverseFractions29(benchmark::State& state) {
     RunCase(state, InverseCase());
 }
@@ -79,5 +130,35 @@ void InvestigationNumbersFloor29(benchmark::State& state) {
     LinesFloor(state, InvestigationCase());
 }
 BENCHMARK(InvestigationNumbersFloor29)->Unit(benchmark::kMillisecond);
+
+void ProductFractions29(benchmark::State& state) {
+    RunCase(state, ProductCase());
+}
+BENCHMARK(ProductFractions29)->Unit(benchmark::kMillisecond);
+
+void ProductFractionsFloor29(benchmark::State& state) {
+    LinesFloor(state, ProductCase());
+}
+BENCHMARK(ProductFractionsFloor29)->Unit(benchmark::kMillisecond);
+
+void PolynomialNumbers29(benchmark::State& state) {
+    RunCase(state, PolynomialCase());
+}
+BENCHMARK(PolynomialNumbers29)->Unit(benchmark::kMillisecond);
+
+void PolynomialNumbersFloor29(benchmark::State& state) {
+    LinesFloor(state, PolynomialCase());
+}
+BENCHMARK(PolynomialNumbersFloor29)->Unit(benchmark::kMillisecond);
+
+void CheckFractions30(benchmark::State& state) {
+    RunCase(state, CheckCase());
+}
+BENCHMARK(CheckFractions30)->Unit(benchmark::kMillisecond);
+
+void CheckFractionsFloor30(benchmark::State& state) {
+    ReadingFloor(state, CheckCase());
+}
+BENCHMARK(CheckFractionsFloor30)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -25,9 +25,10 @@ inline std::string DominantSystem(int n, std::string_view lineEnd = "\r\n") {
 
 // An n by n matrix of one-digit integers from -9 to 9, from a fixed linear
 // congruential sequence: no pattern that would make it singular or spare the
-// exact arithmetic (the 29 by 29 one is not singular), rows joined by `lineEnd`.
-inline std::string SmallIntegerMatrix(int n, std::string_view lineEnd = "\r\n") {
-    std::uint32_t state = 2026;
+// exact arithmetic (the 29 by 29 one of the first seed is not singular), rows
+// joined by `lineEnd`; another seed gives another matrix.
+inline std::string SmallIntegerMatrix(int n, std::string_view lineEnd = "\r\n", std::uint32_t seed = 2026) {
+    std::uint32_t state = seed;
     std::string text;
     for (int r = 1; r <= n; ++r) {
         if (r > 1) text += lineEnd;

@@ -11,8 +11,12 @@
 //                 against a window built by the same construction code with
 //                 no handler connected, no window services and no About window.
 // Reported beside them, the same way as gauss29-window: inverse29-window (the
-// exact inverse of a 29 by 29 matrix of one-digit integers) and solve29-window
-// (the number-mode investigation of the 29-unknown system).
+// exact inverse of a 29 by 29 matrix of one-digit integers), solve29-window
+// (the number-mode investigation of the 29-unknown system), product29-window
+// (the product of two such matrices, every entry written out, in fraction
+// mode), poly29-window (A^2-3A+2E of such a matrix in number mode) and
+// check30-window (the check of a whole 29-unknown Gauss–Jordan elimination
+// written as 30 matrices, in fraction mode).
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QMainWindow>
@@ -32,9 +36,12 @@
 #include <string>
 #include <vector>
 
+#include "AlgebraTasks.h"
 #include "Figures.h"
 #include "GaussSystem.h"
+#include "algebra/AlgebraCommands.h"
 #include "app/MainForm.h"
+#include "check/CheckCommand.h"
 #include "course/CourseCommands.h"
 #include "solvers/Commands.h"
 
@@ -321,6 +328,7 @@ int main(int argc, char** argv) {
     }
 
     tavrix::bench::Figure gauss, startup;
+    bool courseFailed = false;
     {
         QApplication application(argc, argv);
         const WindowRun gaussRun{"gauss29-window", tavrix::RunGaussCommand, true,
@@ -329,21 +337,30 @@ int main(int argc, char** argv) {
             std::cerr << "tavrix_window_bench: the Gauss run in the window could not be measured\n";
             return 1;
         }
-        // The course commands at their largest: what a user waits for, reported beside the floor.
+        // The course and algebra commands at their largest: what a user waits for, reported beside the floor
+        // without a goal; a floor they beat is still wrong and fails.
         tavrix::bench::Figure course;
         const WindowRun courseRuns[] = {
             {"inverse29-window", tavrix::RunInverseCommand, false,
              tavrix::bench::SmallIntegerMatrix(tavrix::MaxUnknowns, "\n")},
             {"solve29-window", tavrix::RunInvestigationCommand, true,
              tavrix::bench::DominantSystem(tavrix::MaxUnknowns, "\n")},
+            {"product29-window", tavrix::RunMatrixAlgebraCommand, false, tavrix::bench::ProductTask("\n")},
+            {"poly29-window", tavrix::RunMatrixAlgebraCommand, true, tavrix::bench::PolynomialTask("\n")},
+            {"check30-window", tavrix::RunCheckCommand, false, tavrix::bench::EliminationChain("\n")},
         };
-        for (const WindowRun& courseRun : courseRuns)
+        for (const WindowRun& courseRun : courseRuns) {
             if (!WindowRunFigure(courseRun, course)) {
                 std::cerr << "tavrix_window_bench: " << courseRun.Name << " could not be measured\n";
                 return 1;
             }
+            if (course.Failed) {
+                std::cout << course.Line << '\n';
+                courseFailed = true;
+            }
+        }
         if (!StartupFigure(QCoreApplication::applicationFilePath(), startup)) return 1;
     }
     std::cout << gauss.Line << '\n' << startup.Line << '\n';
-    return gauss.Failed || startup.Failed ? 1 : 0;
+    return gauss.Failed || startup.Failed || courseFailed ? 1 : 0;
 }
