@@ -95,12 +95,14 @@ void PrintNumberMatrix(bool MatrixOnly, int chain) {
     block.Determinant = MatrixOnly;
     block.Chain = chain;
     block.Cells.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(n + 1) * 12);
+    block.Ends.resize(static_cast<std::size_t>(n) * static_cast<std::size_t>(block.Columns));
+    std::uint32_t* ends = block.Ends.data();
     for (int r = 1; r <= n; ++r) {
         const PrintedNumberRow& row = NumberRow(last.Rows[r], r, MatrixOnly);
         const auto base = static_cast<std::uint32_t>(block.Cells.size());
         block.Cells += row.Cells;
         for (int c = 0; c < block.Columns; ++c)
-            block.Ends.push_back(base + row.Ends[c]);
+            *ends++ = base + row.Ends[c];
     }
     RecordBlock(std::move(block));
 }
