@@ -5,6 +5,7 @@
 
 #include "check/ChainCheck.h"
 #include "check/ChainText.h"
+#include "matrix/Printers.h"
 #include "platform/Conversions.h"
 #include "port/EntryText.h"
 #include "port/WindowServices.h"
@@ -22,7 +23,27 @@ void Verdict(const std::string& text) {
     RecordLine(worked::LineKind::Verdict, text);
 }
 
-void WriteStep(int k, const StepVerdict& step) {
+// The step as the student wrote it, its wrong entries marked: every entry that
+// the likeliest combination gives otherwise, or the whole row when none is likely.
+void WriteMarkedStep(const TypedMatrix& typed, const StepVerdict& step) {
+    worked::Block block = NewBlock(typed.Rows, typed.Columns, 0,
+                                   IsFractionMode() ? worked::Numbers::Fractions : worked::Numbers::Decimals);
+    block.Marked.assign(typed.Entries.size(), 0);
+    const auto mark = [&](int r, int c) {
+        block.Marked[static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(typed.Columns) +
+                     static_cast<std::size_t>(c - 1)] = 1;
+    };
+    for (const RowSlip& row : step.Rows) {
+        if (row.Operation.empty())
+            for (int c = 1; c <= typed.Columns; ++c)
+                mark(row.Row, c);
+        for (const EntrySlip& slip : row.Entries)
+            mark(row.Row, slip.Column);
+    }
+    PrintBlock(std::move(block), [&typed](std::string& s, int r, int c) { s += typed.At(r, c); });
+}
+
+void WriteStep(int k, const StepVerdict& step, const TypedMatrix& typed) {
     Verdict("Шаг " + IntToStr(k) + (step.Wrong() ? ": ошибка" : ": верно"));
     for (const RowSlip& row : step.Rows) {
         Message("Строка " + IntToStr(row.Row) + " не получается из строк предыдущей матрицы.");
@@ -35,6 +56,7 @@ void WriteStep(int k, const StepVerdict& step) {
         }
         Message(line + ".");
     }
+    if (!step.Rows.empty()) WriteMarkedStep(typed, step);
     if (step.RankFell())
         Message("Ранг уменьшился с " + IntToStr(step.RankBefore) + " до " + IntToStr(step.RankAfter) +
                 ": строка потеряна.");
@@ -100,7 +122,7 @@ void RunCheckCommand() {
     // Every entry is read before the first line is written.
     const ChainVerdict verdict = IsFractionMode() ? CheckExactChain(*chain) : CheckNumberChain(*chain);
     for (std::size_t k = 0; k < verdict.Steps.size(); ++k)
-        WriteStep(static_cast<int>(k) + 1, verdict.Steps[k]);
+        WriteStep(static_cast<int>(k) + 1, verdict.Steps[k], chain->Matrices[k + 1]);
     WriteLastMatrix(verdict.Last);
     if (verdict.Answer.Given) WriteAnswer(verdict.Answer);
     WriteSummary(verdict);

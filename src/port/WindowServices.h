@@ -25,6 +25,7 @@ public:
     // Takes one item of the worked solution: by default the result field gets
     // its text, line by line; a front end that renders the working otherwise
     // (JSON, LaTeX, the typeset page) keeps the item too, or instead.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): an override keeps the item it is given
     virtual void Record(worked::Item item) { WriteText(item); }
 
     // Appends the item's lines to the result field.

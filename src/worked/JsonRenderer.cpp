@@ -115,6 +115,22 @@ void AppendBlock(std::string& out, const Block& block) {
         out += ']';
     }
     out += ']';
+    if (!block.Marked.empty()) {
+        out += ",\"marked\":[";
+        bool first = true;
+        for (int r = 1; r <= block.Rows; ++r)
+            for (int c = 1; c <= block.Columns; ++c) {
+                if (!block.IsMarked(r, c)) continue;
+                if (!first) out += ',';
+                first = false;
+                out += '[';
+                AppendNumber(out, r);
+                out += ',';
+                AppendNumber(out, c);
+                out += ']';
+            }
+        out += ']';
+    }
     if (!block.Notes.empty()) {
         out += ",\"notes\":[";
         for (int r = 1; r <= block.Rows; ++r) {

@@ -209,7 +209,10 @@ void AppendBlock(std::string& out, const Block& block, bool joined) {
     for (int r = 1; r <= block.Rows; ++r) {
         for (int c = 1; c <= block.Columns; ++c) {
             if (c > 1) out += " & ";
+            // A wrong entry of a student's step is framed.
+            if (block.IsMarked(r, c)) out += "\\boxed{";
             AppendValue(out, block.Text(r, c));
+            if (block.IsMarked(r, c)) out += '}';
         }
         out += r < block.Rows ? " \\\\\n" : "\n";
     }

@@ -68,6 +68,9 @@ struct Block {
     std::vector<std::uint32_t> Ends;
     // None, or one per row (index 0 is row 1).
     std::vector<RowNote> Notes;
+    // None, or one per entry, row after row: 1 where the entry is wrong (a
+    // student's step as checked). The text shows no mark; the typeset views do.
+    std::vector<std::uint8_t> Marked;
 
     void AddCell(std::string_view text) {
         Cells += text;
@@ -82,6 +85,10 @@ struct Block {
     }
     CellParts Parts(int r, int c) const {
         return Kind == Numbers::Fractions ? SplitFraction(Text(r, c)) : CellParts{Text(r, c), {}};
+    }
+    bool IsMarked(int r, int c) const {
+        return !Marked.empty() && Marked[static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(Columns) +
+                                         static_cast<std::size_t>(c - 1)] != 0;
     }
     const RowNote* Note(int r) const { return Notes.empty() ? nullptr : &Notes[static_cast<std::size_t>(r - 1)]; }
 };

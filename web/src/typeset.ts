@@ -139,11 +139,20 @@ function blockMath(block: BlockItem, joined: boolean): MathMLElement {
         row.some((cell) => typeof cell !== 'string') || (block.notes?.[r]?.factor instanceof Array));
     const matrix = m('mtable');
     matrix.setAttribute('class', 'tv-matrix');
+    const marked = new Set((block.marked ?? []).map(([r, c]) => `${r},${c}`));
     block.cells.forEach((row, r) => {
         const tr = m('mtr');
         row.forEach((cell, c) => {
             const td = m('mtd', value(cell));
-            if (c + 1 === block.bar) td.setAttribute('class', 'tv-bar');
+            const classes = c + 1 === block.bar ? ['tv-bar'] : [];
+            // A wrong entry: in colour, and said in words to a screen reader.
+            if (marked.has(`${r + 1},${c + 1}`)) {
+                classes.push('tv-wrong');
+                const said = m('mtext', ' (неверно)');
+                said.setAttribute('class', 'tv-said');
+                td.append(said);
+            }
+            if (classes.length > 0) td.setAttribute('class', classes.join(' '));
             tr.append(td);
         });
         if (tall[r]) tr.firstChild!.appendChild(strut(true));

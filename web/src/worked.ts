@@ -29,6 +29,7 @@ export interface BlockItem {
     chain: number;
     cells: Cell[][];
     notes?: (RowNote | null)[];
+    marked?: [number, number][]; // the wrong entries of a student's step, row and column from 1
 }
 
 export interface ExpansionItem {

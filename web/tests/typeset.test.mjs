@@ -73,6 +73,31 @@ export const tests = {
         assert.ok(blocks > 500, `${blocks} blocks compared`);
     },
 
+    'a checked working: the wrong entries of a wrong step marked in colour and in words, and framed in the LaTeX':
+    async (env) => {
+        const page = await PageDriver.open(env);
+        try {
+            // Row 2 should be 0,-2,-4: row 2 minus 3 times row 1.
+            await page.type('1,2,3\n3,4,5\n~\n1,2,3\n0,-2,-3');
+            await page.clear();
+            await page.run('check', 'shortcut');
+            const marks = await page.page.evaluate(() =>
+                [...document.querySelectorAll('#typeset mtd.tv-wrong')].map((td) => ({
+                    at: [[...td.parentNode.parentNode.children].indexOf(td.parentNode) + 1,
+                        [...td.parentNode.children].indexOf(td) + 1],
+                    said: td.querySelector('.tv-said')?.textContent,
+                    colour: getComputedStyle(td).color,
+                })));
+            assert.deepEqual(marks.map((mark) => mark.at), [[2, 3]]);
+            assert.equal(marks[0].said, ' (неверно)');
+            assert.equal(marks[0].colour, 'rgb(176, 0, 32)');
+            const latex = await page.downloadLatex('shortcut');
+            assert.ok(latex.includes('\\boxed{-3}'), 'the wrong entry framed in the LaTeX');
+        } finally {
+            await page.close();
+        }
+    },
+
     'the parts of a block: brackets, the bar, stacked fractions, «−», notes by their rows, «~» in a chain, the answer framed':
     async (env) => {
         const page = await PageDriver.open(env);
