@@ -198,7 +198,7 @@ function fillBlock(holder: HTMLElement, block: BlockItem, joined: boolean): void
     holder.append(blockMath(block, joined));
 }
 
-function expansionElement(expansion: ExpansionItem): HTMLElement {
+function expansionMath(expansion: ExpansionItem): MathMLElement {
     const row = m('mrow', name(expansion.name), op('='));
     const sum = m('mrow');
     expansion.terms.forEach((term, t) => {
@@ -211,11 +211,13 @@ function expansionElement(expansion: ExpansionItem): HTMLElement {
     if (expansion.negated) row.append(op(Minus), bracket('(', true), sum, bracket(')', true));
     else row.append(sum);
     row.append(op('='), value(expansion.value));
-    const math = m('math', row);
-    const holder = document.createElement('div');
-    holder.className = 'tv-expansion';
-    holder.append(math);
-    return holder;
+    return m('math', row);
+}
+
+function fillExpansion(holder: HTMLElement, expansion: ExpansionItem): void {
+    holder.classList.remove('tv-pending');
+    holder.style.height = '';
+    holder.append(expansionMath(expansion));
 }
 
 function answerElement(answer: AnswerItem): HTMLElement {
@@ -239,15 +241,20 @@ function lineElement(line: LineItem): HTMLElement {
     return p;
 }
 
+// What a run asks to be built: the entries of its blocks and the factors of its
+// expansions (a product of two 29 by 29 matrices writes 841 sums of 29 products).
 function entries(items: Item[]): number {
     let count = 0;
-    for (const item of items) if (item.type === 'block') count += item.rows * item.columns;
+    for (const item of items) {
+        if (item.type === 'block') count += item.rows * item.columns;
+        else if (item.type === 'expansion') for (const term of item.terms) count += term.factors.length;
+    }
     return count;
 }
 
 export class TypesetView {
     // The blocks not built yet, by their placeholder.
-    private readonly pending = new Map<Element, { block: BlockItem; joined: boolean }>();
+    private readonly pending = new Map<Element, (holder: HTMLElement) => void>();
     private readonly observer: IntersectionObserver;
 
     constructor(private readonly region: HTMLElement) {
@@ -307,15 +314,27 @@ export class TypesetView {
         // Laid out only while on the screen, as tall as estimated until first shown there.
         holder.style.containIntrinsicSize = `auto ${holder.style.height}`;
         holder.classList.add('tv-far');
-        fillBlock(holder, pending.block, pending.joined);
+        pending(holder);
     }
 
     private element(item: Item, joined: boolean, lazy: boolean): HTMLElement {
         switch (item.type) {
         case 'line':
             return lineElement(item);
-        case 'expansion':
-            return expansionElement(item);
+        case 'expansion': {
+            const holder = document.createElement('div');
+            holder.className = 'tv-expansion';
+            if (!lazy) {
+                fillExpansion(holder, item);
+                return holder;
+            }
+            // One line, taller with a fraction in it.
+            holder.classList.add('tv-pending');
+            const fractions = item.terms.some((term) => term.factors.some((f) => typeof f !== 'string'));
+            holder.style.height = fractions ? '2.6em' : '1.6em';
+            this.pending.set(holder, (built) => fillExpansion(built, item));
+            return holder;
+        }
         case 'answer':
             return answerElement(item);
         case 'block': {
@@ -331,7 +350,7 @@ export class TypesetView {
             holder.classList.add('tv-pending');
             const rowEm = item.numbers === 'fractions' ? 2.6 : 1.5;
             holder.style.height = `${(item.heading === '' ? 1 : 2.5) + item.rows * rowEm}em`;
-            this.pending.set(holder, { block: item, joined });
+            this.pending.set(holder, (built) => fillBlock(built, item, joined));
             return holder;
         }
         }
