@@ -142,7 +142,8 @@ export class PageDriver {
 
     // One run in a single step: clears the result field, sets the entry and the
     // mode, and runs the command through the menu item, a shortcut key event or
-    // the tool button (the menu item for a command without one); gives the
+    // the tool button (the menu item for a command without the key or the
+    // button); gives the
     // lines of «Текст» and the error box's text (then closed).
     async runInPage(command, mode, via, entry) {
         const { Shortcut, Button } = (await this.commands())[command];
@@ -162,7 +163,8 @@ export class PageDriver {
             const error = box.open ? document.getElementById('error-text').textContent : null;
             box.close();
             return { Lines: value === '' ? '' : value + '\n', Error: error };
-        }, { command, mode, via: via === 'button' && !Button ? 'menu' : via, entry, key, shift });
+        }, { command, mode, via: (via === 'button' && !Button) || (via === 'shortcut' && !Shortcut) ? 'menu' : via,
+            entry, key, shift });
     }
 
     // What «Формулы» shows: for each block its rows and columns (the matrix's

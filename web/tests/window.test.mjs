@@ -40,16 +40,23 @@ export const tests = {
     'menu item, shortcut and tool button give the same lines, appended after the ones before': (env) =>
         withPage(env, { view: 'text' }, async (page) => {
             const commands = await page.commands();
-            for (const [command, { Button }] of Object.entries(commands)) {
-                const entry = command === 'expr' ? '2*3^2' : ['gauss', 'solve', 'rank'].includes(command) ? System : '1,2\n3,4';
-                const expected = cli(env, command, 'fractions', '.', entry).Lines;
+            // A task each command solves without an error box.
+            const tasks = {
+                expr: '2*3^2', matrix: 'A =\n1,2\n3,4\nA^2', check: '1,2\n3,4\n~\n1,2\n0,-2',
+                'matrix-method': '2,1,3\n1,1,2',
+            };
+            for (const [command, { Button, Shortcut }] of Object.entries(commands)) {
+                const entry = tasks[command] ?? (['gauss', 'solve', 'rank'].includes(command) ? System : '1,2\n3,4');
+                const expected = cli(env, command, 'fractions', '.', entry);
+                assert.equal(expected.Error, null, `${command} on its task`);
                 await page.type(entry);
                 await page.clear();
                 let field = '';
-                for (const via of Button ? ['menu', 'shortcut', 'button'] : ['menu', 'shortcut']) {
+                const vias = ['menu', ...(Shortcut ? ['shortcut'] : []), ...(Button ? ['button'] : [])];
+                for (const via of vias) {
                     await page.run(command, via);
                     // The expression's answer replaces the field; the rest append.
-                    field = command === 'expr' ? expected : field + expected;
+                    field = command === 'expr' ? expected.Lines : field + expected.Lines;
                     assert.equal(await page.resultText(), field, `${command} through the ${via}`);
                 }
             }
