@@ -8,6 +8,7 @@
 
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -59,7 +60,11 @@ class ChainMaker {
 public:
     explicit ChainMaker(unsigned seed) : random_(seed) {}
 
-    int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    // The same numbers from every standard library (its distributions are its own), so that
+    // every target checks the same chains.
+    int Between(int low, int high) {
+        return low + static_cast<int>(random_() % static_cast<std::uint32_t>(high - low + 1));
+    }
 
     // A task of full row rank: a unit lower triangular matrix times random integers
     // with leading ones, so that every step keeps the rank.
