@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace tavrix {
@@ -17,5 +18,8 @@ inline constexpr char32_t MalformedCodePoint = 0xFFFFFFFF;
 // no well-formed sequence (overlong forms and surrogates included) gives
 // MalformedCodePoint and advances by one.
 char32_t NextCodePoint(std::string_view text, std::size_t& i);
+
+// Appends the UTF-8 bytes of a code point up to U+10FFFF.
+void AppendUtf8(std::string& out, char32_t code);
 
 } // namespace tavrix

@@ -353,8 +353,7 @@ void AppendLatexText(std::string& out, std::string_view text) {
                 out += static_cast<char>(code);
             } else if ((code >= 0x410 && code <= 0x44F) || code == 0x401 || code == 0x451) {
                 // Cyrillic letters: two bytes of UTF-8, which the T2A fonts hold.
-                out += static_cast<char>(0xC0 | (code >> 6));
-                out += static_cast<char>(0x80 | (code & 0x3F));
+                AppendUtf8(out, code);
             } else if (code == '\t' || code == '\n' || code == '\r') {
                 out += ' ';
             } else {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/Locale.h"
+#include "platform/Utf8.h"
 #include "port/EntryText.h"
 #include "port/ResultField.h"
 #include "shell/AboutText.h"
@@ -22,6 +23,7 @@
 
 namespace {
 
+using tavrix::AppendUtf8;
 using tavrix::worked::AppendJsonString;
 
 // The page's result field as a worked solution: what it held at the start,
@@ -33,24 +35,6 @@ std::optional<std::string> LastError;
 
 // The answer handed to the page; it stays until the next request.
 std::string LastAnswer;
-
-void AppendUtf8(std::string& out, unsigned code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 // Reads the page's requests: one flat object whose values are strings (what
 // JSON.stringify writes for it). Anything else makes the request invalid.
