@@ -13,6 +13,10 @@ namespace tavrix {
 WidgetServices::WidgetServices(QPlainTextEdit& entry, QPlainTextEdit& result, QAbstractButton& fractionMode)
     : entry_(entry), result_(result), fractionMode_(fractionMode) {
     resultHasLines_ = !result_.document()->isEmpty();
+    // What the field holds before the first command (its start text) belongs to
+    // the worked solution too, as on the page.
+    for (QTextBlock block = result_.document()->begin(); resultHasLines_ && block.isValid(); block = block.next())
+        working_.Items.emplace_back(worked::Line{worked::LineKind::Text, block.text().toStdString()});
 }
 
 std::string WidgetServices::GetEntryText() {
@@ -84,6 +88,7 @@ void WidgetServices::SetResultText(std::string_view text) {
     ForEachResultLine(text, [&](std::string_view line) {
         if (!first) lines += u'\n';
         lines += QString::fromUtf8(line.data(), qsizetype(line.size()));
+        working_.Items.emplace_back(worked::Line{worked::LineKind::Text, std::string(line)});
         first = false;
     });
     result_.setPlainText(lines);

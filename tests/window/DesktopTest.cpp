@@ -37,6 +37,7 @@
 #include "port/ResultField.h"
 #include "shell/CommandRun.h"
 #include "shell/CommandTable.h"
+#include "shell/WindowTexts.h"
 #include "solvers/Commands.h"
 #include "worked/Renderers.h"
 
@@ -291,7 +292,8 @@ private slots:
     }
 
     // Ctrl+Shift+L writes the worked solution of everything in the result
-    // field, as the core renders it; the clear button starts it afresh.
+    // field, its start text included, as the core renders it; the clear
+    // button starts it afresh.
     void savedLatexHoldsTheFieldsWorking() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -306,9 +308,10 @@ private slots:
             QFile file(path);
             return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("unreadable");
         };
-        const auto expected = [](const std::vector<std::pair<void (*)(), std::string>>& runs) {
+        const auto expected = [](const std::vector<std::pair<void (*)(), std::string>>& runs, bool started) {
             tavrix::ResultField field;
             field.KeepWorking = true;
+            if (started) field.SetResultText(tavrix::ResultFieldStartText);
             for (const auto& [command, entry] : runs) {
                 field.EntryText = entry;
                 tavrix::RunGuardedCommand(field, command);
@@ -319,13 +322,14 @@ private slots:
         window.Run(Determinant);
         window.Type("2,1,5\n1,3,10");
         window.Run(Gauss);
-        QCOMPARE(saved(), expected({{tavrix::RunDeterminantCommand, "1,2\r\n3,4"},
-                                    {tavrix::RunGaussCommand, "2,1,5\r\n1,3,10"}}));
+        QCOMPARE(saved(),
+                 expected({{tavrix::RunDeterminantCommand, "1,2\r\n3,4"}, {tavrix::RunGaussCommand, "2,1,5\r\n1,3,10"}},
+                          true));
         QTest::mouseClick(window.Find<QPushButton>("Button2"), Qt::LeftButton);
         QCOMPARE(window.Form.ResultLines(), QStringList{});
         window.Type("5,6\n7,8");
         window.Run(Determinant);
-        QCOMPARE(saved(), expected({{tavrix::RunDeterminantCommand, "5,6\r\n7,8"}}));
+        QCOMPARE(saved(), expected({{tavrix::RunDeterminantCommand, "5,6\r\n7,8"}}, false));
     }
 
     void unwritablePdfGivesAnErrorBoxAndKeepsTheResults() {
