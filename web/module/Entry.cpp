@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Locale.h"
 #include "platform/Utf8.h"
@@ -32,6 +33,15 @@ using tavrix::worked::AppendJsonString;
 tavrix::worked::Solution PageWorking{
     {tavrix::worked::Line{tavrix::worked::LineKind::Text, std::string(tavrix::ResultFieldStartText)}}};
 std::optional<std::string> LastError;
+
+// Where each run's items lie in PageWorking, for a page that asks for them
+// only when it first shows them (see Run).
+struct PageRun {
+    unsigned Serial;
+    std::size_t Begin, End;
+};
+std::vector<PageRun> PageRuns;
+unsigned RunCount = 0;
 
 // The answer handed to the page; it stays until the next request.
 std::string LastAnswer;
@@ -156,8 +166,12 @@ void AppendBool(std::string& out, bool value) {
 
 // Runs the command named `command` (its tavrix-cli name) on `entry`, the text
 // of the page's entry field with LF line ends, with the separator that the
-// browser's locale's radix text names: the run's JSON object.
-std::string Run(const std::string& command, bool fractionMode, const std::string& radix, const std::string& entry) {
+// browser's locale's radix text names: the run's JSON object. With `later`
+// its items are left out and their place holds the run's serial number, by
+// which an "items" request fetches them: the text view shows the largest runs
+// without writing and decoding their hundreds of thousands of entries.
+std::string Run(const std::string& command, bool fractionMode, const std::string& radix, const std::string& entry,
+                bool later) {
     const tavrix::CommandEntry* chosen = tavrix::FindCliCommand(command);
     if (chosen == nullptr) return "{\"error\":\"unknown command\"}";
 
@@ -170,12 +184,34 @@ std::string Run(const std::string& command, bool fractionMode, const std::string
     const std::string text = field.Text();
     tavrix::worked::RunFacts run{chosen->CliName, fractionMode, field.Replaced, text, std::nullopt};
     if (LastError) run.Error = *LastError;
-    std::string json = tavrix::worked::RenderJson(field.Working, run);
+    const unsigned serial = ++RunCount;
+    std::string json = tavrix::worked::RenderJson(later ? tavrix::worked::Solution{} : field.Working, run);
+    if (later) {
+        // No text of the run comes before its items: the first empty list is theirs.
+        constexpr std::string_view Empty = ",\"items\":[]";
+        json.replace(json.find(Empty) + Empty.size() - 2, 2, std::to_string(serial));
+    }
 
-    if (field.Replaced) PageWorking.Items.clear();
+    if (field.Replaced) {
+        PageWorking.Items.clear();
+        PageRuns.clear();
+    }
+    const std::size_t begin = PageWorking.Items.size();
     for (tavrix::worked::Item& item : field.Working.Items)
         PageWorking.Items.push_back(std::move(item));
+    PageRuns.push_back({serial, begin, PageWorking.Items.size()});
     return json;
+}
+
+// The JSON object of the run numbered `serial`, with its items and without its
+// text; an unknown run (one the field no longer holds) has none.
+std::string Items(const std::string& serial) {
+    tavrix::worked::Solution items;
+    for (const PageRun& run : PageRuns)
+        if (std::to_string(run.Serial) == serial)
+            items.Items.assign(PageWorking.Items.begin() + static_cast<std::ptrdiff_t>(run.Begin),
+                               PageWorking.Items.begin() + static_cast<std::ptrdiff_t>(run.End));
+    return tavrix::worked::RenderJson(items, tavrix::worked::RunFacts{});
 }
 
 // The commands in menu order, the tool bar, the texts of the window's controls
@@ -270,11 +306,15 @@ std::string Respond(std::string_view request) {
         return found == fields->end() ? std::string() : found->second;
     };
     const std::string op = field("op");
-    if (op == "run") return Run(field("command"), field("mode") != "numbers", field("radix"), field("entry"));
+    if (op == "run")
+        return Run(field("command"), field("mode") != "numbers", field("radix"), field("entry"),
+                   field("items") == "later");
+    if (op == "items") return Items(field("run"));
     if (op == "texts") return Texts();
     if (op == "latex") return Latex();
     if (op == "clear") {
         PageWorking.Items.clear();
+        PageRuns.clear();
         LastError.reset();
         return "{}";
     }
@@ -287,7 +327,9 @@ extern "C" {
 
 // Answers the request of `size` bytes at `request` (UTF-8 JSON):
 //   {"op":"run","command":NAME,"mode":"fractions"|"numbers","radix":TEXT,"entry":TEXT}
-//     -> the run's JSON object, as tavrix-cli --format json prints it;
+//     -> the run's JSON object, as tavrix-cli --format json prints it; with
+//     "items":"later" its items are the run's serial number instead, and
+//   {"op":"items","run":SERIAL} -> the object of that run with its items;
 //   {"op":"texts"} -> the commands, the tool bar, the window's texts, help and About;
 //   {"op":"latex"} -> {"latex": the document of everything in the result field};
 //   {"op":"clear"} -> {} (the page emptied its result field).

@@ -85,7 +85,8 @@ function main(tavrix: Tavrix): void {
     const runCommand = (command: CommandRow) => {
         lastCommand = command.name;
         radix ??= localeRadix();
-        const run = tavrix.run(command.name, fractions.checked ? 'fractions' : 'numbers', radix, entry.value);
+        const run = tavrix.run(command.name, fractions.checked ? 'fractions' : 'numbers', radix, entry.value,
+            result.shownView() === 'text');
         result.apply(run);
         // The lines appended before a failure stay, and are shown first.
         if (run.error !== null) showErrorBox(run.error);

@@ -63,20 +63,25 @@ export class Tavrix {
         return new Tavrix(module);
     }
 
-    run(command: string, mode: 'fractions' | 'numbers', radix: string, entry: string): RunJson {
-        const json = this.answer({ op: 'run', command, mode, radix, entry });
-        // The object's fields come in their order: version, command, mode,
-        // replaced; items; text, error. Every quote inside a JSON string is
-        // escaped, so the last ',"text":' is the run's own (line items have
-        // theirs before it).
-        const items = json.indexOf(',"items":');
-        const text = json.lastIndexOf(',"text":');
-        if (items < 0 || text < items) throw new Error(`unknown command ${command}`);
-        const head = JSON.parse(json.slice(0, items) + '}') as Omit<RunJson, 'items' | 'text' | 'error'>;
-        const tail = JSON.parse('{' + json.slice(text + 1)) as Pick<RunJson, 'text' | 'error'>;
-        const itemsJson = json.slice(items + ',"items":'.length, text);
+    // A run. With `itemsLater` (the text view, which has no use for them) the
+    // module leaves the items out and hands them over only when first asked for.
+    run(command: string, mode: 'fractions' | 'numbers', radix: string, entry: string, itemsLater = false): RunJson {
+        const request: Record<string, string> = { op: 'run', command, mode, radix, entry };
+        if (itemsLater) request.items = 'later';
+        const json = this.answer(request);
+        const parts = splitRun(json);
+        if (parts === null) throw new Error(`unknown command ${command}`);
+        const head = JSON.parse(parts.head) as Omit<RunJson, 'items' | 'text' | 'error'>;
+        const tail = JSON.parse(parts.tail) as Pick<RunJson, 'text' | 'error'>;
         let read: Item[] | undefined;
-        return { ...head, ...tail, items: () => (read ??= JSON.parse(itemsJson) as Item[]) };
+        const items = itemsLater ? () => this.items(parts.items) : () => JSON.parse(parts.items) as Item[];
+        return { ...head, ...tail, items: () => (read ??= items()) };
+    }
+
+    // The items of the run the module numbered `serial`.
+    private items(serial: string): Item[] {
+        const parts = splitRun(this.answer({ op: 'items', run: serial }));
+        return parts === null ? [] : (JSON.parse(parts.items) as Item[]);
     }
 
     texts(): Texts {
@@ -111,6 +116,21 @@ export class Tavrix {
             m._free(pointer);
         }
     }
+}
+
+// A run's JSON object cut into its head (version, command, mode, replaced),
+// its items and its tail (text, error), each to be parsed when needed. Every
+// quote inside a JSON string is escaped, so the last ',"text":' is the run's
+// own (line items have theirs before it).
+function splitRun(json: string): { head: string; items: string; tail: string } | null {
+    const items = json.indexOf(',"items":');
+    const text = json.lastIndexOf(',"text":');
+    if (items < 0 || text < items) return null;
+    return {
+        head: json.slice(0, items) + '}',
+        items: json.slice(items + ',"items":'.length, text),
+        tail: '{' + json.slice(text + 1),
+    };
 }
 
 // The browser copies a slice that is ASCII throughout into a string as it is,

@@ -231,9 +231,12 @@ export const tests = {
             assert.equal(await page.resultText(), text);
             await page.run('det-any', 'shortcut');
             assert.notEqual(await page.takeErrorBox(), null, 'three by four has no determinant');
+            // A run made in «Текст» leaves its items with the module until «Формулы» asks for them.
+            await page.run('rank', 'shortcut');
             await page.setView('formulas');
             const shape = await page.typesetShape();
-            assert.equal(shape.MathBlocks, textBlocks(text + cli(env, 'det-any', 'fractions', '.', entry).Lines).length);
+            const all = text + cli(env, 'det-any', 'fractions', '.', entry).Lines + cli(env, 'rank', 'fractions', '.', entry).Lines;
+            assert.equal(shape.MathBlocks, textBlocks(all).length);
         } finally {
             await page.close();
         }
