@@ -2,6 +2,7 @@
 #include "course/ExactRational.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
@@ -18,6 +19,45 @@ bool IsDecimalInteger(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// Decimal digits in pieces of up to 19, which a 64-bit word holds. Boost's
+// own conversions between text and cpp_int go through the streams' flags and
+// the locale, which the page's module would otherwise carry for these alone.
+constexpr int PieceDigits = 19;
+
+cpp_int FromDigits(std::string_view digits) {
+    cpp_int value = 0;
+    while (!digits.empty()) {
+        const std::size_t length = digits.size() % PieceDigits == 0 ? PieceDigits : digits.size() % PieceDigits;
+        std::uint64_t piece = 0, scale = 1;
+        for (const char c : digits.substr(0, length)) {
+            piece = piece * 10 + static_cast<std::uint64_t>(c - '0');
+            scale *= 10;
+        }
+        value = value * scale + piece;
+        digits.remove_prefix(length);
+    }
+    return value;
+}
+
+void AppendInteger(std::string& out, const cpp_int& value) {
+    constexpr std::uint64_t Piece = 10'000'000'000'000'000'000u; // 10^19
+    if (value.sign() < 0) out += '-';
+    cpp_int rest = boost::multiprecision::abs(value);
+    std::string reversed;
+    while (rest >= Piece) {
+        auto low = static_cast<std::uint64_t>(rest % Piece);
+        rest /= Piece;
+        for (int i = 0; i < PieceDigits; ++i, low /= 10)
+            reversed += static_cast<char>('0' + low % 10);
+    }
+    auto top = static_cast<std::uint64_t>(rest);
+    do {
+        reversed += static_cast<char>('0' + top % 10);
+        top /= 10;
+    } while (top != 0);
+    out.append(reversed.rbegin(), reversed.rend());
+}
+
 cpp_int IntegerEntry(std::string_view text) {
     if (!IsDecimalInteger(text)) return cpp_int(StrToInt(text));
     const bool negative = text.front() == '-';
@@ -27,7 +67,7 @@ cpp_int IntegerEntry(std::string_view text) {
     text.remove_prefix(digits);
     if (text.size() > static_cast<std::size_t>(MaxEntryDigits))
         throw EConvertError("Слишком длинное число: не более " + IntToStr(MaxEntryDigits) + " цифр");
-    const cpp_int value{std::string(text)};
+    const cpp_int value = FromDigits(text);
     return negative ? cpp_int(-value) : value;
 }
 
@@ -51,10 +91,10 @@ void CheckWorkingSize(const ExactRational& value) {
 }
 
 void AppendRational(std::string& out, const ExactRational& value) {
-    out += numerator(value).str();
+    AppendInteger(out, numerator(value));
     if (denominator(value) != 1) {
         out += '/';
-        out += denominator(value).str();
+        AppendInteger(out, denominator(value));
     }
 }
 

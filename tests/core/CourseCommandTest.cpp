@@ -10,6 +10,7 @@
 
 #include "CommandRun.h"
 #include "course/CourseCommands.h"
+#include "course/ExactRational.h"
 #include "course/TypedMatrix.h"
 
 namespace tavrix {
@@ -391,6 +392,36 @@ TEST(CourseInput, FractionEntriesKeepTheirSignsAndSize) {
         ASSERT_FALSE(run.Lines.empty()) << c.Entry;
         EXPECT_EQ(run.Lines.back(), c.Last) << c.Entry;
     }
+}
+
+// Integers are read and written 19 digits at a time: the pieces' edges, a
+// piece of zeros inside, and values past 2^64 and 2^128, both signs.
+TEST(CourseInput, LongIntegersReadAndWrittenPieceByPiece) {
+    const char* texts[] = {
+        "0",
+        "7",
+        "-1",
+        "9999999999999999999",
+        "10000000000000000000",
+        "-10000000000000000001",
+        "18446744073709551616",
+        "100000000000000000000000000000",
+        "-123456789012345678901234567890",
+    };
+    for (const char* text : texts) {
+        std::string written;
+        AppendRational(written, RationalEntry(text));
+        EXPECT_EQ(written, text);
+    }
+    // Beyond what an entry may hold: a product, with a whole piece of zeros between two others.
+    const ExactRational big = RationalEntry("100000000000000000000000000001") * RationalEntry("-100000000000000000000");
+    std::string written;
+    AppendRational(written, big / RationalEntry("3"));
+    EXPECT_EQ(written, "-10000000000000000000000000000100000000000000000000/3");
+    const ExactRational twoTo64 = RationalEntry("18446744073709551616");
+    written.clear();
+    AppendRational(written, twoTo64 * twoTo64 + 1);
+    EXPECT_EQ(written, "340282366920938463463374607431768211457");
 }
 
 TEST(CourseInput, AnEmptyEntryPrintsNothing) {
