@@ -9,7 +9,8 @@ packages=(
     libmuparser-dev
     # The reference the elementary functions are proved against, in the tests only.
     libmpfr-dev
-    # Boost.Multiprecision (header-only): the exact rationals of the course commands.
+    # Boost.Multiprecision (header-only): the exact rationals of the course commands, and the
+    # integers that read number literals and write doubles in decimal.
     libboost-dev
     clang libclang-rt-14-dev clang-tidy
     locales

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <boost/multiprecision/cpp_int.hpp>
 #include <cmath>
 #include <cstdint>
 
@@ -14,80 +15,20 @@ namespace tavrix {
 
 namespace {
 
-// The exact decimal value of a double is an integer of at most 767 digits times
-// a power of ten (m x 5^1074 x 10^-1074 for the smallest subnormals); in limbs
-// of nine decimal digits, least significant first.
-class ExactDecimal {
-public:
-    explicit ExactDecimal(std::uint64_t value) {
-        while (value != 0) {
-            limbs_[count_++] = static_cast<std::uint32_t>(value % LimbBase);
-            value /= LimbBase;
-        }
-    }
-
-    void MultiplyByPowerOfTwo(int exponent) {
-        constexpr int Step = 29; // a limb below 2^30 times 2^29 stays below 2^59
-        for (; exponent >= Step; exponent -= Step)
-            MultiplyBy(std::uint32_t{1} << Step);
-        MultiplyBy(std::uint32_t{1} << exponent);
-    }
-
-    void MultiplyByPowerOfFive(int exponent) {
-        constexpr std::uint32_t FiveTo13 = 1220703125;
-        for (; exponent >= 13; exponent -= 13)
-            MultiplyBy(FiveTo13);
-        std::uint32_t rest = 1;
-        for (; exponent > 0; --exponent)
-            rest *= 5;
-        MultiplyBy(rest);
-    }
-
-    // Writes the decimal digits, most significant first, without leading zeros;
-    // returns how many.
-    int Write(char* out) const {
-        int length = 0;
-        for (int i = count_ - 1; i >= 0; --i) {
-            char limb[LimbDigits];
-            std::uint32_t rest = limbs_[i];
-            for (int j = LimbDigits - 1; j >= 0; --j) {
-                limb[j] = static_cast<char>('0' + rest % 10);
-                rest /= 10;
-            }
-            int first = 0;
-            if (i == count_ - 1)
-                while (first < LimbDigits - 1 && limb[first] == '0')
-                    ++first;
-            for (int j = first; j < LimbDigits; ++j)
-                out[length++] = limb[j];
-        }
-        return length;
-    }
-
-    static constexpr int MaxDigits = 774;
-
-private:
-    static constexpr std::uint32_t LimbBase = 1000000000;
-    static constexpr int LimbDigits = 9;
-
-    void MultiplyBy(std::uint32_t factor) {
-        std::uint64_t carry = 0;
-        for (int i = 0; i < count_; ++i) {
-            const std::uint64_t product = std::uint64_t{limbs_[i]} * factor + carry;
-            limbs_[i] = static_cast<std::uint32_t>(product % LimbBase);
-            carry = product / LimbBase;
-        }
-        while (carry != 0) {
-            limbs_[count_++] = static_cast<std::uint32_t>(carry % LimbBase);
-            carry /= LimbBase;
-        }
-    }
-
-    std::uint32_t limbs_[(MaxDigits + LimbDigits - 1) / LimbDigits] = {};
-    int count_ = 0;
-};
+using boost::multiprecision::cpp_int;
 
 constexpr int SignificantDigits = 18;
+
+// Writes the decimal digits of value, most significant first, without leading
+// zeros; returns how many.
+int WriteDigits(std::uint64_t value, char* out) {
+    char reversed[20];
+    int count = 0;
+    for (; value != 0; value /= 10)
+        reversed[count++] = static_cast<char>('0' + value % 10);
+    std::reverse_copy(reversed, reversed + count, out);
+    return count;
+}
 
 } // namespace
 
@@ -95,8 +36,10 @@ DecimalDigits ToDecimalDigits(double value) {
     DecimalDigits number;
     number.Negative = std::signbit(value);
     if (value == 0 || !std::isfinite(value)) return number;
-    // |value| = significand x 2^exponent, written out exactly in decimal and
-    // rounded once, so that no C library's conversion decides a digit.
+    // |value| = significand x 2^exponent, an integer of up to 767 decimal digits
+    // times a power of ten (m x 2^-k = m x 5^k x 10^-k). Only its leading
+    // digits are formed, exactly, and rounded once, so that no C library's
+    // conversion decides a digit.
     const auto bits = BitCast<std::uint64_t>(value);
     const auto biased = static_cast<int>(bits >> 52 & 0x7FF);
     std::uint64_t significand = bits & ((std::uint64_t{1} << 52) - 1);
@@ -108,23 +51,53 @@ DecimalDigits ToDecimalDigits(double value) {
     const int zeros = std::countr_zero(significand);
     significand >>= zeros;
     exponent += zeros;
-    ExactDecimal exact(significand);
-    int powerOfTen = 0;
+    const auto width = static_cast<std::int64_t>(std::bit_width(significand));
+    // The integer's decimal logarithm from below, within 0.31, in units of
+    // 2^-20; so its length is lengthBelow or one more.
+    constexpr std::int64_t Log10Of2 = 315653, Log10Of5 = 732922;
+    const std::int64_t logarithm =
+        exponent >= 0 ? (width - 1 + exponent) * Log10Of2 : (width - 1) * Log10Of2 + std::int64_t{-exponent} * Log10Of5;
+    const std::int64_t lengthBelow = (logarithm >> 20) + 1;
+    // The integer divided by 10^drop, rounded down, has 20 or 21 digits (all of
+    // them when the integer is shorter), enough for the rounding to 18; `rest` tells
+    // whether the division dropped anything but zeros.
+    const int drop = static_cast<int>(std::max<std::int64_t>(0, lengthBelow - 20));
+    cpp_int leading = significand;
+    bool rest = false;
     if (exponent >= 0) {
-        exact.MultiplyByPowerOfTwo(exponent);
+        // m x 2^e / 10^drop = m x 2^(e - drop) / 5^drop, with drop <= e.
+        leading <<= static_cast<unsigned>(exponent - drop);
+        if (drop > 0) {
+            cpp_int remainder;
+            divide_qr(cpp_int(leading), pow(cpp_int(5), static_cast<unsigned>(drop)), leading, remainder);
+            rest = !remainder.is_zero();
+        }
     } else {
-        exact.MultiplyByPowerOfFive(-exponent); // m x 2^-k = m x 5^k x 10^-k
-        powerOfTen = exponent;
+        // m x 5^k / 10^drop = m x 5^(k - drop) / 2^drop, with drop <= k; m x 5^k
+        // is odd, so any drop leaves a remainder.
+        leading *= pow(cpp_int(5), static_cast<unsigned>(-exponent - drop));
+        leading >>= static_cast<unsigned>(drop);
+        rest = drop > 0;
     }
-    char digits[ExactDecimal::MaxDigits];
-    const int length = exact.Write(digits);
-    number.Exponent = length + powerOfTen;
+    // leading < 10^21: its digits, in two parts below 10^11.
+    constexpr std::uint64_t Ten11 = 100000000000;
+    const auto high = static_cast<std::uint64_t>(leading / Ten11);
+    const auto low = static_cast<std::uint64_t>(leading % Ten11);
+    char digits[24];
+    int length = WriteDigits(high != 0 ? high : low, digits);
+    if (high != 0) {
+        auto part = low;
+        for (int i = 10; i >= 0; --i, part /= 10)
+            digits[length + i] = static_cast<char>('0' + part % 10);
+        length += 11;
+    }
+    number.Exponent = length + drop + (exponent >= 0 ? 0 : exponent);
     number.Count = std::min(length, SignificantDigits);
     std::copy(digits, digits + number.Count, number.Digits);
     if (length > SignificantDigits) {
         // Correctly rounded: to nearest, an exact half to the even digit.
         const char next = digits[SignificantDigits];
-        const bool rest = std::any_of(digits + SignificantDigits + 1, digits + length, [](char c) { return c != '0'; });
+        rest = rest || std::any_of(digits + SignificantDigits + 1, digits + length, [](char c) { return c != '0'; });
         const bool odd = (number.Digits[SignificantDigits - 1] - '0') % 2 != 0;
         if (next > '5' || (next == '5' && (rest || odd))) {
             int i = SignificantDigits - 1;

@@ -4,9 +4,9 @@
 // are scanned once, and the rounding is decided from its leading digits with
 // integers of bounded size (see DecimalToExtended).
 #include <algorithm>
+#include <boost/multiprecision/cpp_int.hpp>
 #include <string>
 
-#include "platform/BigNumber.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/ExtendedGrid.h"
@@ -63,69 +63,72 @@ constexpr std::size_t MaxSignificantDigits = 12000;
 // inputs made to lie within 10^-39 of a halfway point.
 constexpr std::size_t LeadingDigits = 40;
 
+using boost::multiprecision::cpp_int;
+
 // number x 2^exponent plus a sticky bit below it (`inexact`), rounded to
 // nearest, ties to even, onto the Extended grid. False when the result is
 // beyond the range.
-bool RoundToExtended(const BigNumber& number, std::int64_t exponent, bool inexact, bool negative, Extended& value) {
-    const std::int64_t length = number.BitLength();
+bool RoundToExtended(const cpp_int& number, std::int64_t exponent, bool inexact, bool negative, Extended& value) {
+    const std::int64_t length = number.is_zero() ? 0 : static_cast<std::int64_t>(msb(number)) + 1;
     GridValue rounded{0, 0};
-    // The top 128 bits go to the grid rounding; any bit below them is sticky.
-    if (length != 0 &&
-        !RoundToExtendedGrid(number.BitsFrom(length - 64), number.BitsFrom(length - 128),
-                             inexact || number.AnyBitBelow(length - 128), exponent + length - 128, rounded))
-        return false;
+    if (length != 0) {
+        // The 64 bits from bit `low` upwards; bits below bit 0 read as 0.
+        const auto bitsFrom = [&](std::int64_t low) {
+            const cpp_int part = low >= 0 ? cpp_int(number >> static_cast<unsigned>(low))
+                                          : cpp_int(number << static_cast<unsigned>(-low));
+            return static_cast<std::uint64_t>(part & cpp_int(~std::uint64_t{0}));
+        };
+        // The top 128 bits go to the grid rounding; any bit below them is sticky.
+        const bool below = length > 128 && static_cast<std::int64_t>(lsb(number)) < length - 128;
+        if (!RoundToExtendedGrid(bitsFrom(length - 64), bitsFrom(length - 128), inexact || below,
+                                 exponent + length - 128, rounded))
+            return false;
+    }
     value = JoinExtended(negative, rounded.Significand, rounded.Exponent);
     return true;
 }
 
-// digits as an integer.
-BigNumber ReadDigits(std::string_view digits) {
-    BigNumber number;
+// digits as an integer, nine at a time.
+cpp_int ReadDigits(std::string_view digits) {
+    cpp_int number;
     std::size_t i = 0;
     for (; i + 9 <= digits.size(); i += 9) {
         std::uint32_t chunk = 0;
         for (std::size_t j = i; j < i + 9; ++j)
             chunk = chunk * 10 + static_cast<std::uint32_t>(digits[j] - '0');
-        number.MultiplyAdd(1000000000, chunk);
+        number *= 1000000000u;
+        number += chunk;
     }
-    for (; i < digits.size(); ++i)
-        number.MultiplyAdd(10, static_cast<std::uint32_t>(digits[i] - '0'));
+    for (; i < digits.size(); ++i) {
+        number *= 10u;
+        number += static_cast<unsigned>(digits[i] - '0');
+    }
     return number;
 }
 
 // The correctly rounded value of number x 10^scale: an exact product when the
 // scale is positive, else a quotient of 67 or 68 bits with a sticky bit for
-// what lies below it. Only the quotient bits that the rounding needs are
-// formed, however long the number.
-bool ExactDecimalToExtended(BigNumber number, std::int64_t scale, bool negative, Extended& value) {
+// what lies below it.
+bool ExactDecimalToExtended(cpp_int number, std::int64_t scale, bool negative, Extended& value) {
     if (scale >= 0) {
-        number.MultiplyByPowerOfFive(scale);
+        number *= pow(cpp_int(5), static_cast<unsigned>(scale));
         return RoundToExtended(number, scale, false, negative, value);
     }
-    BigNumber divisor;
-    divisor.MultiplyAdd(1, 1);
-    divisor.MultiplyByPowerOfFive(-scale);
+    const cpp_int divisor = pow(cpp_int(5), static_cast<unsigned>(-scale));
     // number x 2^shift / 5^-scale has 67 or 68 bits. A negative shift drops
     // low bits of the number first: floor(floor(n / 2^k) / d) = floor(n / (2^k d)),
     // and the quotient is exact only if both divisions are.
-    const std::int64_t shift = 67 + divisor.BitLength() - number.BitLength();
+    const std::int64_t shift = 67 + static_cast<std::int64_t>(msb(divisor)) - static_cast<std::int64_t>(msb(number));
     bool inexact = false;
     if (shift >= 0) {
-        number.ShiftLeft(shift);
+        number <<= static_cast<unsigned>(shift);
     } else {
-        inexact = number.AnyBitBelow(-shift);
-        number.ShiftRight(-shift);
+        inexact = static_cast<std::int64_t>(lsb(number)) < -shift;
+        number >>= static_cast<unsigned>(-shift);
     }
-    const std::int64_t quotientBits = number.BitLength() - divisor.BitLength() + 1;
-    divisor.ShiftLeft(quotientBits - 1);
-    BigNumber quotient;
-    for (std::int64_t bit = quotientBits - 1; bit >= 0; --bit) {
-        const bool set = !number.LessThan(divisor);
-        if (set) number.Subtract(divisor);
-        quotient.MultiplyAdd(2, set ? 1u : 0u);
-        divisor.ShiftRight(1);
-    }
-    return RoundToExtended(quotient, scale - shift, inexact || !number.IsZero(), negative, value);
+    cpp_int quotient, remainder;
+    divide_qr(number, divisor, quotient, remainder);
+    return RoundToExtended(quotient, scale - shift, inexact || !remainder.is_zero(), negative, value);
 }
 
 } // namespace
@@ -168,11 +171,11 @@ DecimalStatus DecimalToExtended(const DecimalText& number, Extended& value) {
     digits.erase(digits.find_last_not_of('0') + 1);
     const auto scaleOf = [&](std::size_t count) { return leading - static_cast<std::int64_t>(count) + 1; };
     if (digits.size() > LeadingDigits) {
-        BigNumber lead = ReadDigits(std::string_view(digits).substr(0, LeadingDigits));
+        cpp_int lead = ReadDigits(std::string_view(digits).substr(0, LeadingDigits));
         Extended low = 0, high = 0;
         if (!ExactDecimalToExtended(lead, scaleOf(LeadingDigits), number.negative, low))
             return DecimalStatus::Overflow; // the literal lies above an end that overflows already
-        lead.MultiplyAdd(1, 1);
+        lead += 1u;
         if (ExactDecimalToExtended(lead, scaleOf(LeadingDigits), number.negative, high) && low == high) {
             value = low;
             return DecimalStatus::Ok;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/BitCast.h"
 #include "platform/DecimalDigits.h"
@@ -42,6 +43,25 @@ TEST(DecimalDigits, RoundsTheExactValueToEighteenDigits) {
 }
 
 #if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+// The standard library's 18 digits of value, in the same form.
+std::string LibraryDigits(double value) {
+    char text[40];
+    const char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 17).ptr;
+    DecimalDigits expected;
+    const char* p = text;
+    if (*p == '-') ++p;
+    expected.Digits[expected.Count++] = *p++;
+    ++p;
+    while (*p != 'e')
+        expected.Digits[expected.Count++] = *p++;
+    while (expected.Count > 1 && expected.Digits[expected.Count - 1] == '0')
+        --expected.Count;
+    expected.Exponent = std::stoi(std::string(p + 1, end)) + 1;
+    expected.Negative = value < 0;
+    if (value == 0) expected.Count = 0;
+    return Describe(expected);
+}
+
 // Where the standard library converts doubles itself, random bit patterns of
 // every exponent must give its digits exactly.
 TEST(DecimalDigits, AgreesWithTheStandardLibrary) {
@@ -49,23 +69,29 @@ TEST(DecimalDigits, AgreesWithTheStandardLibrary) {
     for (int i = 0; i < 200000; ++i) {
         const double value = BitCast<double>(random());
         if (!std::isfinite(value)) continue;
-        char text[40];
-        const char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 17).ptr;
-        const std::string library(text, static_cast<std::size_t>(end - text));
-        DecimalDigits expected;
-        const char* p = text;
-        if (*p == '-') ++p;
-        expected.Digits[expected.Count++] = *p++;
-        ++p;
-        while (*p != 'e')
-            expected.Digits[expected.Count++] = *p++;
-        while (expected.Count > 1 && expected.Digits[expected.Count - 1] == '0')
-            --expected.Count;
-        expected.Exponent = std::stoi(std::string(p + 1, end)) + 1;
-        expected.Negative = value < 0;
-        if (value == 0) expected.Count = 0;
-        ASSERT_EQ(Describe(ToDecimalDigits(value)), Describe(expected)) << library;
+        ASSERT_EQ(Describe(ToDecimalDigits(value)), LibraryDigits(value)) << value;
     }
+}
+
+// The length of the exact value is estimated from its binary exponent: the
+// doubles next to each power of ten and of two, where the estimate or the
+// length steps, must give the standard library's digits too.
+TEST(DecimalDigits, AgreesWithTheStandardLibraryNextToPowers) {
+    std::vector<double> powers;
+    for (int e = -1074; e <= 1023; ++e)
+        powers.push_back(std::ldexp(1.0, e));
+    for (int e = -323; e <= 308; ++e) {
+        const std::string text = "1e" + std::to_string(e);
+        double ten = 0;
+        std::from_chars(text.data(), text.data() + text.size(), ten);
+        powers.push_back(ten);
+    }
+    for (const double power : powers)
+        for (int step = -2; step <= 2; ++step) {
+            const double value = BitCast<double>(BitCast<std::uint64_t>(power) + static_cast<std::uint64_t>(step));
+            if (!std::isfinite(value) || value <= 0) continue;
+            ASSERT_EQ(Describe(ToDecimalDigits(value)), LibraryDigits(value)) << value;
+        }
 }
 #endif
 
