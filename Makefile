@@ -97,7 +97,7 @@ bench: deps
 
 # The browser page's figures in headless Chromium (bench/web/page-bench.mjs).
 bench-web: web
-	node bench/web/page-bench.mjs build/web build/wasm/web
+	node bench/web/page-bench.mjs build/web build/wasm/web build/release/bench/tavrix_bench_task
 
 # The browser page in build/web/: the core's WebAssembly module (the wasm
 # preset), then the page around it (TypeScript, Vite) from the locked npm packages.

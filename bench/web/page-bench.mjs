@@ -9,16 +9,19 @@
 //    service worker's offline copy included (goal <= 250 KB);
 //  - navigation to a page ready for input, against a page that loads the same
 //    WebAssembly module and nothing else (goal <= 1.3).
-// Each ratio is of medians of alternating runs. Run by `make bench-web`:
-//   node bench/web/page-bench.mjs PAGE-FOLDER MODULE-FOLDER
-import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+// Each ratio is of medians of alternating runs. Given the benchmarks' task
+// program, it also reports the waits of the largest algebra and check tasks
+// in both views, for information. Run by `make bench-web`:
+//   node bench/web/page-bench.mjs PAGE-FOLDER MODULE-FOLDER [TASK-PROGRAM]
+import { execFileSync } from 'node:child_process';
+import { cpSync, existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { launchBrowser } from '../../web/tests/browser.mjs';
 import { dominantSystem } from '../../web/tests/driver.mjs';
 import { servePage } from '../../web/tools/serve.mjs';
 
-const [pageDir = 'build/web', moduleDir = 'build/wasm/web'] = process.argv.slice(2);
+const [pageDir = 'build/web', moduleDir = 'build/wasm/web', taskProgram = ''] = process.argv.slice(2);
 const Rounds = Number(process.env.TAVRIX_BENCH_ROUNDS ?? 7);
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -155,6 +158,36 @@ try {
         `as formulas ${median(typesetTimes).toFixed(0)} ms`);
     console.log(`ready for input: median ${median(pageTimes).toFixed(0)} ms, ` +
         `the module alone ${median(floorTimes).toFixed(0)} ms`);
+
+    // The largest tasks of the matrix algebra and the check: what a student
+    // waits for from the key press to the frame that shows the run, in each view.
+    if (taskProgram !== '' && existsSync(taskProgram)) {
+        const tasks = [
+            ['product of two 29 by 29 matrices, fractions', 'product', 'Дроби', 'Control+Shift+E'],
+            ['A^2-3A+2E of a 29 by 29 matrix, numbers', 'polynomial', 'Числа', 'Control+Shift+E'],
+            ['check of a 30-matrix chain of 29 by 30, fractions', 'chain', 'Дроби', 'Control+Shift+H'],
+        ];
+        for (const [title, name, mode, key] of tasks) {
+            await page.getByRole('radio', { name: mode }).check();
+            await page.getByRole('textbox', { name: 'Ввод задачи' }).fill(execFileSync(taskProgram, [name], { encoding: 'utf8' }));
+            const waits = {};
+            for (const view of ['Формулы', 'Текст']) {
+                await page.getByRole('radio', { name: view }).check();
+                const times = [];
+                for (let i = 0; i < Math.max(3, Math.floor(Rounds / 2)); ++i) {
+                    await page.getByRole('button', { name: 'Очистить результаты' }).click();
+                    await page.getByRole('textbox', { name: 'Ввод задачи' }).focus();
+                    await page.keyboard.press(key);
+                    times.push(await page.evaluate(() => window.tavrixRun));
+                }
+                const shownText = view === 'Текст' ? await page.getByRole('textbox', { name: 'Результаты' }).inputValue()
+                    : await page.locator('#typeset').innerText();
+                if (!shownText.includes(name === 'chain' ? 'Итог:' : 'Результат:')) throw new Error(`${title}: no answer shown`);
+                waits[view] = median(times);
+            }
+            console.log(`wait, ${title}: «Формулы» ${waits['Формулы'].toFixed(0)} ms, «Текст» ${waits['Текст'].toFixed(0)} ms`);
+        }
+    }
     console.log('');
     figure('web Gauss 29 number mode, key press to last line shown', median(runTimes) / median(floorRunTimes), 1.2);
     figure('web Gauss 29 number mode as formulas, key press to last block shown, against the text',

@@ -1,0 +1,25 @@
+// Prints one of the benchmarks' largest tasks as typed into the entry field,
+// lines ended by LF, so that the page's benchmark types the very same ones:
+//   tavrix_bench_task product | polynomial | chain
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "AlgebraTasks.h"
+
+int main(int argc, char** argv) {
+    using namespace tavrix::bench;
+    const std::string_view name = argc == 2 ? argv[1] : "";
+    std::string task;
+    if (name == "product")
+        task = ProductTask("\n");
+    else if (name == "polynomial")
+        task = PolynomialTask("\n");
+    else if (name == "chain")
+        task = EliminationChain("\n");
+    else {
+        std::fputs("usage: tavrix_bench_task product | polynomial | chain\n", stderr);
+        return 2;
+    }
+    return std::fwrite(task.data(), 1, task.size(), stdout) == task.size() && std::fflush(stdout) == 0 ? 0 : 2;
+}
