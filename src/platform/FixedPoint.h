@@ -313,10 +313,14 @@ template <int N> constexpr Float<N> Normalize(const Fixed<N>& value, int exp, st
 // A Float rounded to the 64-bit significand: Significand x 2^Exponent, Significand at
 // most 64 bits (fewer for a subnormal), the nearest grid value to x itself. Decided
 // when every value within Err ulps of x rounds to it too.
+//
+// Sixteen bytes in this order, so that it comes back from a call in two registers:
+// with Decided first it took 24, came back through memory, and the inline rounding's
+// value went through memory too, where the two paths meet (exp2 4% slower).
 struct Rounded {
-    bool Decided = false;
     std::uint64_t Significand = 0;
     int Exponent = 0;
+    bool Decided = false;
 };
 
 // x rounded to nearest, ties to even, onto the grid, its error aside: the top two
@@ -330,8 +334,8 @@ template <int N> TAVRIX_ALWAYS_INLINE constexpr Rounded OnGrid(const Float<N>& x
         sticky = sticky || x.Sig.W[i] != 0;
     GridValue grid{};
     if (!RoundToExtendedGrid(x.Sig.W[N - 1], x.Sig.W[N - 2], sticky, std::int64_t{x.Exp} - 128, grid))
-        return {decided, std::uint64_t{1} << 63, ExtendedHighestExponent + 1 - 63};
-    return {decided, grid.Significand, grid.Exponent};
+        return {std::uint64_t{1} << 63, ExtendedHighestExponent + 1 - 63, decided};
+    return {grid.Significand, grid.Exponent, decided};
 }
 
 // Whether every value within Err ulps of x rounds as x does.
@@ -364,7 +368,7 @@ template <int N> constexpr bool DecidesRounding(const Float<N>& x) {
 // it (held at the largest error where the shift would overflow it).
 template <int N> constexpr Rounded RoundToGridAnywhere(const Float<N>& x) {
     if ((x.Sig.Top() >> 63) == 0) {
-        if (x.Sig.IsZero()) return {x.Err == 0, 0, ExtendedLowestExponent};
+        if (x.Sig.IsZero()) return {0, ExtendedLowestExponent, x.Err == 0};
         const int shift = LeadingZeros(x.Sig);
         std::uint64_t err = x.Err;
         if (err != 0) err = shift < std::countl_zero(err) ? err << shift : ~std::uint64_t{0};
@@ -376,14 +380,15 @@ template <int N> constexpr Rounded RoundToGridAnywhere(const Float<N>& x) {
 
 // The same rounding, for callers: the decision in the common case inline, on single
 // words (two words, normalised, all 64 bits kept, that is a normal result, the low word
-// the dropped bits: its distance to the midpoint 2^63 against Err).
+// the dropped bits). The low word lies within Err of the midpoint 2^63 when it is at
+// most 2 Err above 2^63 - Err: one unsigned comparison (Err < 2^62 keeps both in
+// range), measurably faster than the distance taken on either side of the midpoint.
 template <int N> TAVRIX_ALWAYS_INLINE constexpr Rounded RoundToGrid(const Float<N>& x) {
     if constexpr (N == 2) {
         constexpr std::uint64_t Half = std::uint64_t{1} << 63;
         if (x.Exp - 64 >= ExtendedLowestExponent && x.Err < (std::uint64_t{1} << 62) && x.Sig.Top() >= Half) {
-            const std::uint64_t low = x.Sig.W[0];
-            const std::uint64_t away = low >= Half ? low - Half : Half - low;
-            return OnGrid(x, x.Err == 0 || away > x.Err);
+            if (x.Err != 0 && x.Sig.W[0] - (Half - x.Err) <= 2 * x.Err) return OnGrid(x, false);
+            return OnGrid(x, true);
         }
     }
     return RoundToGridAnywhere(x);
