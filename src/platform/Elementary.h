@@ -37,16 +37,10 @@ Extended CorrectlyRounded(Extended x) {
 // The rounded value of x and true; false when undecided, with the value nearest to
 // x itself all the same (the accurate precision's last word).
 template <int N> TAVRIX_ALWAYS_INLINE bool Deliver(bool negative, const fixed::Float<N>& x, Extended& result) {
-    fixed::Rounded r = fixed::RoundToGrid(x);
-    const bool decided = r.Decided;
-    if (!decided) {
-        if (N == 2) return false;
-        fixed::Float<N> nearest = x;
-        nearest.Err = 0;
-        r = fixed::RoundToGrid(nearest);
-    }
+    const fixed::Rounded r = fixed::RoundToGrid(x);
+    if (N == 2 && !r.Decided) return false;
     result = JoinExtended(negative, r.Significand, r.Exponent);
-    return decided;
+    return r.Decided;
 }
 
 } // namespace tavrix::elementary

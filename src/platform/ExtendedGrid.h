@@ -23,8 +23,8 @@ struct GridValue {
 // low's last bit when `sticky`, rounded to nearest with ties to even onto the
 // grid. The top bit of `high` must be set. False when the result lies beyond
 // the largest finite value. Written with 64-bit integers only, so every
-// target rounds the same way: the arithmetic of the emulated Extended and the
-// reading of decimal text both come here.
+// target rounds the same way: the arithmetic of the emulated Extended, the
+// reading of decimal text and the elementary functions' fixed point all come here.
 inline bool RoundToExtendedGrid(std::uint64_t high, std::uint64_t low, bool sticky, std::int64_t exponent,
                                 GridValue& rounded) {
     const std::int64_t top = exponent + 127;

@@ -310,63 +310,85 @@ template <int N> constexpr Float<N> Normalize(const Fixed<N>& value, int exp, st
     return {ShiftLeft(value, shift), exp - shift, err << shift};
 }
 
-// The result of rounding a Float to the 64-bit significand: Significand x 2^Exponent,
-// Significand at most 64 bits (fewer for a subnormal), or undecided.
+// A Float rounded to the 64-bit significand: Significand x 2^Exponent, Significand at
+// most 64 bits (fewer for a subnormal), the nearest grid value to x itself. Decided
+// when every value within Err ulps of x rounds to it too.
+//
+// Sixteen bytes in this order, so that it comes back from a call in two registers:
+// with Decided first it took 24, came back through memory, and the inline rounding's
+// value went through memory too, where the two paths meet (exp2 4% slower).
 struct Rounded {
-    bool Decided = false;
     std::uint64_t Significand = 0;
     int Exponent = 0;
+    bool Decided = false;
 };
 
-// Rounds x to nearest, ties to even, onto the 80-bit grid (64 bits, or fewer for a
-// subnormal), when every value within Err ulps of x rounds the same way.
+// x rounded to nearest, ties to even, onto the grid, its error aside: the top two
+// words and the exponent of the lower one go to the grid rounding, every word below
+// them is its sticky bit. The top bit of x.Sig must be set. Beyond the largest
+// finite value the result is 2^16384, which JoinExtended makes infinite.
+template <int N> TAVRIX_ALWAYS_INLINE constexpr Rounded OnGrid(const Float<N>& x, bool decided) {
+    static_assert(N >= 2);
+    bool sticky = false;
+    for (int i = 0; i < N - 2; ++i)
+        sticky = sticky || x.Sig.W[i] != 0;
+    GridValue grid{};
+    if (!RoundToExtendedGrid(x.Sig.W[N - 1], x.Sig.W[N - 2], sticky, std::int64_t{x.Exp} - 128, grid))
+        return {std::uint64_t{1} << 63, ExtendedHighestExponent + 1 - 63, decided};
+    return {grid.Significand, grid.Exponent, decided};
+}
+
+// Whether every value within Err ulps of x rounds as x does.
 //
 // Rounding to nearest changes only at midpoints between neighbours on the grid, so
-// the result is decided when x lies further than Err from the nearest midpoint.
-// Crossing a grid point changes nothing; crossing the power of two at the bottom of
-// the binade would put finer midpoints in reach, which Err < 2^(dropped bits - 2)
-// rules out. Exact midpoints never occur: the functions here are transcendental,
-// and their exact cases (exp2 of an integer) have the drop bits all zero.
-template <int N> constexpr Rounded RoundToGridAnywhere(const Float<N>& x) {
-    constexpr int Bits = 64 * N;
+// it is decided when x lies further than Err from the nearest midpoint. Crossing a
+// grid point changes nothing; crossing the power of two at the bottom of the binade
+// would put finer midpoints in reach, which Err < 2^(dropped bits - 2) rules out.
+// Exact midpoints never occur with an error: the functions here are transcendental,
+// and their exact cases (exp2 of an integer) have the dropped bits all zero. With no
+// error every value is decided, a midpoint by the tie to even. Below half the
+// smallest subnormal nothing is (the functions never go there).
+template <int N> constexpr bool DecidesRounding(const Float<N>& x) {
+    static_assert(N >= 2);
     int lowest = x.Exp - 64;
     if (lowest < ExtendedLowestExponent) lowest = ExtendedLowestExponent;
     const int kept = x.Exp - lowest; // 0..64 bits kept
-    const int drop = Bits - kept;
-    if (kept < 0 || drop < 2 || (drop - 2 < 64 && x.Err >= (std::uint64_t{1} << (drop - 2)))) return {};
+    const int drop = 64 * N - kept;
+    if (kept < 0 || (drop - 2 < 64 && x.Err >= (std::uint64_t{1} << (drop - 2)))) return false;
+    if (x.Err == 0) return true;
     const Fixed<N> remainder = ShiftRight(ShiftLeft(x.Sig, kept), kept); // the dropped bits
-    std::uint64_t quotient = kept == 0 ? 0 : ShiftRight(x.Sig, drop).W[0];
-    Fixed<N> half;
-    half = FromWord<N>(1, drop - 1);
-    bool up = !Less(remainder, half);
-    const Fixed<N> distance = up ? Sub(remainder, half) : Sub(half, remainder);
-    bool far = false;
+    const Fixed<N> half = FromWord<N>(1, drop - 1);
+    const Fixed<N> distance = Less(remainder, half) ? Sub(half, remainder) : Sub(remainder, half);
     for (int i = 1; i < N; ++i)
-        far = far || distance.W[i] != 0;
-    if (!far && distance.W[0] <= x.Err && x.Err != 0) return {};
-    // With no error an exact midpoint is a tie, to even (only a caller asking for the
-    // nearest value regardless, with Err 0, can meet one).
-    if (up && distance.IsZero()) up = (quotient & 1) != 0;
-    if (up) ++quotient;
-    Rounded r{true, quotient, lowest};
-    if (kept == 64 && quotient == 0) r = {true, std::uint64_t{1} << 63, lowest + 1}; // carried into the next binade
-    return r;
+        if (distance.W[i] != 0) return true;
+    return distance.W[0] > x.Err;
 }
 
-// The same rounding, for callers: the common case inline, on single words (two words,
-// all 64 bits kept, that is a normal result, the low word the dropped bits).
+// The rounding of any Float: an unnormalised one is shifted up first, its error with
+// it (held at the largest error where the shift would overflow it).
+template <int N> constexpr Rounded RoundToGridAnywhere(const Float<N>& x) {
+    if ((x.Sig.Top() >> 63) == 0) {
+        if (x.Sig.IsZero()) return {0, ExtendedLowestExponent, x.Err == 0};
+        const int shift = LeadingZeros(x.Sig);
+        std::uint64_t err = x.Err;
+        if (err != 0) err = shift < std::countl_zero(err) ? err << shift : ~std::uint64_t{0};
+        const Float<N> normalized{ShiftLeft(x.Sig, shift), x.Exp - shift, err};
+        return OnGrid(normalized, DecidesRounding(normalized));
+    }
+    return OnGrid(x, DecidesRounding(x));
+}
+
+// The same rounding, for callers: the decision in the common case inline, on single
+// words (two words, normalised, all 64 bits kept, that is a normal result, the low word
+// the dropped bits). The low word lies within Err of the midpoint 2^63 when it is at
+// most 2 Err above 2^63 - Err: one unsigned comparison (Err < 2^62 keeps both in
+// range), measurably faster than the distance taken on either side of the midpoint.
 template <int N> TAVRIX_ALWAYS_INLINE constexpr Rounded RoundToGrid(const Float<N>& x) {
     if constexpr (N == 2) {
         constexpr std::uint64_t Half = std::uint64_t{1} << 63;
-        if (x.Exp - 64 >= ExtendedLowestExponent && x.Err < (std::uint64_t{1} << 62)) {
-            const std::uint64_t low = x.Sig.W[0];
-            std::uint64_t top = x.Sig.W[N - 1];
-            bool upward = low >= Half;
-            const std::uint64_t away = upward ? low - Half : Half - low;
-            if (away <= x.Err && x.Err != 0) return {};
-            if (upward && away == 0) upward = (top & 1) != 0;
-            if (upward && ++top == 0) return {true, Half, x.Exp - 63};
-            return {true, top, x.Exp - 64};
+        if (x.Exp - 64 >= ExtendedLowestExponent && x.Err < (std::uint64_t{1} << 62) && x.Sig.Top() >= Half) {
+            if (x.Err != 0 && x.Sig.W[0] - (Half - x.Err) <= 2 * x.Err) return OnGrid(x, false);
+            return OnGrid(x, true);
         }
     }
     return RoundToGridAnywhere(x);

@@ -93,56 +93,133 @@ TEST(FixedPoint, DivisionIsAtMostFourUlpsBelowTheQuotient) {
     CheckDivision<4>(random);
 }
 
-// Rounding a two-word value: decided only when the error cannot reach a midpoint.
-TEST(FixedPoint, RoundingTestDecidesOnlyClearOfMidpoints) {
+constexpr std::uint64_t Half = std::uint64_t{1} << 63;
+constexpr std::uint64_t All = ~std::uint64_t{0};
+
+// Rounding a two-word value: decided only when the error cannot reach a midpoint, and
+// the value nearest to x itself whether decided or not (the accurate precision's last word).
+TEST(FixedPoint, RoundingDecidesOnlyClearOfMidpointsAndGivesTheNearestValue) {
     struct Case {
         const char* Name;
-        std::uint64_t Low; // the dropped word; the kept one is 0x8000000000000001
+        std::uint64_t Top, Low; // the kept word and the dropped one
         std::uint64_t Err;
         bool Decided;
         std::uint64_t Significand;
     };
-    constexpr std::uint64_t Half = std::uint64_t{1} << 63;
     const Case cases[] = {
-        {"exact grid value", 0, 0, true, Half + 1},
-        {"below the midpoint by more than the error", Half - 11, 10, true, Half + 1},
-        {"below the midpoint by the error", Half - 10, 10, false, 0},
-        {"above the midpoint by more than the error", Half + 11, 10, true, Half + 2},
-        {"above the midpoint by the error", Half + 10, 10, false, 0},
+        {"exact grid value", Half + 1, 0, 0, true, Half + 1},
+        {"below the midpoint by more than the error", Half + 1, Half - 11, 10, true, Half + 1},
+        {"below the midpoint by the error", Half + 1, Half - 10, 10, false, Half + 1},
+        {"above the midpoint by more than the error", Half + 1, Half + 11, 10, true, Half + 2},
+        {"above the midpoint by the error", Half + 1, Half + 10, 10, false, Half + 2},
+        {"a midpoint within the error", Half + 1, Half, 1, false, Half + 2},
+        {"no error, a tie from odd: up to even", Half + 1, Half, 0, true, Half + 2},
+        {"no error, a tie from even: stays", Half + 2, Half, 0, true, Half + 2},
+        {"no error, just above the tie", Half + 2, Half + 1, 0, true, Half + 3},
+        {"no error, just below the tie", Half + 1, Half - 1, 0, true, Half + 1},
+        {"an error of a quarter of the grid step: never decided", Half + 1, 0, std::uint64_t{1} << 62, false, Half + 1},
     };
     for (const Case& c : cases) {
-        fixed::Float<2> x;
-        x.Sig.W[1] = Half + 1;
-        x.Sig.W[0] = c.Low;
-        x.Exp = 1;
-        x.Err = c.Err;
+        const fixed::Float<2> x{Fixed<2>{{c.Low, c.Top}}, 1, c.Err};
         const fixed::Rounded r = fixed::RoundToGrid(x);
         EXPECT_EQ(r.Decided, c.Decided) << c.Name;
-        if (c.Decided) {
-            EXPECT_EQ(r.Significand, c.Significand) << c.Name;
-            EXPECT_EQ(r.Exponent, -63) << c.Name;
-        }
+        EXPECT_EQ(r.Significand, c.Significand) << c.Name;
+        EXPECT_EQ(r.Exponent, -63) << c.Name;
     }
-    // All ones rounds up into the next binade; below the normal range fewer bits are kept.
-    fixed::Float<2> top{Fixed<2>{{~std::uint64_t{0}, ~std::uint64_t{0}}}, 5, 1};
-    const fixed::Rounded carried = fixed::RoundToGrid(top);
-    EXPECT_EQ(carried.Significand, Half);
-    EXPECT_EQ(carried.Exponent, 5 - 63);
-    fixed::Float<2> tiny{Fixed<2>{{0, Half | (Half >> 1)}}, -16444, 1}; // 0.75 x 2^-16444: 1.5 units of 2^-16445
-    EXPECT_FALSE(fixed::RoundToGrid(tiny).Decided);
-    tiny.Err = 0; // the nearest regardless: a tie, to even
-    const fixed::Rounded subnormal = fixed::RoundToGrid(tiny);
-    EXPECT_EQ(subnormal.Significand, 2u);
+}
+
+// The edges of the grid: the carry into the next binade, fewer bits kept below the
+// normal range, and the top of the range.
+TEST(FixedPoint, RoundingCarriesAndMeetsTheEdgesOfTheRange) {
+    const struct {
+        const char* Name;
+        fixed::Float<2> X;
+        bool Decided;
+        std::uint64_t Significand;
+        int Exponent;
+    } cases[] = {
+        {"all ones: up into the next binade", {Fixed<2>{{All, All}}, 5, 1}, true, Half, 5 - 63},
+        {"1.5 smallest subnormals, with an error", {Fixed<2>{{0, Half | Half >> 1}}, -16444, 1}, false, 2, -16445},
+        {"1.5 smallest subnormals exactly: a tie, to even",
+         {Fixed<2>{{0, Half | Half >> 1}}, -16444, 0},
+         true,
+         2,
+         -16445},
+        {"2.5 of them exactly: a tie, to even", {Fixed<2>{{0, Half | Half >> 2}}, -16443, 0}, true, 2, -16445},
+        {"subnormal just clear of a midpoint", {Fixed<2>{{0, Half | Half >> 1 | 1}}, -16444, 1}, true, 2, -16445},
+        {"subnormal carried up to the smallest normal", {Fixed<2>{{Half, All}}, -16382, 0}, true, Half, -16445},
+        {"half the smallest subnormal exactly: to zero", {Fixed<2>{{0, Half}}, -16445, 0}, true, 0, -16445},
+        {"just above half of it", {Fixed<2>{{1, Half}}, -16445, 0}, true, 1, -16445},
+        {"below half of it: never decided", {Fixed<2>{{0, Half}}, -16446, 0}, false, 0, -16445},
+        {"the largest finite value", {Fixed<2>{{Half - 1, All}}, 16384, 0}, true, All, 16320},
+        {"rounding up past it: 2^16384", {Fixed<2>{{Half, All}}, 16384, 0}, true, Half, 16321},
+    };
+    for (const auto& c : cases) {
+        const fixed::Rounded r = fixed::RoundToGrid(c.X);
+        EXPECT_EQ(r.Decided, c.Decided) << c.Name;
+        EXPECT_EQ(r.Significand, c.Significand) << c.Name;
+        EXPECT_EQ(r.Exponent, c.Exponent) << c.Name;
+    }
+    EXPECT_TRUE(IsInf(JoinExtended(false, Half, 16321)));
+}
+
+// Four words: the two below the top two reach the decision and the tie.
+TEST(FixedPoint, FourWordRoundingSeesEveryWord) {
+    const struct {
+        const char* Name;
+        Fixed<4> Sig;
+        std::uint64_t Err;
+        bool Decided;
+        std::uint64_t Significand;
+    } cases[] = {
+        {"midpoint plus the error in the lowest word", Fixed<4>{{10, 0, Half, Half + 1}}, 10, false, Half + 2},
+        {"midpoint plus more than the error", Fixed<4>{{11, 0, Half, Half + 1}}, 10, true, Half + 2},
+        {"midpoint minus more than the error", Fixed<4>{{All - 10, All, Half - 1, Half + 1}}, 10, true, Half + 1},
+        {"midpoint minus the error", Fixed<4>{{All - 9, All, Half - 1, Half + 1}}, 10, false, Half + 1},
+        {"a second word away from the midpoint", Fixed<4>{{0, 1, Half, Half + 1}}, All, true, Half + 2},
+        {"no error, a tie to even", Fixed<4>{{0, 0, Half, Half + 2}}, 0, true, Half + 2},
+        {"no error, the lowest bit breaks the tie", Fixed<4>{{1, 0, Half, Half + 2}}, 0, true, Half + 3},
+    };
+    for (const auto& c : cases) {
+        const fixed::Rounded r = fixed::RoundToGrid(fixed::Float<4>{c.Sig, 1, c.Err});
+        EXPECT_EQ(r.Decided, c.Decided) << c.Name;
+        EXPECT_EQ(r.Significand, c.Significand) << c.Name;
+        EXPECT_EQ(r.Exponent, -63) << c.Name;
+    }
+    // A subnormal result keeps fewer bits there too: 2.5 units of 2^-16445 plus the lowest bit.
+    const fixed::Rounded subnormal =
+        fixed::RoundToGrid(fixed::Float<4>{Fixed<4>{{1, 0, 0, Half | Half >> 2}}, -16443, 0});
+    EXPECT_EQ(subnormal.Significand, 3u);
     EXPECT_EQ(subnormal.Exponent, -16445);
 }
 
+// An unnormalised value rounds as its normalised form, its error scaled with it (or
+// held at the largest where the scaling would overflow it).
+TEST(FixedPoint, UnnormalisedValueRoundsAsItsNormalisedForm) {
+    const std::uint64_t lows[] = {0, Half - 20, Half - 8, Half, Half + 8, Half + 20, All - 1};
+    for (const int shift : {1, 30, 63, 64, 100})
+        for (const std::uint64_t low : lows)
+            for (const std::uint64_t err : {0, 1, 5}) {
+                const Fixed<2> down = fixed::ShiftRight(Fixed<2>{{low, Half + 1}}, shift);
+                const std::uint64_t scaled = err == 0 ? 0 : shift < 61 ? err << shift : All;
+                const fixed::Rounded expected =
+                    fixed::RoundToGrid(fixed::Float<2>{fixed::ShiftLeft(down, shift), -16380, scaled});
+                const fixed::Rounded r = fixed::RoundToGrid(fixed::Float<2>{down, -16380 + shift, err});
+                ASSERT_EQ(r.Decided, expected.Decided) << shift << ' ' << low << ' ' << err;
+                EXPECT_EQ(r.Significand, expected.Significand) << shift << ' ' << low << ' ' << err;
+                EXPECT_EQ(r.Exponent, expected.Exponent) << shift << ' ' << low << ' ' << err;
+            }
+    const fixed::Rounded zero = fixed::RoundToGrid(fixed::Float<2>{Fixed<2>{}, 7, 0});
+    EXPECT_TRUE(zero.Decided);
+    EXPECT_EQ(zero.Significand, 0u);
+    EXPECT_FALSE(fixed::RoundToGrid(fixed::Float<2>{Fixed<2>{}, 7, 1}).Decided);
+}
+
 // RoundToGrid decides the common case (two words, a normal result) inline on single
-// words; it must agree with the general rounding everywhere that case applies.
-TEST(FixedPoint, InlineRoundingAgreesWithTheGeneralOne) {
-    constexpr std::uint64_t Half = std::uint64_t{1} << 63;
-    const std::uint64_t tops[] = {Half, Half + 1, Half + 2, ~std::uint64_t{0}, ~std::uint64_t{0} - 1};
-    const std::uint64_t lows[] = {0,    1,        Half - 11, Half - 10, Half - 1,
-                                  Half, Half + 1, Half + 10, Half + 11, ~std::uint64_t{0}};
+// words; that decision must be the general one everywhere the case applies.
+TEST(FixedPoint, InlineDecisionAgreesWithTheGeneralOne) {
+    const std::uint64_t tops[] = {Half, Half + 1, Half + 2, All, All - 1};
+    const std::uint64_t lows[] = {0, 1, Half - 11, Half - 10, Half - 1, Half, Half + 1, Half + 10, Half + 11, All};
     const std::uint64_t errors[] = {0, 1, 10, 11, (std::uint64_t{1} << 62) - 1, std::uint64_t{1} << 62};
     const int exponents[] = {1, -16380, -16381, 16384};
     for (const std::uint64_t top : tops)
@@ -153,7 +230,6 @@ TEST(FixedPoint, InlineRoundingAgreesWithTheGeneralOne) {
                     const fixed::Rounded inlined = fixed::RoundToGrid(x);
                     const fixed::Rounded general = fixed::RoundToGridAnywhere(x);
                     ASSERT_EQ(inlined.Decided, general.Decided) << top << ' ' << low << ' ' << err << ' ' << exp;
-                    if (!general.Decided) continue;
                     EXPECT_EQ(inlined.Significand, general.Significand) << top << ' ' << low << ' ' << err;
                     EXPECT_EQ(inlined.Exponent, general.Exponent) << top << ' ' << low << ' ' << err;
                 }
