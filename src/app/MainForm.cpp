@@ -16,8 +16,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTabWidget>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -68,6 +71,8 @@ private:
     TForm1* handlers_;
     QPlainTextEdit* entryEdit_ = nullptr;
     QPlainTextEdit* resultEdit_ = nullptr;
+    QTabWidget* resultTabs_ = nullptr;
+    QTextBrowser* formulasView_ = nullptr;
     QRadioButton* numbersButton_ = nullptr;
     QRadioButton* fractionsButton_ = nullptr;
 };
@@ -89,7 +94,7 @@ MainWindowControls MainWindowBuilder::Build() {
         window_.setGeometry(
             QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window_.size(), screen->availableGeometry()));
     entryEdit_->setFocus();
-    return {entryEdit_, resultEdit_, numbersButton_, fractionsButton_};
+    return {entryEdit_, resultEdit_, resultTabs_, formulasView_, numbersButton_, fractionsButton_};
 }
 
 QAction* MainWindowBuilder::MakeAction(const char* name, const QString& text, const QKeySequence& shortcut,
@@ -220,7 +225,12 @@ QWidget* MainWindowBuilder::BuildFields() {
     row->addStretch(1);
     column->addWidget(panel);
 
-    resultEdit_ = new QPlainTextEdit(central);
+    resultTabs_ = new QTabWidget(central);
+    resultTabs_->setObjectName("ResultTabs");
+    resultTabs_->setAccessibleName(FromView(ResultTabsName));
+    resultTabs_->setDocumentMode(true);
+
+    resultEdit_ = new QPlainTextEdit(resultTabs_);
     resultEdit_->setObjectName("ResultEdit");
     resultEdit_->setAccessibleName(FromView(ResultFieldName));
     resultEdit_->setFont(FieldFont());
@@ -235,7 +245,19 @@ QWidget* MainWindowBuilder::BuildFields() {
     // Results are never edited, so keeping an undo history of them only costs memory.
     resultEdit_->setUndoRedoEnabled(false);
     resultEdit_->setPlainText(FromView(ResultFieldStartText));
-    column->addWidget(resultEdit_, 1);
+    resultTabs_->addTab(resultEdit_, FromView(TextCaption));
+
+    formulasView_ = new QTextBrowser(resultTabs_);
+    formulasView_->setObjectName("FormulasView");
+    formulasView_->setAccessibleName(FromView(FormulasViewName));
+    formulasView_->setFont(FieldFont());
+    formulasView_->setReadOnly(true);
+    // Nothing in the working is a link, and nothing typed may open one.
+    formulasView_->setOpenLinks(false);
+    formulasView_->setUndoRedoEnabled(false);
+    resultTabs_->addTab(formulasView_, FromView(FormulasCaption));
+    resultTabs_->setCurrentWidget(resultEdit_);
+    column->addWidget(resultTabs_, 1);
     return central;
 }
 
@@ -251,9 +273,13 @@ TForm1::TForm1(QWidget* parent)
     const MainWindowControls controls = BuildMainWindow(*this, this);
     entryEdit_ = controls.EntryEdit;
     resultEdit_ = controls.ResultEdit;
+    resultTabs_ = controls.ResultTabs;
+    formulasView_ = controls.FormulasView;
     numbersButton_ = controls.NumbersButton;
     fractionsButton_ = controls.FractionsButton;
     services_ = std::make_unique<WidgetServices>(*entryEdit_, *resultEdit_, *fractionsButton_);
+
+    connect(resultTabs_, &QTabWidget::currentChanged, this, [this] { UpdateFormulas(); });
 
     aboutForm_ = new TForm2(this);
     ReadDecimalSeparator();
@@ -274,6 +300,25 @@ void TForm1::FormCreate() {}
 
 void TForm1::Button1Click() {
     services_->ClearResults();
+    lastError_.reset();
+    formulasView_->clear();
+    formulasStale_ = false;
+}
+
+void TForm1::UpdateFormulas() {
+    if (!formulasStale_ || resultTabs_->currentWidget() != formulasView_) return;
+    formulasStale_ = false;
+    const worked::Solution& working = services_->Working();
+    // QTextDocument takes seconds over tables of this many entries; the text shows them at once.
+    if (worked::BlockEntries(working) > FormulasEntryLimit) {
+        formulasView_->setPlainText(FromView(FormulasTooLongText));
+        return;
+    }
+    formulasView_->setHtml(QString::fromStdString(worked::RenderHtml(working, lastError_)));
+    // The newest working in view, as in the text.
+    formulasView_->moveCursor(QTextCursor::End);
+    formulasView_->ensureCursorVisible();
+    formulasView_->horizontalScrollBar()->setValue(0);
 }
 
 void TForm1::SetPdfPathChooser(PdfPathChooser chooser) {
@@ -356,6 +401,9 @@ void TForm1::RunCommand(void (*body)()) {
     // the error box, after the lines appended before it are shown.
     const std::optional<std::string> failure = RunGuardedCommand(*services_, body);
     services_->Flush();
+    lastError_ = failure;
+    formulasStale_ = true;
+    UpdateFormulas();
     if (failure) ShowErrorBox(QString::fromStdString(*failure));
 }
 

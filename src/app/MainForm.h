@@ -5,10 +5,14 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 class QPlainTextEdit;
 class QPrinter;
 class QRadioButton;
+class QTabWidget;
+class QTextBrowser;
 
 namespace tavrix {
 
@@ -21,12 +25,15 @@ class WidgetServices;
 struct MainWindowControls {
     QPlainTextEdit* EntryEdit = nullptr;
     QPlainTextEdit* ResultEdit = nullptr;
+    // The result field's two views: «Текст» (ResultEdit) and «Формулы».
+    QTabWidget* ResultTabs = nullptr;
+    QTextBrowser* FormulasView = nullptr;
     QRadioButton* NumbersButton = nullptr;
     QRadioButton* FractionsButton = nullptr;
 };
 
 // Builds the main window into `window` as it first shows: caption, icon, menu,
-// tool bar, fields holding "Результат", mode selector, status bar, size and
+// tool bar, fields holding "Результат" (the «Текст» tab shown), mode selector, status bar, size and
 // place. The actions and the clear button call the handlers of `handlers`;
 // without it nothing is connected, which gives the benchmarks a window drawn by
 // the same code with no logic behind it.
@@ -79,9 +86,18 @@ private:
     void ShowErrorBox(const QString& text);
     void PrintResults(QPrinter& printer);
     void ReadDecimalSeparator();
+    // Builds the «Формулы» tab from the worked solution if it is shown and
+    // behind the text; a hidden tab waits until it is shown.
+    void UpdateFormulas();
 
     QPlainTextEdit* entryEdit_ = nullptr;
     QPlainTextEdit* resultEdit_ = nullptr;
+    QTabWidget* resultTabs_ = nullptr;
+    QTextBrowser* formulasView_ = nullptr;
+    // The «Формулы» tab does not show what the result field holds now.
+    bool formulasStale_ = true;
+    // The error box's text of the last command, when it failed.
+    std::optional<std::string> lastError_;
     QRadioButton* numbersButton_ = nullptr;
     QRadioButton* fractionsButton_ = nullptr;
     TForm2* aboutForm_ = nullptr;

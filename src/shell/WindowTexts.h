@@ -3,6 +3,7 @@
 // page (the commands' own captions, shortcuts and hints are in CommandTable.h).
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace tavrix {
@@ -41,6 +42,13 @@ inline constexpr std::string_view ViewGroupCaption = " Вид ";
 inline constexpr std::string_view ViewGroupName = "Вид";
 inline constexpr std::string_view FormulasCaption = "Формулы";
 inline constexpr std::string_view TextCaption = "Текст";
+// The window shows the result field in two tabs, the same two views.
+inline constexpr std::string_view ResultTabsName = "Вид результатов";
+inline constexpr std::string_view FormulasViewName = "Результаты формулами";
+// Shown in «Формулы» instead of a working of more entries than FormulasEntryLimit.
+inline constexpr std::string_view FormulasTooLongText =
+    "Решение слишком длинное для вида «Формулы»: оно показано на вкладке «Текст».";
+inline constexpr std::size_t FormulasEntryLimit = 20'000;
 // What the result field holds at start.
 inline constexpr std::string_view ResultFieldStartText = "Результат";
 inline constexpr std::string_view StatusBarName = "Строка состояния";

@@ -1,7 +1,9 @@
 // The worked solution rendered for other readers than the result field: JSON
-// for programs and the page, LaTeX for teachers' answer sheets.
+// for programs and the page, LaTeX for teachers' answer sheets, rich text for
+// the window's «Формулы» tab.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,9 +32,20 @@ std::string RenderJson(const Solution& solution, const RunFacts& run);
 // russian, amsmath); nothing of the entry reaches it unescaped.
 std::string RenderLatex(const Solution& solution, std::optional<std::string_view> error = std::nullopt);
 
+// The worked solution as HTML of the subset that Qt's rich text lays out
+// (tables, cell borders, <sub>/<sup>; no MathML), with the error box's text at
+// its end when there is one. Nothing of the entry reaches it unescaped.
+std::string RenderHtml(const Solution& solution, std::optional<std::string_view> error = std::nullopt);
+
+// The entries of all the blocks of a solution: what laying it out as tables costs.
+std::size_t BlockEntries(const Solution& solution);
+
 // Appends `text` as a JSON string, quotes included; bytes that are not UTF-8
 // become U+FFFD.
 void AppendJsonString(std::string& out, std::string_view text);
+
+// Appends `text` as HTML text: "<", ">", "&" and both quotes as references.
+void AppendHtmlText(std::string& out, std::string_view text);
 
 // Appends `text` for LaTeX's text mode: every special character escaped, and
 // every character that the T2A fonts do not hold replaced by "?".

@@ -1,5 +1,5 @@
-// The JSON and LaTeX renderings: what reaches the document of a text typed by
-// the user, and how blocks of one elimination are joined.
+// The JSON, LaTeX and HTML renderings: what reaches the document of a text
+// typed by the user, and how blocks of one elimination are joined.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,6 +81,112 @@ TEST(Rendering, JsonKeepsNumeratorAndDenominatorApart) {
     const std::string json = RenderJson(solution, {"inverse", true, false, "", std::nullopt});
     EXPECT_NE(json.find("\"cells\":[[\"7\",[\"-1\",\"2\"]]]"), std::string::npos) << json;
     EXPECT_EQ(json.rfind("{\"version\":1,", 0), 0u);
+}
+
+TEST(Rendering, HtmlTextEscapesMarkupAndQuotes) {
+    const struct {
+        std::string Text;
+        std::string Html;
+    } cases[] = {
+        {"<b>1</b>,2", "&lt;b&gt;1&lt;/b&gt;,2"},
+        {"a & b", "a &amp; b"},
+        {"&lt;", "&amp;lt;"},
+        {"<img src=\"x\" alt='y'>", "&lt;img src=&quot;x&quot; alt=&#39;y&#39;&gt;"},
+        {"стр.1 «x» − 2", "стр.1 «x» − 2"},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        AppendHtmlText(out, c.Text);
+        EXPECT_EQ(out, c.Html) << c.Text;
+    }
+}
+
+// Every text of a solution and the error reach the document escaped.
+TEST(Rendering, HtmlNeverTakesTypedTextAsMarkup) {
+    Block block = SmallBlock(0, "<i>1</i>", "2");
+    block.Heading = "<table>";
+    Solution solution;
+    solution.Items = {Line{LineKind::Message, "'<b>1<' is not a valid integer value."}, block,
+                      Expansion{"<sub>", " = ", false, false, {Term{0, {Factor{"<u>", false}}}}, "&"},
+                      Answer{"X[<s>]", "X[ <s> ]= ", "<script>"}};
+    const std::string html = RenderHtml(solution, "<a href=\"x\">");
+    for (const char* markup : {"<b>1", "<i>1", "<table>", "<sub><", "<u>", "<s>", "<script>", "<a "})
+        EXPECT_EQ(html.find(markup), std::string::npos) << markup;
+    for (const char* text : {"&lt;b&gt;1&lt;", "&lt;i&gt;1&lt;/i&gt;", "&lt;table&gt;", "&lt;u&gt;", "&lt;script&gt;",
+                             "&lt;a href=&quot;x&quot;&gt;"})
+        EXPECT_NE(html.find(text), std::string::npos) << text;
+}
+
+// The row of a block's table that holds `entry`.
+std::string RowHolding(const std::string& html, std::string_view entry) {
+    const std::size_t at = html.find(entry);
+    if (at == std::string::npos) return {};
+    const std::size_t begin = html.rfind("<tr>", at);
+    return html.substr(begin, html.find("</tr>\n", at) - begin);
+}
+
+TEST(Rendering, HtmlSetsFractionsBarNotesAndChains) {
+    Block first = SmallBlock(1, "7", "-1/2");
+    first.Notes = {RowNote{NoteKind::AddRow, 2, "-3"}};
+    Solution solution;
+    solution.Items = {first, SmallBlock(1, "8", "9"), SmallBlock(2, "3", "4"), Line{LineKind::Heading, "x"},
+                      SmallBlock(2, "5", "6")};
+    const std::string html = RenderHtml(solution);
+
+    // −1/2 stacked: the sign before a two-row table, the numerator over a rule.
+    EXPECT_NE(html.find("−</td><td valign=\"middle\"><table"), std::string::npos) << html;
+    EXPECT_NE(html.find("border-bottom:1px solid #000000; padding-left:2px; padding-right:2px\">1</td></tr>"
+                        "<tr><td align=\"center\" style=\"padding-left:2px; padding-right:2px\">2</td>"),
+              std::string::npos)
+        << html;
+    EXPECT_EQ(html.find("-1"), std::string::npos);
+
+    // The bar stands before the second column, the right part, and the note
+    // in the same row after the entries.
+    const std::string row = RowHolding(html, ">7<");
+    EXPECT_NE(row.find("border-left:1px solid #000000\"><table"), std::string::npos) << row;
+    const std::size_t note = row.find("+ стр.&nbsp;2&nbsp;·&nbsp;(−3)");
+    ASSERT_NE(note, std::string::npos) << row;
+    EXPECT_GT(note, row.find("<table"));
+
+    // «~» only between consecutive blocks of one chain, in the first cell.
+    std::size_t joins = 0;
+    for (std::size_t at = html.find('~'); at != std::string::npos; at = html.find('~', at + 1))
+        ++joins;
+    EXPECT_EQ(joins, 1u);
+    EXPECT_NE(RowHolding(html, ">8<").find("<tr><td rowspan=\"1\" valign=\"middle\" width=\"20\">~</td>"),
+              std::string::npos);
+}
+
+TEST(Rendering, HtmlFramesAnswersAndMarksWrongEntries) {
+    Block determinant = SmallBlock(0, "1", "2");
+    determinant.Bar = 0;
+    determinant.Determinant = true;
+    Block checked = SmallBlock(0, "5", "6");
+    checked.Marked = {0, 1};
+    Solution solution;
+    solution.Items = {determinant, checked, Answer{"X[1]", "X[ 1 ]= ", "-1/3"}};
+    const std::string html = RenderHtml(solution);
+
+    // Single bars: a rule down each side, none along the top or the bottom.
+    const std::string bars = RowHolding(html, ">1<");
+    EXPECT_NE(bars.find("border-left:1px solid #000000\"></td>"), std::string::npos) << bars;
+    EXPECT_EQ(bars.find("border-top"), std::string::npos) << bars;
+    // Square brackets for a matrix.
+    EXPECT_NE(RowHolding(html, ">5<").find("border-top"), std::string::npos);
+
+    // The wrong entry in colour, and said in words below its block.
+    const std::string marked = RowHolding(html, ">6<");
+    EXPECT_NE(marked.find("color:#c00000\">6</td>"), std::string::npos) << marked;
+    EXPECT_NE(marked.find("padding-right:10px\">5</td>"), std::string::npos) << marked;
+    EXPECT_NE(html.find("Неверно: стр.&nbsp;1, столбец&nbsp;2."), std::string::npos);
+
+    // The answer framed in bold: X with its index below, the value stacked.
+    const std::size_t answer = html.find("X<sub>1</sub>&nbsp;=&nbsp;−</td><td valign=\"middle\"><table");
+    ASSERT_NE(answer, std::string::npos) << html;
+    const std::size_t frame = html.rfind("<td style=\"border:1px solid #000000; font-weight:bold\">", answer);
+    ASSERT_NE(frame, std::string::npos);
+    EXPECT_GT(frame, html.find("Неверно"));
 }
 
 } // namespace

@@ -11,18 +11,25 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <functional>
+#include <variant>
 
 #include "../support/SystemText.h"
 #include "WindowDriver.h"
 #include "app/About.h"
 #include "app/ApplicationTitle.h"
 #include "app/MainForm.h"
+#include "course/CourseCommands.h"
 #include "matrix/Storage.h"
 #include "platform/Exceptions.h"
 #include "platform/Locale.h"
@@ -35,6 +42,37 @@ using namespace windowtest;
 namespace {
 
 const QStringList DeterminantLines{"", "1 , 2 , ", "3 , 4 , ", "", " = 1*4-3*2 = -2"};
+
+using Shapes = QList<QPair<int, int>>;
+
+// The rows and columns of the tables that the worked solution of `entry`
+// sets for its blocks: one each, its entries between two bracket columns, a
+// column for «~» and one for the notes.
+Shapes BlockShapes(void (*command)(), const std::string& entry) {
+    tavrix::ResultField field;
+    // Lines as the window's entry field gives them.
+    for (const char c : entry)
+        field.EntryText += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    field.KeepWorking = true;
+    {
+        tavrix::ScopedWindowServices bound(field);
+        command();
+    }
+    Shapes shapes;
+    for (const tavrix::worked::Item& item : field.Working.Items)
+        if (const auto* block = std::get_if<tavrix::worked::Block>(&item))
+            shapes.append({block->Rows, block->Columns + 4});
+    return shapes;
+}
+
+// The same of the document's own tables, but for the answers' frames, which have one column.
+Shapes TableShapes(QTextDocument* document) {
+    Shapes shapes;
+    for (QTextFrame* frame : document->rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame); table != nullptr && table->columns() > 1)
+            shapes.append({table->rows(), table->columns()});
+    return shapes;
+}
 
 } // namespace
 
@@ -134,8 +172,8 @@ private slots:
         for (QAction* action : window.Find<QMenu>("N4")->actions())
             names << (action->isSeparator() ? QString("-") : action->objectName());
         QCOMPARE(names, QStringList({"N5", "N6", "N7", "N8", "-", "InverseMatrix1", "DetAnyOrder1", "Rank1",
-                                     "Investigation1", "MatrixMethod1", "-", "MatrixAlgebra1",
-                                     "InverseByComplements1", "DetByExpansion1", "-", "CheckWorking1"}));
+                                     "Investigation1", "MatrixMethod1", "-", "MatrixAlgebra1", "InverseByComplements1",
+                                     "DetByExpansion1", "-", "CheckWorking1"}));
     }
 
     // The course commands by menu and by shortcut, in the mode selected.
@@ -305,6 +343,71 @@ private slots:
         // Compared whole: a diff of thousands of lines says nothing.
         QVERIFY2(outcome.Lines == expected,
                  qPrintable(QString("%1 lines of %2").arg(outcome.Lines.size()).arg(expected.size())));
+    }
+
+    // «Формулы» is built only while it is shown: on switching to it and after
+    // each command then; a block is a table, and nothing typed is markup.
+    void formulasTab() {
+        Window window;
+        auto* tabs = window.Find<QTabWidget>("ResultTabs");
+        auto* text = window.Find<QPlainTextEdit>("ResultEdit");
+        auto* view = window.Find<QTextBrowser>("FormulasView");
+        QCOMPARE(tabs->count(), 2);
+        QCOMPARE(tabs->tabText(0), QString("Текст"));
+        QCOMPARE(tabs->tabText(1), QString("Формулы"));
+        QCOMPARE(tabs->currentWidget(), text);
+        QVERIFY(view->isReadOnly());
+
+        const std::string system = "2,1,-1,8\n-3,-1,2,-11\n-2,1,2,-3";
+        window.Find<QPushButton>("Button2")->click();
+        window.Type(QString::fromStdString(system));
+        const QStringList gaussLines = window.Run(Gauss).Lines;
+        QVERIFY(view->document()->isEmpty());
+
+        tabs->setCurrentWidget(view);
+        const Shapes gauss = BlockShapes(tavrix::RunGaussCommand, system);
+        QVERIFY(gauss.size() >= 4);
+        QCOMPARE(TableShapes(view->document()), gauss);
+        QVERIFY(view->toPlainText().contains("Прямой ход"));
+        // The text stays as it was.
+        QCOMPARE(window.Form.ResultLines(), gaussLines);
+
+        const std::string matrix = "2,1,1\n1,3,2\n1,0,0";
+        window.Find<QPushButton>("Button2")->click();
+        QVERIFY(view->document()->isEmpty());
+        window.Type(QString::fromStdString(matrix));
+        QVERIFY(!window.Run(Inverse).Box);
+        const Shapes inverse = BlockShapes(tavrix::RunInverseCommand, matrix);
+        QCOMPARE(TableShapes(view->document()), inverse);
+        QCOMPARE(inverse.last(), qMakePair(3, 7));
+
+        // The error of a failed run, with the entry it quotes as typed.
+        window.Type("<b>1</b>,2\n3,4");
+        const Outcome failed = window.Run(Gauss);
+        QVERIFY(failed.Box);
+        QVERIFY2(view->toPlainText().contains(failed.BoxText), qPrintable(view->toPlainText()));
+        QVERIFY(failed.BoxText.contains("<b>1<"));
+        QCOMPARE(TableShapes(view->document()), inverse);
+
+        // Back on «Текст», a run leaves the formulas as they were.
+        tabs->setCurrentWidget(text);
+        const QString before = view->toHtml();
+        window.Type(QString::fromStdString(system));
+        QVERIFY(!window.Run(Gauss).Box);
+        QCOMPARE(view->toHtml(), before);
+        tabs->setCurrentWidget(view);
+        QCOMPARE(TableShapes(view->document()), inverse + gauss);
+    }
+
+    // A working too large for tables in reasonable time says so in one line.
+    void formulasTabRefusesTheLargestRuns() {
+        Window window;
+        window.Find<QTabWidget>("ResultTabs")->setCurrentIndex(1);
+        window.Find<QRadioButton>("RadioButton1")->setChecked(true);
+        window.Type(QString::fromStdString(tavrix::test::SystemOfSize(tavrix::MaxUnknowns, true, "\n")));
+        QVERIFY(!window.Run(Gauss).Box);
+        QCOMPARE(window.Find<QTextBrowser>("FormulasView")->toPlainText(),
+                 QString("Решение слишком длинное для вида «Формулы»: оно показано на вкладке «Текст»."));
     }
 
     void expressionReplacesTheFieldOnlyOnSuccess() {

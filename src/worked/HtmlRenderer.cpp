@@ -1,0 +1,443 @@
+// The worked solution as rich text for the window's «Формулы» tab: every
+// matrix a table in square brackets (single bars for a determinant), its
+// entries right-aligned, a rule before the right part, fractions stacked as
+// two-row tables, row notes beside their rows and «~» between the equivalent
+// matrices of one elimination. Only what Qt's rich text lays out is used:
+// tables, cell borders, <sub>/<sup>, <b>/<i> and colour.
+#include <string>
+
+#include "worked/Renderers.h"
+
+namespace tavrix::worked {
+
+namespace {
+
+constexpr std::string_view Minus = "\xE2\x88\x92"; // U+2212
+constexpr std::string_view Dot = "\xC2\xB7";       // U+00B7
+constexpr std::string_view Rule = "1px solid #000000";
+constexpr std::string_view WrongColour = "#c00000";
+
+bool IsNumberText(std::string_view text) {
+    if (text.empty()) return false;
+    for (const char c : text)
+        if (!((c >= '0' && c <= '9') || c == '.' || c == ',' || c == '-' || c == '+' || c == 'E' || c == 'e'))
+            return false;
+    return true;
+}
+
+// A number with the minus sign as «−» and "E" as a times ten to the power;
+// anything else as escaped text.
+void AppendMathNumber(std::string& out, std::string_view text) {
+    if (!IsNumberText(text)) {
+        AppendHtmlText(out, text);
+        return;
+    }
+    const auto exponent = text.find_first_of("Ee");
+    for (const char c : text.substr(0, exponent)) {
+        if (c == '-')
+            out += Minus;
+        else
+            out += c;
+    }
+    if (exponent == std::string_view::npos) return;
+    std::string_view power = text.substr(exponent + 1);
+    if (!power.empty() && power[0] == '+') power.remove_prefix(1);
+    out += Dot;
+    out += "10<sup>";
+    AppendMathNumber(out, power);
+    out += "</sup>";
+}
+
+// A formula on one line. Rich text sets a table as a block of its own, never
+// within a line, so a formula holding a stacked fraction is a one-row table
+// whose cells are its pieces; one without fractions stays plain text.
+class Formula {
+public:
+    // Markup already escaped.
+    void Html(std::string_view html) { text_ += html; }
+    void Text(std::string_view text) { AppendHtmlText(text_, text); }
+
+    // An entry, a factor or a value: "n/d" stacked, its sign before it.
+    void Value(std::string_view text) {
+        const CellParts parts = SplitFraction(text);
+        if (parts.Den.empty() || !IsNumberText(parts.Num) || !IsNumberText(parts.Den)) {
+            AppendMathNumber(text_, text);
+            return;
+        }
+        // A whole number written over 1 (a factor of the Gauss command's) is set as the number.
+        if (parts.Den == "1") {
+            AppendMathNumber(text_, parts.Num);
+            return;
+        }
+        std::string_view num = parts.Num;
+        if (!num.empty() && num[0] == '-') {
+            text_ += Minus;
+            num.remove_prefix(1);
+        }
+        EndText();
+        cells_ += "<td valign=\"middle\"><table cellspacing=\"0\" cellpadding=\"0\" style=\"border-collapse:collapse\">"
+                  "<tr><td align=\"center\" style=\"border-bottom:";
+        cells_ += Rule;
+        cells_ += "; padding-left:2px; padding-right:2px\">";
+        AppendMathNumber(cells_, num);
+        cells_ += "</td></tr><tr><td align=\"center\" style=\"padding-left:2px; padding-right:2px\">";
+        AppendMathNumber(cells_, parts.Den);
+        cells_ += "</td></tr></table></td>";
+        stacked_ = true;
+    }
+
+    // A factor after another: a negative one in brackets.
+    void Factor(std::string_view text, bool bracket) {
+        const bool negative = !text.empty() && text[0] == '-';
+        if (bracket && negative) text_ += '(';
+        Value(text);
+        if (bracket && negative) text_ += ')';
+    }
+
+    // "X[1]" as X with the subscript 1, "Det" (or no name) as Δ, anything else as text.
+    void Name(std::string_view name) {
+        if (name.empty() || name == "Det") {
+            text_ += "\xCE\x94";
+            return;
+        }
+        const auto open = name.find('[');
+        if (open != std::string_view::npos && open > 0 && name.back() == ']') {
+            std::string_view index = name.substr(open + 1, name.size() - open - 2);
+            while (!index.empty() && index.front() == ' ')
+                index.remove_prefix(1);
+            while (!index.empty() && index.back() == ' ')
+                index.remove_suffix(1);
+            Text(name.substr(0, open));
+            text_ += "<sub>";
+            Text(index);
+            text_ += "</sub>";
+            return;
+        }
+        Text(name);
+    }
+
+    bool Stacked() const { return stacked_; }
+
+    // The formula as markup for a paragraph or a cell.
+    std::string Finish() {
+        if (!stacked_) return std::move(text_);
+        EndText();
+        std::string out = "<table cellspacing=\"0\" cellpadding=\"0\"><tr>";
+        out += cells_;
+        out += "</tr></table>";
+        return out;
+    }
+
+private:
+    void EndText() {
+        if (text_.empty()) return;
+        cells_ += "<td valign=\"middle\" style=\"white-space:nowrap\">";
+        cells_ += text_;
+        cells_ += "</td>";
+        text_.clear();
+    }
+
+    std::string text_;
+    std::string cells_;
+    bool stacked_ = false;
+};
+
+// The value of an answer: a number, or a solution's expression in unknowns
+// ("2 - 3*X[3]", "X[3], X[4]"), written term by term.
+void AnswerValue(Formula& formula, std::string_view value) {
+    std::size_t i = 0;
+    while (i < value.size()) {
+        const char c = value[i];
+        if (c == ' ') {
+            ++i;
+        } else if (c == '*') {
+            formula.Html("&nbsp;");
+            formula.Html(Dot);
+            formula.Html("&nbsp;");
+            ++i;
+        } else if (c == 'X' && i + 1 < value.size() && value[i + 1] == '[' &&
+                   value.find(']', i) != std::string_view::npos) {
+            const auto close = value.find(']', i);
+            formula.Name(value.substr(i, close - i + 1));
+            i = close + 1;
+        } else if ((c >= '0' && c <= '9') || ((c == '-' || c == '+') && i == 0)) {
+            std::size_t end = i + 1;
+            while (end < value.size() && value[end] != ' ' && value[end] != '*') {
+                if (value[end] == ',' && end + 1 < value.size() && value[end + 1] == ' ') break;
+                ++end;
+            }
+            formula.Value(value.substr(i, end - i));
+            i = end;
+        } else if (c == '-' || c == '+') {
+            formula.Html("&nbsp;");
+            formula.Html(c == '-' ? Minus : "+");
+            formula.Html("&nbsp;");
+            ++i;
+        } else if (c == ',') {
+            formula.Html(",&nbsp;");
+            ++i;
+        } else {
+            // Whatever else an answer holds is shown as it was typed, to its end.
+            formula.Text(value.substr(i));
+            break;
+        }
+    }
+}
+
+std::string Note(const RowNote& note) {
+    Formula formula;
+    switch (note.Kind) {
+    case NoteKind::None:
+        break;
+    case NoteKind::AddRow:
+        formula.Html("+ стр.&nbsp;");
+        formula.Html(std::to_string(note.Row));
+        formula.Html("&nbsp;");
+        formula.Html(Dot);
+        formula.Html("&nbsp;");
+        formula.Factor(note.Factor, true);
+        break;
+    case NoteKind::AddToRow:
+        formula.Html(Dot);
+        formula.Html("&nbsp;");
+        formula.Factor(note.Factor, true);
+        formula.Html("&nbsp;\xE2\x86\x92 стр.&nbsp;"); // →
+        formula.Html(std::to_string(note.Row));
+        break;
+    case NoteKind::Multiply:
+        formula.Html(Dot);
+        formula.Html("&nbsp;");
+        formula.Factor(note.Factor, true);
+        break;
+    }
+    return formula.Finish();
+}
+
+// A bracket as a narrow empty column: a rule down its outer side, and for
+// square brackets short rules along the top of the first row and the bottom
+// of the last.
+void AppendBracket(std::string& out, const Block& block, int r, bool left) {
+    out += "<td width=\"4\" style=\"padding:0px; ";
+    out += left ? "border-left:" : "border-right:";
+    out += Rule;
+    if (!block.Determinant) {
+        if (r == 1) {
+            out += "; border-top:";
+            out += Rule;
+        }
+        if (r == block.Rows) {
+            out += "; border-bottom:";
+            out += Rule;
+        }
+    }
+    out += "\"></td>";
+}
+
+// A block as one table of Columns + 4 columns: «~» (or nothing), the left
+// bracket, the entries, the right bracket and the notes.
+void AppendBlock(std::string& out, const Block& block, bool joined) {
+    if (block.ExchangedA != 0) {
+        out += "<p><i>стр.&nbsp;";
+        out += std::to_string(block.ExchangedA);
+        out += " \xE2\x86\x94 стр.&nbsp;"; // ↔
+        out += std::to_string(block.ExchangedB);
+        out += "</i></p>\n";
+    } else if (!block.Heading.empty()) {
+        out += block.Result ? "<p><b>" : "<p><i>";
+        AppendHtmlText(out, block.Heading);
+        out += block.Result ? "</b></p>\n" : "</i></p>\n";
+    }
+    out += "<table cellspacing=\"0\" cellpadding=\"0\" style=\"border-collapse:collapse; margin-top:4px; "
+           "margin-bottom:8px\">\n";
+    std::string wrong;
+    for (int r = 1; r <= block.Rows; ++r) {
+        out += "<tr>";
+        if (r == 1) {
+            out += "<td rowspan=\"";
+            out += std::to_string(block.Rows);
+            out += "\" valign=\"middle\" width=\"20\">";
+            if (joined) out += '~';
+            out += "</td>";
+        }
+        AppendBracket(out, block, r, true);
+        for (int c = 1; c <= block.Columns; ++c) {
+            // Room inside the brackets and between the columns, and on each side of the bar.
+            out += "<td align=\"right\" valign=\"middle\" style=\"padding-top:2px; padding-bottom:2px; padding-left:";
+            out += c == 1 ? "6px" : c == block.Bar ? "10px" : "16px";
+            if (c == block.Columns) out += "; padding-right:6px";
+            if (c + 1 == block.Bar) out += "; padding-right:10px";
+            if (c == block.Bar) {
+                out += "; border-left:";
+                out += Rule;
+            }
+            if (block.IsMarked(r, c)) {
+                out += "; font-weight:bold; color:";
+                out += WrongColour;
+                wrong += wrong.empty() ? "стр.&nbsp;" : "; стр.&nbsp;";
+                wrong += std::to_string(r);
+                wrong += ", столбец&nbsp;";
+                wrong += std::to_string(c);
+            }
+            out += "\">";
+            Formula formula;
+            formula.Value(block.Text(r, c));
+            out += formula.Finish();
+            out += "</td>";
+        }
+        AppendBracket(out, block, r, false);
+        out += "<td valign=\"middle\" style=\"padding-left:16px; white-space:nowrap\">";
+        if (const RowNote* note = block.Note(r)) out += Note(*note);
+        out += "</td></tr>\n";
+    }
+    out += "</table>\n";
+    // The colour said in words, for whoever does not see it.
+    if (!wrong.empty()) {
+        out += "<p style=\"color:";
+        out += WrongColour;
+        out += "\">Неверно: ";
+        out += wrong;
+        out += ".</p>\n";
+    }
+}
+
+void AppendExpansion(std::string& out, const Expansion& expansion) {
+    Formula formula;
+    formula.Name(expansion.Name);
+    formula.Html("&nbsp;=&nbsp;");
+    if (expansion.Negated) {
+        formula.Html(Minus);
+        formula.Html("(");
+    }
+    bool firstTerm = true;
+    for (const Term& term : expansion.Terms) {
+        if (!firstTerm) {
+            formula.Html("&nbsp;");
+            formula.Html(term.Sign == '-' ? Minus : "+");
+            formula.Html("&nbsp;");
+        }
+        bool firstFactor = true;
+        for (const Factor& factor : term.Factors) {
+            if (!firstFactor) {
+                formula.Html("&nbsp;");
+                formula.Html(Dot);
+                formula.Html("&nbsp;");
+            }
+            formula.Factor(factor.Value, !(firstTerm && firstFactor && !expansion.Negated) || factor.Bracketed);
+            firstFactor = false;
+        }
+        firstTerm = false;
+    }
+    if (expansion.Negated) formula.Html(")");
+    formula.Html("&nbsp;=&nbsp;");
+    formula.Value(expansion.Value);
+    const bool stacked = formula.Stacked();
+    if (!stacked) out += "<p>";
+    out += formula.Finish();
+    out += stacked ? "\n" : "</p>\n";
+}
+
+// An answer framed, in bold.
+void AppendAnswer(std::string& out, const Answer& answer) {
+    Formula formula;
+    formula.Name(answer.Name);
+    formula.Html("&nbsp;=&nbsp;");
+    AnswerValue(formula, answer.Value);
+    out += "<table cellspacing=\"0\" cellpadding=\"4\" style=\"border-collapse:collapse; margin-top:4px; "
+           "margin-bottom:4px\"><tr><td style=\"border:";
+    out += Rule;
+    out += "; font-weight:bold\">";
+    out += formula.Finish();
+    out += "</td></tr></table>\n";
+}
+
+void AppendLine(std::string& out, const Line& line) {
+    const std::string_view text = line.Text;
+    // The text's empty lines only part the blocks, which the tables' margins do here.
+    if (text.find_first_not_of(' ') == std::string_view::npos) return;
+    if (text.find_first_not_of("_ ") == std::string_view::npos) {
+        out += "<hr>\n";
+        return;
+    }
+    switch (line.Kind) {
+    case LineKind::Heading:
+    case LineKind::Verdict:
+        out += "<p><b>";
+        AppendHtmlText(out, text);
+        out += "</b></p>\n";
+        break;
+    case LineKind::Message:
+        out += "<p><i>";
+        AppendHtmlText(out, text);
+        out += "</i></p>\n";
+        break;
+    case LineKind::Text:
+        out += "<p>";
+        AppendHtmlText(out, text);
+        out += "</p>\n";
+        break;
+    }
+}
+
+} // namespace
+
+void AppendHtmlText(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        switch (c) {
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        default:
+            out += c;
+        }
+    }
+}
+
+std::size_t BlockEntries(const Solution& solution) {
+    std::size_t count = 0;
+    for (const Item& item : solution.Items)
+        if (const auto* block = std::get_if<Block>(&item))
+            count += static_cast<std::size_t>(block->Rows) * static_cast<std::size_t>(block->Columns);
+    return count;
+}
+
+std::string RenderHtml(const Solution& solution, std::optional<std::string_view> error) {
+    std::string out = "<html><body>\n";
+    int lastChain = 0;
+    for (const Item& item : solution.Items) {
+        if (const auto* block = std::get_if<Block>(&item)) {
+            AppendBlock(out, *block, block->Chain != 0 && block->Chain == lastChain);
+            lastChain = block->Chain;
+            continue;
+        }
+        lastChain = 0;
+        if (const auto* line = std::get_if<Line>(&item))
+            AppendLine(out, *line);
+        else if (const auto* expansion = std::get_if<Expansion>(&item))
+            AppendExpansion(out, *expansion);
+        else
+            AppendAnswer(out, std::get<Answer>(item));
+    }
+    if (error) {
+        out += "<p style=\"color:";
+        out += WrongColour;
+        out += "\"><b>Ошибка:</b> ";
+        AppendHtmlText(out, *error);
+        out += "</p>\n";
+    }
+    out += "</body></html>\n";
+    return out;
+}
+
+} // namespace tavrix::worked
