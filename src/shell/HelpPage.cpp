@@ -4,6 +4,7 @@
 
 #include "Parsing/Functions.h"
 #include "shell/CommandTable.h"
+#include "worked/Renderers.h"
 
 namespace tavrix {
 
@@ -22,7 +23,11 @@ std::string FunctionTable() {
                 continue;
             }
             const FunctionEntry& entry = FunctionNames[number];
-            html += "<td><tt>" + HtmlEscaped(entry.Name) + "(x)</tt></td><td>" + HtmlEscaped(entry.Meaning) + "</td>";
+            html += "<td><tt>";
+            worked::AppendHtmlText(html, entry.Name);
+            html += "(x)</tt></td><td>";
+            worked::AppendHtmlText(html, entry.Meaning);
+            html += "</td>";
         }
         html += "</tr>";
     }
@@ -33,7 +38,11 @@ std::string FunctionTable() {
 std::string CommandRows() {
     std::string html;
     for (const CommandEntry& entry : CommandTable()) {
-        html += "<tr><td>" + HtmlEscaped(PlainCaption(entry)) + "</td><td>" + HtmlEscaped(entry.Shortcut) + "</td><td>";
+        html += "<tr><td>";
+        worked::AppendHtmlText(html, PlainCaption(entry));
+        html += "</td><td>";
+        worked::AppendHtmlText(html, entry.Shortcut);
+        html += "</td><td>";
         html += entry.HelpSummary;
         html += "</td></tr>";
     }
@@ -41,30 +50,6 @@ std::string CommandRows() {
 }
 
 } // namespace
-
-std::string HtmlEscaped(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
 
 std::string HelpHtml() {
     std::string html(

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace tavrix {
 
@@ -11,8 +10,5 @@ namespace tavrix {
 // syntax, examples to copy, and the evaluator's function table, both tables
 // made from the tables the program itself runs on so that they always agree.
 std::string HelpHtml();
-
-// `text` with &, <, > and " written as HTML entities.
-std::string HtmlEscaped(std::string_view text);
 
 } // namespace tavrix

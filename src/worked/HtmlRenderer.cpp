@@ -17,14 +17,6 @@ constexpr std::string_view Dot = "\xC2\xB7";       // U+00B7
 constexpr std::string_view Rule = "1px solid #000000";
 constexpr std::string_view WrongColour = "#c00000";
 
-bool IsNumberText(std::string_view text) {
-    if (text.empty()) return false;
-    for (const char c : text)
-        if (!((c >= '0' && c <= '9') || c == '.' || c == ',' || c == '-' || c == '+' || c == 'E' || c == 'e'))
-            return false;
-    return true;
-}
-
 // A number with the minus sign as «−» and "E" as a times ten to the power;
 // anything else as escaped text.
 void AppendMathNumber(std::string& out, std::string_view text) {
@@ -378,6 +370,15 @@ void AppendLine(std::string& out, const Line& line) {
     }
 }
 
+// Writes each item of a solution with the functions above.
+struct Writer {
+    std::string& out;
+    void operator()(const Block& block, bool joined) const { AppendBlock(out, block, joined); }
+    void operator()(const Line& line) const { AppendLine(out, line); }
+    void operator()(const Expansion& expansion) const { AppendExpansion(out, expansion); }
+    void operator()(const Answer& answer) const { AppendAnswer(out, answer); }
+};
+
 } // namespace
 
 void AppendHtmlText(std::string& out, std::string_view text) {
@@ -414,21 +415,7 @@ std::size_t BlockEntries(const Solution& solution) {
 
 std::string RenderHtml(const Solution& solution, std::optional<std::string_view> error) {
     std::string out = "<html><body>\n";
-    int lastChain = 0;
-    for (const Item& item : solution.Items) {
-        if (const auto* block = std::get_if<Block>(&item)) {
-            AppendBlock(out, *block, block->Chain != 0 && block->Chain == lastChain);
-            lastChain = block->Chain;
-            continue;
-        }
-        lastChain = 0;
-        if (const auto* line = std::get_if<Line>(&item))
-            AppendLine(out, *line);
-        else if (const auto* expansion = std::get_if<Expansion>(&item))
-            AppendExpansion(out, *expansion);
-        else
-            AppendAnswer(out, std::get<Answer>(item));
-    }
+    VisitItems(solution, Writer{out});
     if (error) {
         out += "<p style=\"color:";
         out += WrongColour;

@@ -27,14 +27,6 @@ void AppendNumber(std::string& out, int value) {
     out.append(digits, end);
 }
 
-bool IsNumberText(std::string_view text) {
-    if (text.empty()) return false;
-    for (const char c : text)
-        if (!((c >= '0' && c <= '9') || c == '.' || c == ',' || c == '-' || c == '+' || c == 'E' || c == 'e'))
-            return false;
-    return true;
-}
-
 // A number as math: its digits (a decimal comma braced so that it takes no
 // space), "E" as a times ten to the power.
 void AppendMathNumber(std::string& out, std::string_view text) {
@@ -290,6 +282,15 @@ void AppendAnswer(std::string& out, const Answer& answer) {
     out += "} \\]\n";
 }
 
+// Writes each item of a solution with the functions above.
+struct Writer {
+    std::string& out;
+    void operator()(const Block& block, bool joined) const { AppendBlock(out, block, joined); }
+    void operator()(const Line& line) const { AppendLine(out, line); }
+    void operator()(const Expansion& expansion) const { AppendExpansion(out, expansion); }
+    void operator()(const Answer& answer) const { AppendAnswer(out, answer); }
+};
+
 } // namespace
 
 void AppendLatexText(std::string& out, std::string_view text) {
@@ -365,22 +366,7 @@ void AppendLatexText(std::string& out, std::string_view text) {
 
 std::string RenderLatex(const Solution& solution, std::optional<std::string_view> error) {
     std::string out(Preamble);
-    int lastChain = 0;
-    for (const Item& item : solution.Items) {
-        const auto* block = std::get_if<Block>(&item);
-        if (block != nullptr) {
-            AppendBlock(out, *block, block->Chain != 0 && block->Chain == lastChain);
-            lastChain = block->Chain;
-            continue;
-        }
-        lastChain = 0;
-        if (const auto* line = std::get_if<Line>(&item))
-            AppendLine(out, *line);
-        else if (const auto* expansion = std::get_if<Expansion>(&item))
-            AppendExpansion(out, *expansion);
-        else
-            AppendAnswer(out, std::get<Answer>(item));
-    }
+    VisitItems(solution, Writer{out});
     if (error) {
         out += "\\medskip\n\\textbf{Ошибка:} ";
         AppendLatexText(out, *error);

@@ -22,6 +22,9 @@ struct CellParts {
 };
 // Splits "n/d" at its slash; anything else is all numerator.
 CellParts SplitFraction(std::string_view text);
+// Whether `text` is a number as the working writes one (digits, sign, point
+// or comma, exponent), which a typeset view sets as math rather than as text.
+bool IsNumberText(std::string_view text);
 
 // What a row of a block receives in the next step.
 enum class NoteKind : std::uint8_t {
@@ -150,5 +153,26 @@ using Item = std::variant<Line, Block, Expansion, Answer>;
 struct Solution {
     std::vector<Item> Items;
 };
+
+// Calls visitor(block, joined) for each block, `joined` when it follows a
+// block of the same elimination (the two are equivalent matrices, set apart
+// by «~»), and visitor(line), visitor(expansion) or visitor(answer) for the rest.
+template <typename Visitor> void VisitItems(const Solution& solution, Visitor&& visitor) {
+    int lastChain = 0;
+    for (const Item& item : solution.Items) {
+        if (const auto* block = std::get_if<Block>(&item)) {
+            visitor(*block, block->Chain != 0 && block->Chain == lastChain);
+            lastChain = block->Chain;
+            continue;
+        }
+        lastChain = 0;
+        if (const auto* line = std::get_if<Line>(&item))
+            visitor(*line);
+        else if (const auto* expansion = std::get_if<Expansion>(&item))
+            visitor(*expansion);
+        else
+            visitor(std::get<Answer>(item));
+    }
+}
 
 } // namespace tavrix::worked

@@ -58,6 +58,14 @@ CellParts SplitFraction(std::string_view text) {
     return {text.substr(0, slash), text.substr(slash + 1)};
 }
 
+bool IsNumberText(std::string_view text) {
+    if (text.empty()) return false;
+    for (const char c : text)
+        if (!((c >= '0' && c <= '9') || c == '.' || c == ',' || c == '-' || c == '+' || c == 'E' || c == 'e'))
+            return false;
+    return true;
+}
+
 void AppendNoteText(std::string& out, const RowNote& note) {
     switch (note.Kind) {
     case NoteKind::None:

@@ -143,9 +143,5 @@ TEST(HelpPage, NamesEachMenuItemWithItsShortcutInMenuOrder) {
     }
 }
 
-TEST(HelpPage, EscapesMarkup) {
-    EXPECT_EQ(HtmlEscaped("a<b & \"c\">"), "a&lt;b &amp; &quot;c&quot;&gt;");
-}
-
 } // namespace
 } // namespace tavrix
