@@ -86,13 +86,14 @@ inline CliRun RunCli(std::string args, const std::string& input, const std::stri
     const std::string redirects = " " + streams + " 2> \"" + err.string() + "\"";
 #ifdef _WIN32
     const std::string command = std::string(TAVRIX_CLI) + " " + args + redirects;
-    // The command interpreter answers 9009 when it cannot find the program.
-    // Under wine it now and then says so of a program that is there, which
-    // tavrix-cli's own statuses (0 to 2) never are: the run is made again.
-    constexpr int NotFound = 9009;
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    // std::system gives -1 when it cannot start the command interpreter, which
+    // answers 9009 when it cannot find the program. Under wine either happens
+    // now and then for a program that is there, and neither is one of
+    // tavrix-cli's own statuses (0 to 2): the run is made again.
+    constexpr int NotStarted = -1, NotFound = 9009;
+    for (int attempt = 0; attempt < 5; ++attempt) {
         run.Status = std::system(command.c_str());
-        if (run.Status != NotFound) break;
+        if (run.Status != NotStarted && run.Status != NotFound) break;
     }
 #else
     const std::string command = "LC_ALL=" + locale + " " + std::string(TAVRIX_CLI) + " " + args + redirects;
