@@ -134,46 +134,35 @@ private:
     bool stacked_ = false;
 };
 
-// The value of an answer: a number, or a solution's expression in unknowns
-// ("2 - 3*X[3]", "X[3], X[4]"), written term by term.
+// The value of an answer, term by term.
 void AnswerValue(Formula& formula, std::string_view value) {
-    std::size_t i = 0;
-    while (i < value.size()) {
-        const char c = value[i];
-        if (c == ' ') {
-            ++i;
-        } else if (c == '*') {
+    ForEachAnswerToken(value, [&](AnswerToken token, std::string_view text) {
+        switch (token) {
+        case AnswerToken::Number:
+            formula.Value(text);
+            break;
+        case AnswerToken::Unknown:
+            formula.Name(text);
+            break;
+        case AnswerToken::Times:
             formula.Html("&nbsp;");
             formula.Html(Dot);
             formula.Html("&nbsp;");
-            ++i;
-        } else if (c == 'X' && i + 1 < value.size() && value[i + 1] == '[' &&
-                   value.find(']', i) != std::string_view::npos) {
-            const auto close = value.find(']', i);
-            formula.Name(value.substr(i, close - i + 1));
-            i = close + 1;
-        } else if ((c >= '0' && c <= '9') || ((c == '-' || c == '+') && i == 0)) {
-            std::size_t end = i + 1;
-            while (end < value.size() && value[end] != ' ' && value[end] != '*') {
-                if (value[end] == ',' && end + 1 < value.size() && value[end + 1] == ' ') break;
-                ++end;
-            }
-            formula.Value(value.substr(i, end - i));
-            i = end;
-        } else if (c == '-' || c == '+') {
+            break;
+        case AnswerToken::Sign:
             formula.Html("&nbsp;");
-            formula.Html(c == '-' ? Minus : "+");
+            formula.Html(text == "-" ? Minus : "+");
             formula.Html("&nbsp;");
-            ++i;
-        } else if (c == ',') {
+            break;
+        case AnswerToken::Comma:
             formula.Html(",&nbsp;");
-            ++i;
-        } else {
-            // Whatever else an answer holds is shown as it was typed, to its end.
-            formula.Text(value.substr(i));
+            break;
+        case AnswerToken::Rest:
+            // Whatever else an answer holds is shown as it was typed.
+            formula.Text(text);
             break;
         }
-    }
+    });
 }
 
 std::string Note(const RowNote& note) {

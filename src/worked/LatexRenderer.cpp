@@ -107,44 +107,33 @@ void AppendName(std::string& out, std::string_view name) {
     out += '}';
 }
 
-// The value of an answer: a number, or a solution's expression in unknowns
-// ("2 - 3*X[3]", "X[3], X[4]"), written term by term.
+// The value of an answer, term by term.
 void AppendAnswerValue(std::string& out, std::string_view value) {
-    std::size_t i = 0;
-    while (i < value.size()) {
-        const char c = value[i];
-        if (c == ' ') {
-            ++i;
-        } else if (c == '*') {
+    ForEachAnswerToken(value, [&](AnswerToken token, std::string_view text) {
+        switch (token) {
+        case AnswerToken::Number:
+            AppendValue(out, text);
+            break;
+        case AnswerToken::Unknown:
+            AppendName(out, text);
+            break;
+        case AnswerToken::Times:
             out += "\\cdot ";
-            ++i;
-        } else if (c == 'X' && i + 1 < value.size() && value[i + 1] == '[') {
-            const auto close = value.find(']', i);
-            if (close == std::string_view::npos) break;
-            AppendName(out, value.substr(i, close - i + 1));
-            i = close + 1;
-        } else if ((c >= '0' && c <= '9') || ((c == '-' || c == '+') && i == 0)) {
-            std::size_t end = i + 1;
-            while (end < value.size() && value[end] != ' ' && value[end] != '*') {
-                if (value[end] == ',' && end + 1 < value.size() && value[end + 1] == ' ') break;
-                ++end;
-            }
-            AppendValue(out, value.substr(i, end - i));
-            i = end;
-        } else if (c == '-' || c == '+') {
-            out += c;
-            ++i;
-        } else if (c == ',') {
+            break;
+        case AnswerToken::Sign:
+            out += text;
+            break;
+        case AnswerToken::Comma:
             out += ",\\ ";
-            ++i;
-        } else {
-            // Whatever else an answer holds is written as text, to its end.
+            break;
+        case AnswerToken::Rest:
+            // Whatever else an answer holds is written as text.
             out += "\\text{";
-            AppendLatexText(out, value.substr(i));
+            AppendLatexText(out, text);
             out += '}';
             break;
         }
-    }
+    });
 }
 
 void AppendNote(std::string& out, const RowNote& note) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -25,6 +26,18 @@ CellParts SplitFraction(std::string_view text);
 // Whether `text` is a number as the working writes one (digits, sign, point
 // or comma, exponent), which a typeset view sets as math rather than as text.
 bool IsNumberText(std::string_view text);
+
+// The parts of an answer's value, a number or a solution's expression in
+// unknowns ("2 - 3*X[3]", "X[3], X[4]"), as the typeset renderers set them.
+enum class AnswerToken : std::uint8_t {
+    Number,  // "2", "-1/2", "0,5", a leading sign included
+    Unknown, // "X[3]"
+    Times,   // "*"
+    Sign,    // "+" or "-" between terms
+    Comma,   // "," between unknowns
+    Rest,    // anything else, to the value's end, to be shown as text
+};
+void ForEachAnswerToken(std::string_view value, const std::function<void(AnswerToken, std::string_view)>& take);
 
 // What a row of a block receives in the next step.
 enum class NoteKind : std::uint8_t {

@@ -83,6 +83,29 @@ TEST(Rendering, JsonKeepsNumeratorAndDenominatorApart) {
     EXPECT_EQ(json.rfind("{\"version\":1,", 0), 0u);
 }
 
+// An answer's value in the parts both typeset renderers set: a leading sign
+// stays with its number, a bracket left open is text to the end, never lost.
+TEST(Rendering, AnswerValuesTakenApart) {
+    const struct {
+        const char* Value;
+        const char* Parts;
+    } cases[] = {
+        {"-1/2", "N(-1/2)"},
+        {"2 - 3*X[3] + X[4]", "N(2)S(-)N(3)T(*)U(X[3])S(+)U(X[4])"},
+        {"X[3], X[4]", "U(X[3])C(,)U(X[4])"},
+        {"0,5", "N(0,5)"},
+        {"1 + X[2 и далее", "N(1)S(+)R(X[2 и далее)"},
+    };
+    for (const auto& c : cases) {
+        std::string parts;
+        ForEachAnswerToken(c.Value, [&](AnswerToken token, std::string_view text) {
+            parts += "NUTSCR"[static_cast<int>(token)];
+            parts.append("(").append(text).append(")");
+        });
+        EXPECT_EQ(parts, c.Parts) << c.Value;
+    }
+}
+
 TEST(Rendering, HtmlTextEscapesMarkupAndQuotes) {
     const struct {
         std::string Text;
