@@ -36,7 +36,7 @@ namespace {
 constexpr std::size_t PendingLimit = std::size_t{64} * 1024;
 } // namespace
 
-void WidgetServices::AppendResultLine(std::string_view line) {
+void WidgetServices::StartLine() {
     if (!appendingOpen_) {
         appending_ = QTextCursor(result_.document());
         appending_.movePosition(QTextCursor::End);
@@ -47,8 +47,12 @@ void WidgetServices::AppendResultLine(std::string_view line) {
     // A field without lines is an empty document, whose one empty block the
     // first line fills.
     if (resultHasLines_) pending_ += '\n';
-    pending_ += line;
     resultHasLines_ = true;
+}
+
+void WidgetServices::AppendResultLine(std::string_view line) {
+    StartLine();
+    pending_ += line;
     if (pending_.size() >= PendingLimit) InsertPending();
 }
 
@@ -67,7 +71,12 @@ void WidgetServices::EndAppending() {
 }
 
 void WidgetServices::Record(worked::Item item) {
-    WriteText(item);
+    // Written straight into the gathered lines, not line by line. A CR LF
+    // that an item's text holds of its own parts two lines here too, since the
+    // field's insertion takes a CR LF as one line break, as AddResultLine does.
+    StartLine();
+    worked::AppendItemText(pending_, item, "\n");
+    if (pending_.size() >= PendingLimit) InsertPending();
     working_.Items.push_back(std::move(item));
 }
 

@@ -42,6 +42,8 @@ public:
     QStringList ResultLines() const;
 
 private:
+    // Opens the edit block if need be and starts a line of the gathered ones.
+    void StartLine();
     // Inserts the gathered lines at the end of the result field.
     void InsertPending();
     // Inserts the gathered lines and ends the edit block, if one is open, without scrolling.

@@ -94,11 +94,18 @@ void PrintNumberMatrix(bool MatrixOnly, int chain) {
     block.BareRightPart = true;
     block.Determinant = MatrixOnly;
     block.Chain = chain;
-    block.Cells.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(n + 1) * 12);
+    // The rows first, so the block's text takes exactly the room it needs.
+    const PrintedNumberRow* rows[MatrixCapacity + 1];
+    std::size_t length = 0;
+    for (int r = 1; r <= n; ++r) {
+        rows[r] = &NumberRow(last.Rows[r], r, MatrixOnly);
+        length += rows[r]->Cells.size();
+    }
+    block.Cells.reserve(length);
     block.Ends.resize(static_cast<std::size_t>(n) * static_cast<std::size_t>(block.Columns));
     std::uint32_t* ends = block.Ends.data();
     for (int r = 1; r <= n; ++r) {
-        const PrintedNumberRow& row = NumberRow(last.Rows[r], r, MatrixOnly);
+        const PrintedNumberRow& row = *rows[r];
         const auto base = static_cast<std::uint32_t>(block.Cells.size());
         block.Cells += row.Cells;
         for (int c = 0; c < block.Columns; ++c)

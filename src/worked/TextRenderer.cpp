@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace tavrix::worked {
 
@@ -14,15 +15,32 @@ void AppendNumber(std::string& out, int value) {
     out.append(digits, end);
 }
 
-void AppendBlock(std::string& s, const Block& block) {
+void AppendBlock(std::string& s, const Block& block, std::string_view lineBreak) {
     s.reserve(s.size() + block.Heading.size() + block.Cells.size() +
               static_cast<std::size_t>(block.Rows) * (static_cast<std::size_t>(block.Columns) * 3 + 8));
     s += block.Heading;
     for (int r = 1; r <= block.Rows; ++r) {
-        s += "\r\n";
+        s += lineBreak;
         AppendRowText(s, block, r);
     }
-    s += "\r\n";
+    s += lineBreak;
+}
+
+// Room past a row's end for the whole-word copies of its last entry.
+constexpr std::size_t CopySlack = 16;
+
+// Copies `n` bytes from `from` to `to` and returns the end of the copy. An
+// entry is mostly a few bytes: where 16 bytes can be read from `from` up to
+// `fromEnd`, and the caller leaves 16 bytes of room after the copy, it moves
+// whole 16-byte words, overwriting the room, rather than calling the library
+// for every entry.
+char* CopyEntry(char* to, const char* from, std::size_t n, const char* fromEnd) {
+    if (n <= CopySlack && static_cast<std::size_t>(fromEnd - from) >= CopySlack) {
+        std::memcpy(to, from, CopySlack);
+        return to + n;
+    }
+    std::memcpy(to, from, n);
+    return to + n;
 }
 
 void AppendExpansion(std::string& s, const Expansion& expansion) {
@@ -90,7 +108,8 @@ void AppendNoteText(std::string& out, const RowNote& note) {
 }
 
 // A block of the largest Gauss run writes some 26,000 rows of 30 entries: each
-// row is sized once and copied entry by entry, without a check per append.
+// row is sized once and copied entry by entry, without a check per append and
+// mostly without a library call per entry.
 void AppendRowText(std::string& out, const Block& block, int r) {
     constexpr std::string_view Separator = " , ";
     constexpr std::string_view Bar = " | ";
@@ -103,32 +122,52 @@ void AppendRowText(std::string& out, const Block& block, int r) {
         if (block.BareRightPart) length -= static_cast<std::size_t>(block.Columns - block.Bar + 1) * Separator.size();
     }
     const std::size_t at = out.size();
-    out.resize(at + length);
+    out.resize(at + length + CopySlack);
     char* p = out.data() + at;
+    const char* const cells = block.Cells.data();
+    const char* const cellsEnd = cells + block.Cells.size();
+    const std::uint32_t* const ends = block.Ends.data() + first;
     std::size_t cell = begin;
-    for (int c = 1; c <= block.Columns; ++c) {
-        if (c == block.Bar) p = std::copy(Bar.begin(), Bar.end(), p);
-        const std::size_t cellEnd = block.Ends[first + static_cast<std::size_t>(c - 1)];
-        p = std::copy(block.Cells.data() + cell, block.Cells.data() + cellEnd, p);
-        cell = cellEnd;
-        if (!(block.BareRightPart && block.Bar != 0 && c >= block.Bar))
-            p = std::copy(Separator.begin(), Separator.end(), p);
+    // The entries before the bar (all of them when there is none), then those after it.
+    const int left = block.Bar == 0 ? block.Columns : block.Bar - 1;
+    for (int c = 0; c < left; ++c) {
+        p = CopyEntry(p, cells + cell, ends[c] - cell, cellsEnd);
+        cell = ends[c];
+        std::memcpy(p, Separator.data(), Separator.size());
+        p += Separator.size();
     }
+    if (block.Bar != 0) {
+        std::memcpy(p, Bar.data(), Bar.size());
+        p += Bar.size();
+        for (int c = left; c < block.Columns; ++c) {
+            p = CopyEntry(p, cells + cell, ends[c] - cell, cellsEnd);
+            cell = ends[c];
+            if (block.BareRightPart) continue;
+            std::memcpy(p, Separator.data(), Separator.size());
+            p += Separator.size();
+        }
+    }
+    out.resize(at + length);
     if (const RowNote* note = block.Note(r)) AppendNoteText(out, *note);
+}
+
+void AppendItemText(std::string& out, const Item& item, std::string_view lineBreak) {
+    if (const auto* line = std::get_if<Line>(&item)) {
+        out += line->Text;
+    } else if (const auto* block = std::get_if<Block>(&item)) {
+        AppendBlock(out, *block, lineBreak);
+    } else if (const auto* expansion = std::get_if<Expansion>(&item)) {
+        AppendExpansion(out, *expansion);
+    } else {
+        const Answer& answer = std::get<Answer>(item);
+        out += answer.Lead;
+        out += answer.Value;
+    }
 }
 
 std::string ItemText(const Item& item) {
     std::string s;
-    if (const auto* line = std::get_if<Line>(&item)) {
-        s = line->Text;
-    } else if (const auto* block = std::get_if<Block>(&item)) {
-        AppendBlock(s, *block);
-    } else if (const auto* expansion = std::get_if<Expansion>(&item)) {
-        AppendExpansion(s, *expansion);
-    } else {
-        const Answer& answer = std::get<Answer>(item);
-        s = answer.Lead + answer.Value;
-    }
+    AppendItemText(s, item, "\r\n");
     return s;
 }
 

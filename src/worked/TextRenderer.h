@@ -28,8 +28,12 @@ void AppendNoteText(std::string& out, const RowNote& note);
 // One row of a block, without its line break.
 void AppendRowText(std::string& out, const Block& block, int r);
 
-// The text of an item as one piece, its lines parted by CR LF: a block is its
-// heading (empty when it has none), its rows and an empty line.
+// Appends the text of an item to `out`, a block's lines parted by `lineBreak`:
+// its heading (empty when it has none), its rows and an empty line. The other
+// items are one line each, unless their text holds a CR LF of its own.
+void AppendItemText(std::string& out, const Item& item, std::string_view lineBreak);
+
+// The text of an item as one piece, its lines parted by CR LF.
 std::string ItemText(const Item& item);
 
 // Calls `line` for each line of the item's text.

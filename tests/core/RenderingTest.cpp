@@ -1,13 +1,53 @@
-// The JSON, LaTeX and HTML renderings: what reaches the document of a text
-// typed by the user, and how blocks of one elimination are joined.
+// The text, JSON, LaTeX and HTML renderings: the rows of the result field's
+// text, what reaches the document of a text typed by the user, and how blocks
+// of one elimination are joined.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "worked/Renderers.h"
+#include "worked/TextRenderer.h"
 
 namespace tavrix::worked {
 namespace {
+
+// The result field's row, written entry by entry with whole-word copies, is
+// the plain join of its entries: entries of every length from none to past
+// two words, the short ones last in the block where fewer than a word's bytes
+// follow them, with and without the bar and the right part's separators.
+TEST(Rendering, TextRowIsThePlainJoinOfItsEntries) {
+    for (const int bar : {0, 1, 3, 6}) {
+        for (const bool bare : {false, true}) {
+            Block block;
+            block.Rows = 7;
+            block.Columns = 6;
+            block.Bar = bar;
+            block.BareRightPart = bare;
+            std::vector<std::string> entries;
+            for (int i = 0; i < block.Rows * block.Columns; ++i) {
+                // Lengths 0 to 40 through the block, then 1 to 6 in its last row.
+                const std::size_t length = i < 36 ? static_cast<std::size_t>(i * 41 / 36) : std::size_t(i - 35);
+                std::string entry;
+                for (std::size_t k = 0; k < length; ++k)
+                    entry += static_cast<char>('a' + (i + static_cast<int>(k)) % 26);
+                entries.push_back(entry);
+                block.AddCell(entry);
+            }
+            for (int r = 1; r <= block.Rows; ++r) {
+                std::string expected = "before";
+                for (int c = 1; c <= block.Columns; ++c) {
+                    if (c == bar) expected += " | ";
+                    expected += entries[static_cast<std::size_t>((r - 1) * block.Columns + c - 1)];
+                    if (!(bare && bar != 0 && c >= bar)) expected += " , ";
+                }
+                std::string row = "before";
+                AppendRowText(row, block, r);
+                EXPECT_EQ(row, expected) << "bar " << bar << ", bare " << bare << ", row " << r;
+            }
+        }
+    }
+}
 
 TEST(Rendering, JsonStringsAreEscapedAndValidUtf8) {
     const struct {
