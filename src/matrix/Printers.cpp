@@ -45,20 +45,21 @@ struct PrintedNumberBlock {
 PrintedNumberBlock LastNumberBlock;
 
 const PrintedNumberRow& NumberRow(PrintedNumberRow& row, int r, bool MatrixOnly) {
-    double values[MatrixCapacity + 1];
-    const int count = MatrixSize + (MatrixOnly ? 0 : 1);
-    std::memcpy(values, &NumberMatrix[r][1], sizeof(double) * static_cast<std::size_t>(MatrixSize));
-    if (!MatrixOnly) values[MatrixSize] = NumberRhs[r];
-    const std::size_t bytes = sizeof(double) * static_cast<std::size_t>(count);
-    if (row.Valid && std::memcmp(values, row.Values, bytes) == 0) return row;
+    const double* const matrixRow = &NumberMatrix[r][1];
+    const std::size_t matrixBytes = sizeof(double) * static_cast<std::size_t>(MatrixSize);
+    if (row.Valid && std::memcmp(matrixRow, row.Values, matrixBytes) == 0 &&
+        (MatrixOnly || std::memcmp(&NumberRhs[r], &row.Values[MatrixSize], sizeof(double)) == 0))
+        return row;
 
+    std::memcpy(row.Values, matrixRow, matrixBytes);
+    if (!MatrixOnly) row.Values[MatrixSize] = NumberRhs[r];
     row.Valid = false;
     row.Cells.clear();
+    const int count = MatrixSize + (MatrixOnly ? 0 : 1);
     for (int c = 0; c < count; ++c) {
-        AppendBlockNumber(row.Cells, values[c]);
+        AppendBlockNumber(row.Cells, row.Values[c]);
         row.Ends[c] = static_cast<std::uint32_t>(row.Cells.size());
     }
-    std::memcpy(row.Values, values, bytes);
     row.Valid = true;
     return row;
 }
@@ -108,8 +109,12 @@ void PrintNumberMatrix(bool MatrixOnly, int chain) {
         const PrintedNumberRow& row = *rows[r];
         const auto base = static_cast<std::uint32_t>(block.Cells.size());
         block.Cells += row.Cells;
+        // Apart from the row, so the loop need not reread it after each store.
+        std::uint32_t* __restrict to = ends;
+        const std::uint32_t* __restrict from = row.Ends;
         for (int c = 0; c < block.Columns; ++c)
-            *ends++ = base + row.Ends[c];
+            to[c] = base + from[c];
+        ends += block.Columns;
     }
     RecordBlock(std::move(block));
 }

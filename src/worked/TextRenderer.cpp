@@ -15,16 +15,8 @@ void AppendNumber(std::string& out, int value) {
     out.append(digits, end);
 }
 
-void AppendBlock(std::string& s, const Block& block, std::string_view lineBreak) {
-    s.reserve(s.size() + block.Heading.size() + block.Cells.size() +
-              static_cast<std::size_t>(block.Rows) * (static_cast<std::size_t>(block.Columns) * 3 + 8));
-    s += block.Heading;
-    for (int r = 1; r <= block.Rows; ++r) {
-        s += lineBreak;
-        AppendRowText(s, block, r);
-    }
-    s += lineBreak;
-}
+constexpr std::string_view Separator = " , ";
+constexpr std::string_view Bar = " | ";
 
 // Room past a row's end for the whole-word copies of its last entry.
 constexpr std::size_t CopySlack = 16;
@@ -41,6 +33,72 @@ char* CopyEntry(char* to, const char* from, std::size_t n, const char* fromEnd) 
     }
     std::memcpy(to, from, n);
     return to + n;
+}
+
+char* CopyText(char* to, std::string_view text) {
+    std::memcpy(to, text.data(), text.size());
+    return to + text.size();
+}
+
+// The length of row r's entries with their separators and the bar.
+std::size_t RowLength(const Block& block, int r) {
+    const std::size_t first = static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(block.Columns);
+    const std::size_t begin = first == 0 ? 0 : block.Ends[first - 1];
+    const std::size_t end = block.Ends[first + static_cast<std::size_t>(block.Columns) - 1];
+    std::size_t length = end - begin + static_cast<std::size_t>(block.Columns) * Separator.size();
+    if (block.Bar != 0) {
+        length += Bar.size();
+        if (block.BareRightPart) length -= static_cast<std::size_t>(block.Columns - block.Bar + 1) * Separator.size();
+    }
+    return length;
+}
+
+// Writes row r's entries with their separators and the bar at `p`, which has
+// RowLength bytes and CopySlack more of room, and returns their end.
+char* WriteRow(char* p, const Block& block, int r) {
+    const std::size_t first = static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(block.Columns);
+    const char* const cells = block.Cells.data();
+    const char* const cellsEnd = cells + block.Cells.size();
+    const std::uint32_t* const ends = block.Ends.data() + first;
+    std::size_t cell = first == 0 ? 0 : block.Ends[first - 1];
+    // The entries before the bar (all of them when there is none), then those after it.
+    const int left = block.Bar == 0 ? block.Columns : block.Bar - 1;
+    for (int c = 0; c < left; ++c) {
+        p = CopyText(CopyEntry(p, cells + cell, ends[c] - cell, cellsEnd), Separator);
+        cell = ends[c];
+    }
+    if (block.Bar == 0) return p;
+    p = CopyText(p, Bar);
+    for (int c = left; c < block.Columns; ++c) {
+        p = CopyEntry(p, cells + cell, ends[c] - cell, cellsEnd);
+        cell = ends[c];
+        if (!block.BareRightPart) p = CopyText(p, Separator);
+    }
+    return p;
+}
+
+void AppendBlock(std::string& s, const Block& block, std::string_view lineBreak) {
+    s += block.Heading;
+    if (!block.Notes.empty()) {
+        for (int r = 1; r <= block.Rows; ++r) {
+            s += lineBreak;
+            AppendRowText(s, block, r);
+        }
+        s += lineBreak;
+        return;
+    }
+    // Without notes the block's length is known at once: sized once, its rows
+    // written in place.
+    std::size_t length = static_cast<std::size_t>(block.Rows + 1) * lineBreak.size();
+    for (int r = 1; r <= block.Rows; ++r)
+        length += RowLength(block, r);
+    const std::size_t at = s.size();
+    s.resize(at + length + CopySlack);
+    char* p = s.data() + at;
+    for (int r = 1; r <= block.Rows; ++r)
+        p = WriteRow(CopyText(p, lineBreak), block, r);
+    CopyText(p, lineBreak);
+    s.resize(at + length);
 }
 
 void AppendExpansion(std::string& s, const Expansion& expansion) {
@@ -111,42 +169,10 @@ void AppendNoteText(std::string& out, const RowNote& note) {
 // row is sized once and copied entry by entry, without a check per append and
 // mostly without a library call per entry.
 void AppendRowText(std::string& out, const Block& block, int r) {
-    constexpr std::string_view Separator = " , ";
-    constexpr std::string_view Bar = " | ";
-    const std::size_t first = static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(block.Columns);
-    const std::size_t begin = first == 0 ? 0 : block.Ends[first - 1];
-    const std::size_t end = block.Ends[first + static_cast<std::size_t>(block.Columns) - 1];
-    std::size_t length = end - begin + static_cast<std::size_t>(block.Columns) * Separator.size();
-    if (block.Bar != 0) {
-        length += Bar.size();
-        if (block.BareRightPart) length -= static_cast<std::size_t>(block.Columns - block.Bar + 1) * Separator.size();
-    }
+    const std::size_t length = RowLength(block, r);
     const std::size_t at = out.size();
     out.resize(at + length + CopySlack);
-    char* p = out.data() + at;
-    const char* const cells = block.Cells.data();
-    const char* const cellsEnd = cells + block.Cells.size();
-    const std::uint32_t* const ends = block.Ends.data() + first;
-    std::size_t cell = begin;
-    // The entries before the bar (all of them when there is none), then those after it.
-    const int left = block.Bar == 0 ? block.Columns : block.Bar - 1;
-    for (int c = 0; c < left; ++c) {
-        p = CopyEntry(p, cells + cell, ends[c] - cell, cellsEnd);
-        cell = ends[c];
-        std::memcpy(p, Separator.data(), Separator.size());
-        p += Separator.size();
-    }
-    if (block.Bar != 0) {
-        std::memcpy(p, Bar.data(), Bar.size());
-        p += Bar.size();
-        for (int c = left; c < block.Columns; ++c) {
-            p = CopyEntry(p, cells + cell, ends[c] - cell, cellsEnd);
-            cell = ends[c];
-            if (block.BareRightPart) continue;
-            std::memcpy(p, Separator.data(), Separator.size());
-            p += Separator.size();
-        }
-    }
+    WriteRow(out.data() + at, block, r);
     out.resize(at + length);
     if (const RowNote* note = block.Note(r)) AppendNoteText(out, *note);
 }

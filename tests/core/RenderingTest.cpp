@@ -12,10 +12,11 @@
 namespace tavrix::worked {
 namespace {
 
-// The result field's row, written entry by entry with whole-word copies, is
-// the plain join of its entries: entries of every length from none to past
-// two words, the short ones last in the block where fewer than a word's bytes
-// follow them, with and without the bar and the right part's separators.
+// The result field's row, written entry by entry with whole-word copies, and
+// a block of such rows are the plain join of their entries: entries of every
+// length from none to past two words, the short ones last in the block where
+// fewer than a word's bytes follow them, with and without the bar and the
+// right part's separators.
 TEST(Rendering, TextRowIsThePlainJoinOfItsEntries) {
     for (const int bar : {0, 1, 3, 6}) {
         for (const bool bare : {false, true}) {
@@ -34,6 +35,7 @@ TEST(Rendering, TextRowIsThePlainJoinOfItsEntries) {
                 entries.push_back(entry);
                 block.AddCell(entry);
             }
+            std::string expectedBlock;
             for (int r = 1; r <= block.Rows; ++r) {
                 std::string expected = "before";
                 for (int c = 1; c <= block.Columns; ++c) {
@@ -44,7 +46,10 @@ TEST(Rendering, TextRowIsThePlainJoinOfItsEntries) {
                 std::string row = "before";
                 AppendRowText(row, block, r);
                 EXPECT_EQ(row, expected) << "bar " << bar << ", bare " << bare << ", row " << r;
+                expectedBlock += "\r\n" + expected.substr(6);
             }
+            // A block without notes is written in one piece, not row by row.
+            EXPECT_EQ(ItemText(block), expectedBlock + "\r\n") << "bar " << bar << ", bare " << bare;
         }
     }
 }
