@@ -7,6 +7,9 @@
 //                 the result field painted with its last line in view, against
 //                 inserting the same text, prepared beforehand, into the result
 //                 field of a window built by the same code in one insertion;
+//                 measured in several processes, since where a process's
+//                 allocations fall moves both sides by some 4 per cent, and
+//                 the figure is the median of their ratios;
 // startup         from starting the program to the first paint of TForm1,
 //                 against a window built by the same construction code with
 //                 no handler connected, no window services and no About window.
@@ -50,6 +53,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int GaussRepetitions = 15;
+constexpr int GaussProcesses = 7;
 constexpr int StartRepetitions = 21;
 
 double Milliseconds(Clock::duration duration) {
@@ -140,22 +144,27 @@ struct StartTimes {
     double WindowCpu = -1; // its CPU time from building the window to the end of the first paint
 };
 
+// Reads the numbers a child printed on one line; false when there are not `count`.
+bool ReadNumbers(const std::string& line, std::int64_t* numbers, int count) {
+    const char* at = line.data();
+    const char* end = line.data() + line.size();
+    for (int i = 0; i < count; ++i) {
+        while (at < end && *at == ' ')
+            ++at;
+        const auto [next, error] = std::from_chars(at, end, numbers[i]);
+        if (error != std::errc()) return false;
+        at = next;
+    }
+    return true;
+}
+
 StartTimes StartChild(const QString& program, const char* which) {
     QProcess child;
     const auto spawned = Clock::now();
     child.start(program, {"--first-paint", which});
     if (!child.waitForFinished(30000) || child.exitCode() != 0) return {};
-    const std::string line = child.readAllStandardOutput().toStdString();
     std::int64_t stamps[5] = {};
-    const char* at = line.data();
-    const char* end = line.data() + line.size();
-    for (std::int64_t& stamp : stamps) {
-        while (at < end && *at == ' ')
-            ++at;
-        const auto [next, error] = std::from_chars(at, end, stamp);
-        if (error != std::errc()) return {};
-        at = next;
-    }
+    if (!ReadNumbers(child.readAllStandardOutput().toStdString(), stamps, 5)) return {};
     const auto ticks = [](std::int64_t count) { return Clock::time_point(Clock::duration(count)); };
     return {Milliseconds(ticks(stamps[2]) - spawned), Milliseconds(ticks(stamps[2]) - ticks(stamps[1])),
             static_cast<double>(stamps[4]) / 1e3, static_cast<double>(stamps[4] - stamps[3]) / 1e3};
@@ -237,7 +246,17 @@ struct WindowRun {
     std::string Entry;
 };
 
-bool WindowRunFigure(const WindowRun& runCase, tavrix::bench::Figure& figure) {
+// The medians of one process's alternating repetitions of a run and its floor.
+struct RunMedians {
+    std::size_t Lines = 0;
+    std::size_t Bytes = 0;
+    double Run = 0;
+    double Floor = 0;
+    double RunWall = 0;
+    double FloorWall = 0;
+};
+
+bool MeasureWindowRun(const WindowRun& runCase, RunMedians& medians) {
     // What the run prints, from the core alone, as the one text the floor inserts.
     tavrix::ResultField recorded;
     for (const char c : runCase.Entry)
@@ -307,12 +326,75 @@ bool WindowRunFigure(const WindowRun& runCase, tavrix::bench::Figure& figure) {
             }
         }
     }
+    using tavrix::bench::Median;
+    medians = {lines.size(), utf8.size(), Median(run), Median(floor), Median(runWall), Median(floorWall)};
+    return true;
+}
+
+void ReportWindowRun(const std::string& name, const RunMedians& medians) {
     using namespace tavrix::bench;
-    const std::string name = runCase.Name;
-    std::cout << name << ": " << lines.size() << " lines, " << utf8.size() << " bytes\n"
-              << PairLine(name + " wall clock", Median(runWall), Median(floorWall), "ms", 2) << '\n'
-              << PairLine(name + " CPU", Median(run), Median(floor), "ms", 2) << '\n';
-    figure = FloorFigure(name, {Median(run) / Median(floor)}, 1.1);
+    std::cout << name << ": " << medians.Lines << " lines, " << medians.Bytes << " bytes\n"
+              << PairLine(name + " wall clock", medians.RunWall, medians.FloorWall, "ms", 2) << '\n'
+              << PairLine(name + " CPU", medians.Run, medians.Floor, "ms", 2) << '\n';
+}
+
+bool WindowRunFigure(const WindowRun& runCase, tavrix::bench::Figure& figure) {
+    RunMedians medians;
+    if (!MeasureWindowRun(runCase, medians)) return false;
+    ReportWindowRun(runCase.Name, medians);
+    figure = tavrix::bench::FloorFigure(runCase.Name, {medians.Run / medians.Floor}, 1.1);
+    return true;
+}
+
+WindowRun GaussRun() {
+    return {"gauss29-window", tavrix::RunGaussCommand, true, tavrix::bench::DominantSystem(tavrix::MaxUnknowns, "\n")};
+}
+
+// The child side of the Gauss figure: measures the run in this process and
+// prints its medians.
+int GaussChild(int argc, char** argv) {
+    QApplication application(argc, argv);
+    RunMedians medians;
+    if (!MeasureWindowRun(GaussRun(), medians)) return 1;
+    std::cout << medians.Lines << ' ' << medians.Bytes << ' ' << static_cast<std::int64_t>(medians.Run * 1e3) << ' '
+              << static_cast<std::int64_t>(medians.Floor * 1e3) << ' '
+              << static_cast<std::int64_t>(medians.RunWall * 1e3) << ' '
+              << static_cast<std::int64_t>(medians.FloorWall * 1e3) << std::endl;
+    return 0;
+}
+
+bool GaussFigure(const QString& program, tavrix::bench::Figure& figure) {
+    std::vector<double> ratios, run, floor, runWall, floorWall;
+    RunMedians shown;
+    for (int i = 0; i < GaussProcesses; ++i) {
+        QProcess child;
+        child.start(program, {"--gauss-run"});
+        std::int64_t numbers[6] = {};
+        if (!child.waitForFinished(120000) || child.exitCode() != 0 ||
+            !ReadNumbers(child.readAllStandardOutput().toStdString(), numbers, 6)) {
+            std::cerr << "tavrix_window_bench: a process measuring the Gauss run failed\n"
+                      << child.readAllStandardError().toStdString();
+            return false;
+        }
+        shown.Lines = static_cast<std::size_t>(numbers[0]);
+        shown.Bytes = static_cast<std::size_t>(numbers[1]);
+        run.push_back(static_cast<double>(numbers[2]) / 1e3);
+        floor.push_back(static_cast<double>(numbers[3]) / 1e3);
+        runWall.push_back(static_cast<double>(numbers[4]) / 1e3);
+        floorWall.push_back(static_cast<double>(numbers[5]) / 1e3);
+        ratios.push_back(run.back() / floor.back());
+    }
+    using namespace tavrix::bench;
+    shown.Run = Median(run);
+    shown.Floor = Median(floor);
+    shown.RunWall = Median(runWall);
+    shown.FloorWall = Median(floorWall);
+    ReportWindowRun("gauss29-window", shown);
+    std::cout << "gauss29-window CPU ratio in each of " << GaussProcesses << " processes:";
+    for (const double ratio : ratios)
+        std::cout << ' ' << FormatRatio(ratio);
+    std::cout << '\n';
+    figure = FloorFigure("gauss29-window", {Median(ratios)}, 1.1);
     return true;
 }
 
@@ -321,6 +403,7 @@ bool WindowRunFigure(const WindowRun& runCase, tavrix::bench::Figure& figure) {
 int main(int argc, char** argv) {
     // The figures are defined offscreen, where no window manager or display adds its own time.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 2 && std::string(argv[1]) == "--gauss-run") return GaussChild(argc, argv);
     if (argc == 3 && std::string(argv[1]) == "--first-paint") {
         const std::string which = argv[2];
         if (which != "form" && which != "bare") return 2;
@@ -331,9 +414,7 @@ int main(int argc, char** argv) {
     bool courseFailed = false;
     {
         QApplication application(argc, argv);
-        const WindowRun gaussRun{"gauss29-window", tavrix::RunGaussCommand, true,
-                                 tavrix::bench::DominantSystem(tavrix::MaxUnknowns, "\n")};
-        if (!WindowRunFigure(gaussRun, gauss)) {
+        if (!GaussFigure(QCoreApplication::applicationFilePath(), gauss)) {
             std::cerr << "tavrix_window_bench: the Gauss run in the window could not be measured\n";
             return 1;
         }
