@@ -30,44 +30,23 @@ std::string WidgetServices::GetEntryText() {
     return text.toStdString();
 }
 
-namespace {
-// Large enough that a piece costs the document as little as the whole text
-// would, small enough to stay in the cache.
-constexpr std::size_t PendingLimit = std::size_t{64} * 1024;
-} // namespace
-
 void WidgetServices::StartLine() {
-    if (!appendingOpen_) {
-        appending_ = QTextCursor(result_.document());
-        appending_.movePosition(QTextCursor::End);
-        // The layout hears of the change once, when the block ends.
-        appending_.beginEditBlock();
-        appendingOpen_ = true;
-    }
     // A field without lines is an empty document, whose one empty block the
     // first line fills.
     if (resultHasLines_) pending_ += '\n';
     resultHasLines_ = true;
+    gathering_ = true;
 }
 
 void WidgetServices::AppendResultLine(std::string_view line) {
     StartLine();
     pending_ += line;
-    if (pending_.size() >= PendingLimit) InsertPending();
 }
 
-void WidgetServices::InsertPending() {
-    if (pending_.empty()) return;
-    // Whole lines only, so a piece never splits a character.
-    appending_.insertText(QString::fromUtf8(pending_.data(), qsizetype(pending_.size())));
-    pending_.clear();
-}
-
-void WidgetServices::EndAppending() {
-    if (!appendingOpen_) return;
-    InsertPending();
-    appending_.endEditBlock();
-    appendingOpen_ = false;
+void WidgetServices::DiscardGathered() {
+    // The room goes too: the largest run gathers megabytes.
+    pending_ = std::string();
+    gathering_ = false;
 }
 
 void WidgetServices::Record(worked::Item item) {
@@ -76,22 +55,19 @@ void WidgetServices::Record(worked::Item item) {
     // field's insertion takes a CR LF as one line break, as AddResultLine does.
     StartLine();
     worked::AppendItemText(pending_, item, "\n");
-    if (pending_.size() >= PendingLimit) InsertPending();
     working_.Items.push_back(std::move(item));
 }
 
 void WidgetServices::ClearResults() {
     working_.Items.clear();
-    pending_.clear();
-    EndAppending();
+    DiscardGathered();
     result_.clear();
     resultHasLines_ = false;
 }
 
 void WidgetServices::SetResultText(std::string_view text) {
     working_.Items.clear();
-    pending_.clear();
-    EndAppending();
+    DiscardGathered();
     QString lines;
     bool first = true;
     ForEachResultLine(text, [&](std::string_view line) {
@@ -109,8 +85,12 @@ bool WidgetServices::IsFractionMode() {
 }
 
 void WidgetServices::Flush() {
-    if (!appendingOpen_) return;
-    EndAppending();
+    if (!gathering_) return;
+    const QString text = QString::fromUtf8(pending_.data(), qsizetype(pending_.size()));
+    DiscardGathered();
+    QTextCursor end(result_.document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(text);
     // The cursor goes to the start of the last line, not its end: the view
     // then shows the newest line from its left edge, even when that line is
     // a long formula, rather than scrolling sideways to where it ends.

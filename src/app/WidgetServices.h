@@ -3,7 +3,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <QTextCursor>
 #include <string>
 
 #include "port/WindowServices.h"
@@ -14,10 +13,9 @@ class QPlainTextEdit;
 namespace tavrix {
 
 // Reads the entry field and the mode, and writes the result field. A large
-// Gauss run appends tens of thousands of lines: they are gathered into pieces
-// of some 64 KiB, each inserted at once, inside a single edit block that Flush
-// closes. So the field lays itself out once, each line costs the document no
-// call of its own, and no second copy of the whole text is ever built.
+// Gauss run appends tens of thousands of lines: they are gathered as one UTF-8
+// text, which Flush inserts in one insertion. So the field lays itself out
+// once, and each line costs the document no call of its own.
 class WidgetServices final : public WindowServices {
 public:
     WidgetServices(QPlainTextEdit& entry, QPlainTextEdit& result, QAbstractButton& fractionMode);
@@ -33,7 +31,7 @@ public:
     // The worked solution of everything the result field holds.
     const worked::Solution& Working() const { return working_; }
 
-    // Ends the edit block of the appended lines, so the field shows them, and
+    // Inserts the gathered lines into the field, so it shows them, and
     // scrolls to the start of the last.
     void Flush();
 
@@ -42,21 +40,18 @@ public:
     QStringList ResultLines() const;
 
 private:
-    // Opens the edit block if need be and starts a line of the gathered ones.
+    // Starts a line of the gathered ones.
     void StartLine();
-    // Inserts the gathered lines at the end of the result field.
-    void InsertPending();
-    // Inserts the gathered lines and ends the edit block, if one is open, without scrolling.
-    void EndAppending();
+    // Forgets the gathered lines.
+    void DiscardGathered();
 
     QPlainTextEdit& entry_;
     QPlainTextEdit& result_;
     QAbstractButton& fractionMode_;
     bool resultHasLines_ = false;
-    // At the end of the result field, with an edit block open, while lines are appended.
-    QTextCursor appending_;
-    bool appendingOpen_ = false;
-    // The lines not yet inserted, in UTF-8, each but the field's first after a line break.
+    // Whether lines were appended since the field was last written.
+    bool gathering_ = false;
+    // Those lines in UTF-8, each but the field's first after a line break.
     std::string pending_;
     worked::Solution working_;
 };
