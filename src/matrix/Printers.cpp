@@ -7,6 +7,7 @@
 
 #include "matrix/FormatFixed.h"
 #include "matrix/Storage.h"
+#include "platform/BitCast.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/Locale.h"
@@ -48,7 +49,7 @@ const PrintedNumberRow& NumberRow(PrintedNumberRow& row, int r, bool MatrixOnly)
     const double* const matrixRow = &NumberMatrix[r][1];
     const std::size_t matrixBytes = sizeof(double) * static_cast<std::size_t>(MatrixSize);
     if (row.Valid && std::memcmp(matrixRow, row.Values, matrixBytes) == 0 &&
-        (MatrixOnly || std::memcmp(&NumberRhs[r], &row.Values[MatrixSize], sizeof(double)) == 0))
+        (MatrixOnly || BitCast<std::uint64_t>(NumberRhs[r]) == BitCast<std::uint64_t>(row.Values[MatrixSize])))
         return row;
 
     std::memcpy(row.Values, matrixRow, matrixBytes);
