@@ -1,6 +1,8 @@
 // The window services on the entry field, the result field and the mode buttons.
 #include "app/WidgetServices.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -30,22 +32,34 @@ std::string WidgetServices::GetEntryText() {
     return text.toStdString();
 }
 
-void WidgetServices::StartLine() {
+namespace {
+// Large enough that a run of the largest system gathers a few pieces, small
+// enough that a piece's text in UTF-16 stays in the cache while it is copied.
+constexpr std::size_t PieceSize = std::size_t{1} << 20;
+} // namespace
+
+std::string& WidgetServices::StartLine() {
+    // A new line goes into a new piece once the last is full, so a piece
+    // holds whole lines and is never moved to grow.
+    if (pending_.empty() || pending_.back().size() >= PieceSize) {
+        pending_.emplace_back();
+        pending_.back().reserve(PieceSize + PieceSize / 8);
+    }
+    std::string& piece = pending_.back();
     // A field without lines is an empty document, whose one empty block the
     // first line fills.
-    if (resultHasLines_) pending_ += '\n';
+    if (resultHasLines_) piece += '\n';
     resultHasLines_ = true;
     gathering_ = true;
+    return piece;
 }
 
 void WidgetServices::AppendResultLine(std::string_view line) {
-    StartLine();
-    pending_ += line;
+    StartLine() += line;
 }
 
 void WidgetServices::DiscardGathered() {
-    // The room goes too: the largest run gathers megabytes.
-    pending_ = std::string();
+    pending_.clear();
     gathering_ = false;
 }
 
@@ -53,8 +67,7 @@ void WidgetServices::Record(worked::Item item) {
     // Written straight into the gathered lines, not line by line. A CR LF
     // that an item's text holds of its own parts two lines here too, since the
     // field's insertion takes a CR LF as one line break, as AddResultLine does.
-    StartLine();
-    worked::AppendItemText(pending_, item, "\n");
+    worked::AppendItemText(StartLine(), item, "\n");
     working_.Items.push_back(std::move(item));
 }
 
@@ -86,7 +99,18 @@ bool WidgetServices::IsFractionMode() {
 
 void WidgetServices::Flush() {
     if (!gathering_) return;
-    const QString text = QString::fromUtf8(pending_.data(), qsizetype(pending_.size()));
+    // The text in one string of its final size: a UTF-8 text never has more
+    // UTF-16 units than bytes.
+    qsizetype bytes = 0;
+    for (const std::string& piece : pending_)
+        bytes += qsizetype(piece.size());
+    QString text(bytes, Qt::Uninitialized);
+    QChar* at = text.data();
+    for (const std::string& piece : pending_) {
+        const QString converted = QString::fromUtf8(piece.data(), qsizetype(piece.size()));
+        at = std::copy(converted.cbegin(), converted.cend(), at);
+    }
+    text.truncate(at - text.constData());
     DiscardGathered();
     QTextCursor end(result_.document());
     end.movePosition(QTextCursor::End);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <string>
+#include <vector>
 
 #include "port/WindowServices.h"
 
@@ -13,8 +14,8 @@ class QPlainTextEdit;
 namespace tavrix {
 
 // Reads the entry field and the mode, and writes the result field. A large
-// Gauss run appends tens of thousands of lines: they are gathered as one UTF-8
-// text, which Flush inserts in one insertion. So the field lays itself out
+// Gauss run appends tens of thousands of lines: they are gathered in UTF-8,
+// in pieces that never move, and Flush inserts them in one insertion. So the field lays itself out
 // once, and each line costs the document no call of its own.
 class WidgetServices final : public WindowServices {
 public:
@@ -40,8 +41,8 @@ public:
     QStringList ResultLines() const;
 
 private:
-    // Starts a line of the gathered ones.
-    void StartLine();
+    // Starts a line of the gathered ones and returns the piece it goes into.
+    std::string& StartLine();
     // Forgets the gathered lines.
     void DiscardGathered();
 
@@ -51,8 +52,9 @@ private:
     bool resultHasLines_ = false;
     // Whether lines were appended since the field was last written.
     bool gathering_ = false;
-    // Those lines in UTF-8, each but the field's first after a line break.
-    std::string pending_;
+    // Those lines in UTF-8, each but the field's first after a line break, in
+    // pieces of whole lines.
+    std::vector<std::string> pending_;
     worked::Solution working_;
 };
 

@@ -306,7 +306,7 @@ private slots:
         QCOMPARE(markup.BoxFormat, Qt::PlainText);
     }
 
-    // Megabytes of lines reach the field in pieces: every line arrives, in
+    // Megabytes of lines, gathered in pieces, reach the field: every line arrives, in
     // order, also when the run fails after them, and before its error box.
     void largeRunsArriveWhole_data() {
         QTest::addColumn<bool>("fractions");
