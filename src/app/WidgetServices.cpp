@@ -50,7 +50,6 @@ std::string& WidgetServices::StartLine() {
     // first line fills.
     if (resultHasLines_) piece += '\n';
     resultHasLines_ = true;
-    gathering_ = true;
     return piece;
 }
 
@@ -60,7 +59,6 @@ void WidgetServices::AppendResultLine(std::string_view line) {
 
 void WidgetServices::DiscardGathered() {
     pending_.clear();
-    gathering_ = false;
 }
 
 void WidgetServices::Record(worked::Item item) {
@@ -98,7 +96,9 @@ bool WidgetServices::IsFractionMode() {
 }
 
 void WidgetServices::Flush() {
-    if (!gathering_) return;
+    // Nothing appended since the field was last written: a line, even an
+    // empty one, leaves a piece.
+    if (pending_.empty()) return;
     // The text in one string of its final size: a UTF-8 text never has more
     // UTF-16 units than bytes.
     qsizetype bytes = 0;

@@ -14,9 +14,10 @@ class QPlainTextEdit;
 namespace tavrix {
 
 // Reads the entry field and the mode, and writes the result field. A large
-// Gauss run appends tens of thousands of lines: they are gathered in UTF-8,
-// in pieces that never move, and Flush inserts them in one insertion. So the field lays itself out
-// once, and each line costs the document no call of its own.
+// Gauss run appends tens of thousands of lines: they are gathered in UTF-8, in
+// pieces that never move, and Flush inserts them in one insertion. So the
+// field lays itself out once, and each line costs the document no call of its
+// own.
 class WidgetServices final : public WindowServices {
 public:
     WidgetServices(QPlainTextEdit& entry, QPlainTextEdit& result, QAbstractButton& fractionMode);
@@ -50,10 +51,8 @@ private:
     QPlainTextEdit& result_;
     QAbstractButton& fractionMode_;
     bool resultHasLines_ = false;
-    // Whether lines were appended since the field was last written.
-    bool gathering_ = false;
-    // Those lines in UTF-8, each but the field's first after a line break, in
-    // pieces of whole lines.
+    // The lines appended since the field was last written, in UTF-8, each but
+    // the field's first after a line break, in pieces of whole lines.
     std::vector<std::string> pending_;
     worked::Solution working_;
 };

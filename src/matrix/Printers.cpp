@@ -110,12 +110,8 @@ void PrintNumberMatrix(bool MatrixOnly, int chain) {
         const PrintedNumberRow& row = *rows[r];
         const auto base = static_cast<std::uint32_t>(block.Cells.size());
         block.Cells += row.Cells;
-        // Apart from the row, so the loop need not reread it after each store.
-        std::uint32_t* __restrict to = ends;
-        const std::uint32_t* __restrict from = row.Ends;
         for (int c = 0; c < block.Columns; ++c)
-            to[c] = base + from[c];
-        ends += block.Columns;
+            *ends++ = base + row.Ends[c];
     }
     RecordBlock(std::move(block));
 }

@@ -40,10 +40,18 @@ char* CopyText(char* to, std::string_view text) {
     return to + text.size();
 }
 
+// The index of row r's first entry, and where its text begins in the block's.
+std::size_t FirstEntry(const Block& block, int r) {
+    return static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(block.Columns);
+}
+std::size_t EntryBegin(const Block& block, std::size_t entry) {
+    return entry == 0 ? 0 : block.Ends[entry - 1];
+}
+
 // The length of row r's entries with their separators and the bar.
 std::size_t RowLength(const Block& block, int r) {
-    const std::size_t first = static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(block.Columns);
-    const std::size_t begin = first == 0 ? 0 : block.Ends[first - 1];
+    const std::size_t first = FirstEntry(block, r);
+    const std::size_t begin = EntryBegin(block, first);
     const std::size_t end = block.Ends[first + static_cast<std::size_t>(block.Columns) - 1];
     std::size_t length = end - begin + static_cast<std::size_t>(block.Columns) * Separator.size();
     if (block.Bar != 0) {
@@ -56,11 +64,11 @@ std::size_t RowLength(const Block& block, int r) {
 // Writes row r's entries with their separators and the bar at `p`, which has
 // RowLength bytes and CopySlack more of room, and returns their end.
 char* WriteRow(char* p, const Block& block, int r) {
-    const std::size_t first = static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(block.Columns);
+    const std::size_t first = FirstEntry(block, r);
     const char* const cells = block.Cells.data();
     const char* const cellsEnd = cells + block.Cells.size();
     const std::uint32_t* const ends = block.Ends.data() + first;
-    std::size_t cell = first == 0 ? 0 : block.Ends[first - 1];
+    std::size_t cell = EntryBegin(block, first);
     // The entries before the bar (all of them when there is none), then those after it.
     const int left = block.Bar == 0 ? block.Columns : block.Bar - 1;
     for (int c = 0; c < left; ++c) {
