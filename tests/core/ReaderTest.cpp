@@ -134,6 +134,16 @@ TEST(EntryText, SpacesAreRemovedAndAnEmptyFieldGivesNothing) {
     EXPECT_EQ(PrepareEntryText(), "1,2\t\r\n3");
 }
 
+TEST(EntryText, CyrillicLookAlikesBecomeTheirLatinLetters) {
+    EXPECT_EQ(FoldLookAlikes("АВЕКМНОРСТХ аеорсух"), "ABEKMHOPCTX aeopcyx");
+    // Letters with no Latin twin, and Latin text, stay as they are.
+    EXPECT_EQ(FoldLookAlikes("ДЁЯ бт A1 x2"), "ДЁЯ бт A1 x2");
+    char latin = 0;
+    EXPECT_EQ(LatinLookAlike("х1", 0, latin), 2U);
+    EXPECT_EQ(latin, 'x');
+    EXPECT_EQ(LatinLookAlike("х", 1, latin), 0U); // a cut letter is no letter
+}
+
 TEST(AddResultLine, EachCarriageReturnLineFeedStartsALine) {
     ResultField field;
     ScopedWindowServices bound(field);
