@@ -225,7 +225,9 @@ TEST(AlgebraProperty, InversesAgainstTheAdjugate) {
                     if (fractions) {
                         EXPECT_EQ(value, Text(inverse[0][0]));
                     } else {
-                        EXPECT_NEAR(PrintedNumber(value), inverse[0][0].convert_to<double>(), 1E-15);
+                        // Final values keep 12 significant digits.
+                        const double want = inverse[0][0].convert_to<double>();
+                        EXPECT_NEAR(PrintedNumber(value), want, 1E-12 * std::fabs(want));
                     }
                 } else if (n <= 4) {
                     ExpectBlock(RunCommand(RunInverseByComplementsCommand, Rows(a), fractions),
@@ -271,7 +273,7 @@ TEST(AlgebraProperty, DeterminantsAgainstLaplace) {
                 }
                 if (n <= 4 && det == 0) {
                     const auto inverse = RunCommand(RunInverseByComplementsCommand, Rows(a), fractions);
-                    EXPECT_EQ(inverse.Lines.back(), "Матрица вырождена: обратной матрицы нет") << Rows(a);
+                    EXPECT_EQ(inverse.Error, "Матрица вырождена: обратной матрицы нет.") << Rows(a);
                 }
             }
 }
