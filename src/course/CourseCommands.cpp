@@ -2,6 +2,7 @@
 // the row-reduction engine in the current mode's arithmetic, and the answers.
 #include "course/CourseCommands.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,12 @@ template <typename Arithmetic> std::string VectorText(const std::vector<typename
     return text;
 }
 
+// A check's product needs no limit of its own: its factors are a typed matrix
+// (entries of MaxEntryDigits) and a result within MaxWorkingDigits, so the
+// check of order 29 writes at most about 5 MB, and it is never refused after
+// the answer it checks.
+constexpr long long CheckTextLimit = std::numeric_limits<long long>::max();
+
 // Reads the typed entries of columns 1..columns into a working matrix.
 template <typename Arithmetic> void ReadInto(RowReducer<Arithmetic>& work, const TypedMatrix& typed, int columns) {
     for (int r = 1; r <= typed.Rows; ++r)
@@ -88,7 +95,7 @@ template <typename Arithmetic> void InverseBody(const TypedMatrix& typed) {
     const auto inverse = Invert<Arithmetic>(a);
     RecordLine(worked::LineKind::Heading, "Проверка: A*A^-1 = E");
     long long written = 0;
-    RecordGrid<Arithmetic>(RecordedProduct<Arithmetic>(a, inverse, written));
+    RecordGrid<Arithmetic>(RecordedProduct<Arithmetic>(a, inverse, written, CheckTextLimit));
 }
 
 template <typename Arithmetic> void DeterminantBody(const TypedMatrix& typed) {
@@ -235,7 +242,7 @@ template <typename Arithmetic> void MatrixMethodBody(const TypedMatrix& typed) {
     }
     RecordLine(worked::LineKind::Heading, "Проверка: A*X = B");
     long long written = 0;
-    RecordGrid<Arithmetic>(RecordedProduct<Arithmetic>(a, x, written));
+    RecordGrid<Arithmetic>(RecordedProduct<Arithmetic>(a, x, written, CheckTextLimit));
 }
 
 // The entry read in the command's shape, then the body of the current mode.

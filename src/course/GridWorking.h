@@ -117,10 +117,11 @@ inline std::string Indexed(std::string_view name, int i, int j) {
 inline constexpr long long MaxProductText = 5000000;
 
 // a*b, every entry of the product written out: "[1,2] = 1*0 + 2*1 + (-3)*4 = -10".
-// `written` counts the characters of the products of one task.
+// `written` counts the characters of the products of one task, refused past `limit`.
 template <typename Arithmetic>
 Grid<typename Arithmetic::Value> RecordedProduct(const Grid<typename Arithmetic::Value>& a,
-                                                 const Grid<typename Arithmetic::Value>& b, long long& written) {
+                                                 const Grid<typename Arithmetic::Value>& b, long long& written,
+                                                 long long limit = MaxProductText) {
     Grid<typename Arithmetic::Value> product(a.Rows, b.Columns);
     for (int i = 1; i <= a.Rows; ++i)
         for (int j = 1; j <= b.Columns; ++j) {
@@ -142,9 +143,9 @@ Grid<typename Arithmetic::Value> RecordedProduct(const Grid<typename Arithmetic:
             for (const worked::Term& term : line.Terms)
                 for (const worked::Factor& factor : term.Factors)
                     written += static_cast<long long>(factor.Value.size()) + 3;
-            if (written > MaxProductText)
-                throw Exception("Слишком длинное решение: произведения матриц занимают больше " +
-                                IntToStr(MaxProductText) + " знаков; разбейте задачу на части");
+            if (written > limit)
+                throw Exception("Слишком длинное решение: произведения матриц занимают больше " + IntToStr(limit) +
+                                " знаков; разбейте задачу на части");
             Record(std::move(line));
         }
     return product;
