@@ -2,7 +2,7 @@
 // expression or a matrix equation, read into a tree, its sizes checked
 // throughout (the unit matrix E taking the order its place needs) before any
 // working, then worked in turn step by step.
-#include <array>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,9 +29,10 @@ using algebra::Grid;
 constexpr std::size_t MaxTaskLength = 300;
 constexpr int MaxDepth = 30;
 constexpr int MaxPower = 99;
-// The most products of two numbers a task may write out (the entries of its
-// products, powers, inverses and determinants): ten products of two 29 by 29
-// matrices, whose working is still read in well under a second.
+// The most products of two numbers an entry's tasks may write out together
+// (the entries of their products, powers, inverses, determinants and checks):
+// ten products of two 29 by 29 matrices, whose working is still read in well
+// under a second.
 constexpr long long MaxWrittenProducts = 250000;
 
 std::string SquareMessage(long long rows, long long columns) {
