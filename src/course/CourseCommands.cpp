@@ -168,8 +168,10 @@ template <typename Arithmetic> void InvestigationBody(const TypedMatrix& typed) 
     std::vector<int> free;
     for (int j = 1; j <= n; ++j)
         if (!basic[static_cast<std::size_t>(j)]) free.push_back(j);
-    RecordAnswer(rank == 1 ? "Базисная неизвестная" : "Базисные неизвестные",
-                 rank == 1 ? "Базисная неизвестная: " : "Базисные неизвестные: ", UnknownList(pivots));
+    // A matrix of zeros has no basic unknown: every unknown is free.
+    if (rank > 0)
+        RecordAnswer(rank == 1 ? "Базисная неизвестная" : "Базисные неизвестные",
+                     rank == 1 ? "Базисная неизвестная: " : "Базисные неизвестные: ", UnknownList(pivots));
     RecordAnswer(free.size() == 1 ? "Свободная неизвестная" : "Свободные неизвестные",
                  free.size() == 1 ? "Свободная неизвестная: " : "Свободные неизвестные: ", UnknownList(free));
 
