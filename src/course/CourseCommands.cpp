@@ -193,7 +193,7 @@ template <typename Arithmetic> void InvestigationBody(const TypedMatrix& typed) 
     // the other free ones 0, each basic one minus its coefficient of that unknown.
     RecordLine(worked::LineKind::Heading, homogeneous ? "Фундаментальная система решений:"
                                                       : "Фундаментальная система решений однородной системы:");
-    std::string general = homogeneous ? "X = " : "X = X0 + ";
+    std::string general = homogeneous ? "" : "X0 + ";
     for (std::size_t f = 0; f < free.size(); ++f) {
         const int j = free[f];
         std::vector<Value> e(static_cast<std::size_t>(n), Value(0));
@@ -208,7 +208,8 @@ template <typename Arithmetic> void InvestigationBody(const TypedMatrix& typed) 
         if (f > 0) general += " + ";
         general += "c" + IntToStr(static_cast<long long>(f) + 1) + "*" + name;
     }
-    RecordLine(worked::LineKind::Verdict, general);
+    // The general solution is the answer.
+    RecordAnswer("X", "X = ", std::move(general));
 }
 
 template <typename Arithmetic> void MatrixMethodBody(const TypedMatrix& typed) {
