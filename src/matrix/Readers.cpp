@@ -209,7 +209,11 @@ Fraction FractionEntry(std::string_view entry) {
     const FractionPart num = ReadFractionPart(entry.substr(0, slash));
     const FractionPart den = ReadFractionPart(entry.substr(slash + 1));
     // Integers over integers stay as typed; a decimal part is multiplied out.
-    return Fraction{CheckedProduct(num.Num, den.Den), CheckedProduct(num.Den, den.Num)};
+    // -2^63 is no part of a fraction: it has no negation.
+    const Fraction f{CheckedProduct(num.Num, den.Den), CheckedProduct(num.Den, den.Num)};
+    constexpr std::int64_t Lowest = std::numeric_limits<std::int64_t>::min();
+    if (f.Num == Lowest || f.Den == Lowest) RaiseIntegerOverflow();
+    return f;
 }
 
 void ReadNumberMatrix(const std::string& text) {

@@ -185,7 +185,8 @@ TEST(FractionRead, DecimalsAreTheirExactFractions) {
         EXPECT_EQ(f.Num, c.Num) << c.Entry;
         EXPECT_EQ(f.Den, c.Den) << c.Entry;
     }
-    for (const char* beyond : {"1E19", "0.1E-18", "-9223372036854775808.0", "1E1000000000", "0.5/1E-19"}) {
+    for (const char* beyond : {"1E19", "0.1E-18", "-9223372036854775808.0", "1E1000000000", "0.5/1E-19",
+                               "-2147483648/0.00000000023283064365386962890625"}) { // -2^31 / 2^-32
         try {
             FractionEntry(beyond);
             ADD_FAILURE() << beyond;
