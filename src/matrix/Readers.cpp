@@ -88,7 +88,10 @@ FractionPart ReadFractionPart(std::string_view text) {
     if (static_cast<std::int64_t>(digits.size()) > MaxFittingScale || scale > MaxFittingScale ||
         scale < -MaxFittingScale)
         RaiseIntegerOverflow();
-    cpp_int num(digits);
+    // Digit by digit: Boost's own text conversion would go through the streams and their locale.
+    cpp_int num = 0;
+    for (const char c : digits)
+        num = num * 10 + (c - '0');
     cpp_int den = 1;
     if (scale >= 0)
         num *= boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(scale));
