@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "matrix/Readers.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 
@@ -58,6 +59,10 @@ void AppendInteger(std::string& out, const cpp_int& value) {
     out.append(reversed.rbegin(), reversed.rend());
 }
 
+[[noreturn]] void RaiseTooLong() {
+    throw EConvertError("Слишком длинное число: не более " + IntToStr(MaxEntryDigits) + " цифр");
+}
+
 cpp_int IntegerEntry(std::string_view text) {
     if (!IsDecimalInteger(text)) return cpp_int(StrToInt(text));
     const bool negative = text.front() == '-';
@@ -65,22 +70,42 @@ cpp_int IntegerEntry(std::string_view text) {
     const auto digits = text.find_first_not_of('0');
     if (digits == std::string_view::npos) return 0;
     text.remove_prefix(digits);
-    if (text.size() > static_cast<std::size_t>(MaxEntryDigits))
-        throw EConvertError("Слишком длинное число: не более " + IntToStr(MaxEntryDigits) + " цифр");
+    if (text.size() > static_cast<std::size_t>(MaxEntryDigits)) RaiseTooLong();
     const cpp_int value = FromDigits(text);
     return negative ? cpp_int(-value) : value;
+}
+
+// An integer as IntegerEntry reads it, or a decimal as its exact fraction:
+// mantissa = its digits without the point, value = mantissa * 10^(exponent -
+// decimals), each of the three within MaxEntryDigits.
+ExactRational NumberPart(std::string_view text) {
+    DecimalText number;
+    if (ReadEntryForm(text, number) != EntryForm::Decimal) return ExactRational(IntegerEntry(text));
+    std::string digits(number.integerDigits);
+    digits += number.fractionDigits;
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+    if (digits.size() > static_cast<std::size_t>(MaxEntryDigits) ||
+        number.fractionDigits.size() > static_cast<std::size_t>(MaxEntryDigits))
+        RaiseTooLong();
+    if (number.exponent > MaxEntryDigits || number.exponent < -MaxEntryDigits)
+        throw EConvertError("Показатель степени после E — от -" + IntToStr(MaxEntryDigits) + " до " +
+                            IntToStr(MaxEntryDigits));
+    const std::int64_t scale = number.exponent - static_cast<std::int64_t>(number.fractionDigits.size());
+    const cpp_int power = boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(scale < 0 ? -scale : scale));
+    const cpp_int mantissa = FromDigits(digits);
+    ExactRational value = scale >= 0 ? ExactRational(mantissa * power) : ExactRational(mantissa) / ExactRational(power);
+    return number.negative ? ExactRational(-value) : value;
 }
 
 } // namespace
 
 ExactRational RationalEntry(std::string_view entry) {
     const auto slash = entry.find('/');
-    if (slash == std::string_view::npos) return ExactRational(IntegerEntry(entry));
-    const cpp_int num = IntegerEntry(entry.substr(0, slash));
-    const cpp_int den = IntegerEntry(entry.substr(slash + 1));
-    if (den == 0) RaiseDivisionByZero();
-    // Divided rather than constructed from the pair, which must not have a negative denominator.
-    return ExactRational(num) / ExactRational(den);
+    if (slash == std::string_view::npos) return NumberPart(entry);
+    const ExactRational num = NumberPart(entry.substr(0, slash));
+    const ExactRational den = NumberPart(entry.substr(slash + 1));
+    if (den.is_zero()) RaiseDivisionByZero();
+    return num / den;
 }
 
 void CheckWorkingSize(const ExactRational& value) {

@@ -37,6 +37,12 @@ TEST(DeterminantCommand, HostileEntries) {
         {"not UTF-8", "\xff\xfe,1\r\n2,3", nullptr, "'\xff\xfe' is not a valid integer value."},
         {"NUL bytes", "1,\0\r\n2,3"s, nullptr, "'\0' is not a valid integer value."s},
         {"lone line feeds", "1,2\n3,4", nullptr, "'2\n3' is not a valid integer value."},
+        // Decimals and semicolons: no form costs more than a pass over its text.
+        {"huge exponent", "1E999999999999999999,1\r\n1,1", nullptr, "Integer overflow."},
+        {"5 MB decimal", "0." + Repeat("3", 5'000'000) + ",1\r\n1,1", nullptr, "Integer overflow."},
+        {"a million semicolons", Repeat("1;", 1'000'000), "Только матрицы размера до 3х3", ""},
+        {"spaces between digits, far on", Repeat("1,", 1'000'000) + "1 2", nullptr,
+         "Между цифрами пробел («1 2»): элементы разделяются запятыми."},
     };
     for (const auto& c : cases) {
         const test::Outcome run = test::RunCommand(RunDeterminantCommand, c.Entry, true);

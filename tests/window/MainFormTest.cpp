@@ -239,15 +239,15 @@ private slots:
         Window window;
         window.Type("0.5,1\n1,1");
         const Outcome fractions = window.Run(Determinant);
-        QVERIFY(fractions.Box); // a decimal fraction is no fraction entry
-        QCOMPARE(fractions.Lines, QStringList{"Результат"});
+        QVERIFY(!fractions.Box); // a decimal is its exact fraction
+        QCOMPARE(fractions.Lines, QStringList({"Результат", "", "1/2 , 1 , ", "1 , 1 , ", "", " = 1/2*1-1*1 = -1/2"}));
 
         QTest::mouseClick(window.Find<QRadioButton>("RadioButton1"), Qt::LeftButton);
         QVERIFY(!window.Find<QRadioButton>("ChkFractions")->isChecked());
         const Outcome numbers = window.Run(Determinant);
         QVERIFY(!numbers.Box);
-        QCOMPARE(numbers.Lines, QStringList({"Результат", "", "0.50 , 1.00 , ", "1.00 , 1.00 , ", "",
-                                             " = 0.50*1.00-1.00*1.00 = -0.50"}));
+        QCOMPARE(numbers.Lines.mid(fractions.Lines.size()),
+                 QStringList({"", "0.50 , 1.00 , ", "1.00 , 1.00 , ", "", " = 0.50*1.00-1.00*1.00 = -0.50"}));
 
         QTest::mouseClick(window.Find<QRadioButton>("ChkFractions"), Qt::LeftButton);
         window.Type("1/2,1\n1,1");
