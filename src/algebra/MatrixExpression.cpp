@@ -14,7 +14,6 @@
 #include "course/TypedMatrix.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
-#include "platform/Locale.h"
 #include "port/EntryText.h"
 
 namespace tavrix {
@@ -671,27 +670,8 @@ private:
         return Block(std::move(r));
     }
 
-    Value Literal(const std::string& text) const {
-        if constexpr (std::is_same_v<Value, double>) {
-            const auto slash = text.find('/');
-            if (slash != std::string::npos) {
-                const double den = Arithmetic::Read(text.substr(slash + 1));
-                if (den == 0) RaiseDivisionByZero();
-                return Arithmetic::Quotient(Arithmetic::Read(text.substr(0, slash)), den);
-            }
-            std::string decimal = text;
-            for (char& c : decimal)
-                if (c == '.' || c == ',') c = DecimalSeparator;
-            return Arithmetic::Read(decimal);
-        } else {
-            const auto point = text.find_first_of(".,");
-            if (point == std::string::npos) return Arithmetic::Read(text);
-            std::string digits = text.substr(0, point) + text.substr(point + 1);
-            std::string scale = "1" + std::string(text.size() - point - 1, '0');
-            if (digits == "-" || digits.empty()) digits += '0';
-            return Arithmetic::Read(digits) / Arithmetic::Read(scale);
-        }
-    }
+    // A number of the task, cut out by the parser, read by the mode's one reader of entries.
+    static Value Literal(const std::string& text) { return Arithmetic::Read(text); }
 
     Result Power(const Node& node, Result base) {
         if (base.Scalar) {
