@@ -792,7 +792,8 @@ template <typename Arithmetic> void Work(Evaluator<Arithmetic>& evaluator, const
     const std::optional<Equation>& equation = plan.Solved;
     if (equation) {
         for (const std::string* factor : {&equation->Left, &equation->Right}) {
-            if (factor->empty()) continue;
+            // AXA=C: one matrix, one determinant.
+            if (factor->empty() || (factor == &equation->Right && *factor == equation->Left)) continue;
             if (!InverseExists<Arithmetic>(named(*factor), *factor))
                 throw Exception("Матрица " + *factor + " вырождена: обратной матрицы нет");
         }
