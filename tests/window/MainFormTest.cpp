@@ -183,13 +183,20 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QStringList>("last");
         QTest::newRow("inverse") << &Inverse << false << "2,1\n1,3"
-                                 << QStringList{"Обратная матрица:", "3/5 , -1/5 , ", "-1/5 , 2/5 , ", ""};
+                                 << QStringList{"[2,2] = 1*(-1/5) + 3*2/5 = 1", "", "1 , 0 , ", "0 , 1 , ", ""};
         QTest::newRow("determinant") << &DeterminantAnyOrder << true << "0,1\n1,0" << QStringList{"Det = -(1*1) = -1"};
         QTest::newRow("rank") << &Rank << false << "1,2\n2,4\n3,6" << QStringList{"Ранг = 1"};
         QTest::newRow("investigation") << &Investigation << true << "0,1,2\n1,1,3"
                                        << QStringList{"Система имеет единственное решение", "X[1]= 1", "X[2]= 2"};
         QTest::newRow("matrix method") << &MatrixMethod << false << "0,1,2\n1,1,3"
-                                       << QStringList{"X[1]= (-1)*2 + 1*3 = 1", "X[2]= 1*2 + 0*3 = 2"};
+                                       << QStringList{"X[2]= 1*2 + 0*3 = 2",
+                                                      "Проверка: A*X = B",
+                                                      "[1,1] = 0*1 + 1*2 = 2",
+                                                      "[2,1] = 1*1 + 1*2 = 3",
+                                                      "",
+                                                      "2 , ",
+                                                      "3 , ",
+                                                      ""};
         QTest::newRow("refusal") << &Rank << false << "1,2\n3" << QStringList{"Результат"};
     }
 

@@ -184,6 +184,9 @@ private slots:
         }
         QTest::newRow("29 by 30 of long integers") << wide;
         QTest::newRow("tiny and huge numbers") << "1E-300,1E300,1\n1E300,1E-300,2";
+        // The matrix command's forms: tasks one a line, bars, names with digits, Cyrillic names, equations.
+        QTest::newRow("matrix tasks") << QString::fromUtf8("А =\n1,2\n3,4\nB1 =\n0,1\n1,0\ndet A\n|A|·|B1|\n"
+                                                           "XA=B1+E\nAXB1=2B1-Е\n10^-10\nA^1.5\n||A|");
     }
 
     // Every command on every entry ends in a result or an error box, soon, and
