@@ -138,7 +138,14 @@ ChainVerdict Check(std::string text, bool exact) {
     std::erase(text, ' ');
     const auto chain = SplitChain(text);
     EXPECT_TRUE(chain.has_value());
-    return exact ? CheckExactChain(*chain) : CheckNumberChain(*chain);
+    ChainVerdict verdict = exact ? CheckExactChain(*chain) : CheckNumberChain(*chain);
+    if (!chain->AnswerLines.empty()) {
+        if (exact)
+            CheckExactAnswer(*chain, verdict.Answer);
+        else
+            CheckNumberAnswer(*chain, verdict.Answer);
+    }
+    return verdict;
 }
 
 int FirstWrongStep(const ChainVerdict& verdict) {
@@ -207,7 +214,7 @@ TEST(Check, OneSlipIsFoundInItsStepWithItsRowAndRightValue) {
             if (columns < 4 || rounded || slip == Slip::Sign) continue;
             ASSERT_EQ(wrong.Rows.front().Entries.size(), 1U) << text;
             EXPECT_EQ(wrong.Rows.front().Entries.front().Column, column + 1) << text;
-            EXPECT_EQ(wrong.Rows.front().Entries.front().Expected, Text(right)) << text;
+            EXPECT_EQ(wrong.Rows.front().Entries.front().Expected.Rational, right) << text;
         }
     }
 }
@@ -242,7 +249,7 @@ TEST(Check, AnAnswerIsSubstitutedIntoEveryEquation) {
     };
     for (const auto& row : rows) {
         const ChainVerdict verdict = Check(chain + row.Answer, row.Fractions);
-        ASSERT_TRUE(verdict.Answer.Given) << row.Answer;
+        ASSERT_EQ(verdict.Answer.Form, AnswerForm::Values) << row.Answer;
         EXPECT_EQ(verdict.Answer.Right, row.Right) << row.Answer;
         EXPECT_EQ(verdict.Answer.Equation, row.Equation) << row.Answer;
     }
@@ -257,8 +264,7 @@ TEST(Check, BadEntriesAreRefusedWithTheirMessages) {
         {"1,2\r\n3,4\r\n\r\n1,2\r\n3,4\r\n5,6", "В матрице шага 1 3 строки, а в задании 2."},
         {"1,2\r\n3,4\r\n~\r\n1,2,3\r\n3,4,5", "В матрице шага 1 3 столбца, а в задании 2."},
         {"1,2\r\n3,4\r\n~\r\n1,2\r\n3", "В строке 2 1 элемент, а в первой 2."},
-        {"1,2,3\r\n~\r\n1,2,3\r\nx1=1", "В ответе 1 значение, а неизвестных 2."},
-        {"1,2\r\n~\r\n1,2\r\ny=1", "Не понимаю неизвестное «y»: пишите X[1]= 1 или x1 = 1."},
+        {"x1=1,x2=2", "Нет ни одной матрицы: напишите задание и шаги решения, а ответ — после последней матрицы."},
         {"1,2\r\n~\r\n1,2\r\nx1=1\r\n1,2", "Ответ пишут после последней матрицы."},
         {"1\r\n~\r\n0.1234567890123456789012345678901", "Слишком длинное число: не более 30 цифр."},
     };
