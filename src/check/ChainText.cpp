@@ -146,8 +146,8 @@ TypedAnswer ReadAnswer(const std::vector<std::string_view>& lines, int unknowns)
         for (const TypedTerm& term : value.value_or(std::vector<TypedTerm>{}))
             if (term.Unknown != 0 && answer.Values[static_cast<std::size_t>(term.Unknown - 1)])
                 throw Exception(
-                    "X[" + IntToStr(term.Unknown) +
-                    "] выражено в ответе и стоит в правой части: свободные неизвестные пишут только справа");
+                    "Неизвестная X[" + IntToStr(term.Unknown) +
+                    "] выражена в ответе и стоит в правой части: свободные неизвестные пишут только справа");
     return answer;
 }
 

@@ -190,7 +190,7 @@ std::string SideText(const AnswerVerdict& answer) {
 }
 
 std::string FreeText(int count) {
-    return CountedNoun(count, "свободное неизвестное", "свободных неизвестных", "свободных неизвестных");
+    return CountedNoun(count, "свободная неизвестная", "свободные неизвестные", "свободных неизвестных");
 }
 
 void WriteAnswer(const AnswerVerdict& answer, bool contradictionShown) {
@@ -216,7 +216,9 @@ void WriteAnswer(const AnswerVerdict& answer, bool contradictionShown) {
             Verdict("Ответ неверен: в уравнении " + IntToStr(answer.Equation) + " левая часть равна " +
                     SideText(answer) + ", а правая " + Text(answer.RightSide));
         else
-            Verdict("Ответ неверен: в нём " + FreeText(answer.Free) + ", а ранг даёт " + IntToStr(answer.FreeExpected));
+            Verdict("Ответ неверен: в нём " + FreeText(answer.Free) + ", а должно быть " +
+                    IntToStr(answer.FreeExpected) + ": неизвестных " + IntToStr(answer.FreeExpected + answer.Rank) +
+                    ", ранг системы " + IntToStr(answer.Rank));
         break;
     }
     if (answer.Kind == SystemKind::Infinite && answer.Form == AnswerForm::Values)
