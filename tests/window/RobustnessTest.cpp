@@ -184,6 +184,10 @@ private slots:
         }
         QTest::newRow("29 by 30 of long integers") << wide;
         QTest::newRow("tiny and huge numbers") << "1E-300,1E300,1\n1E300,1E-300,2";
+        // The check's answers: a general solution typed on a Russian layout, and an answer alone.
+        QTest::newRow("general solution") << QString::fromUtf8("1,2,0,-1,3\n0,0,1,3,1\n~\n1,2,0,-1,3\n0,0,1,3,1\n"
+                                                               "х1 = 3 - 2x2 + x4; x3 = 1 - 3x4");
+        QTest::newRow("answer alone") << "x1 = 1, x2 = 2";
     }
 
     // Every command on every entry ends in a result or an error box, soon, and
