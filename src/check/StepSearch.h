@@ -24,7 +24,8 @@ namespace tavrix {
 //     IsZero(key), KeyAgrees(i, j, key): step entry (i, j) stands for key;
 //   Before(r, c), Step(r, c), Agrees(i, j, value), Negates(i, j, value): the
 //     written entry is the value with the other sign; WrittenZero(i, j);
-//   SmallFactor(value): a factor a student multiplies by at sight;
+//   SmallFactor(value): a factor a student multiplies by at sight, and
+//     FactorSize(value): how simple it is, smaller for simpler;
 //   RowFits(i): row i is a·(row p) + b·(row q) of the matrix before, a ≠ 0;
 //   RankFell(before, after), RankWithRow(i): the step's rank with row i as it was;
 //   Number(value, i, j), Factor(value), Written(i, j): the verdict's values.
@@ -54,7 +55,9 @@ public:
             else if (!Plain(i))
                 unusual.push_back(i);
         }
-        // A row is unlike the others of its step only when they are all plain.
+        // A row that fits only with factors unlike its step's other rows (all plain, as a student's
+        // elimination writes them) is doubted when a plain operation misses it in one entry: in two columns
+        // every row is some combination of two independent rows, and only this shows a slip there.
         if (unusual.size() == 1)
             if (auto doubt = PlainMiss(unusual.front())) verdict.Doubts.push_back(std::move(*doubt));
         if (p_.RankFell(verdict.RankBefore, verdict.RankAfter)) verdict.Lost = FindLost(verdict.RankBefore);
