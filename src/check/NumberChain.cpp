@@ -63,6 +63,7 @@ int RoundedRank(const Numbers& m, bool withinRounding) {
         a.Cells[k] = m.Cells[k].Value;
         halfUnit = std::max(halfUnit, m.Cells[k].HalfUnit);
     }
+    // Within rounding: an entry made of two rounded ones, each off by up to half a unit, may be off by a whole unit.
     const double threshold = std::max(ZeroScale * Largest(m), withinRounding ? 2 * halfUnit : 0.0);
     std::vector<int> columns(static_cast<std::size_t>(m.Columns) + 1);
     for (int c = 1; c <= m.Columns; ++c)
@@ -152,7 +153,9 @@ public:
     bool WrittenZero(int i, int j) const { return W(i, j) == 0; }
     // A factor a student multiplies by at sight is at most 12 and at least 1/12 in size.
     static bool SmallFactor(double k) { return std::fabs(k) <= 12 && std::fabs(k) >= 1.0 / 12; }
-    // Its size as a fraction of small numbers it is near, so that -1/3 is simpler than -0.35.
+    // Its size as the fraction of small numbers it is near, so that -1/3 is simpler than -0.35. A factor
+    // from typed Doubles lands within 1E-6 of a denominator of such a fraction only when the entries it
+    // comes from are exact: the binary error is far smaller, a hand rounding far larger.
     static int FactorSize(double k) {
         for (int den = 1; den <= 12; ++den) {
             const double num = std::round(k * den);
