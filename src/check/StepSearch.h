@@ -114,8 +114,15 @@ private:
     bool PlainFrom(int i, int p) {
         const Key one = p_.One();
         if (const int j = FirstNonZero(p); j != 0 && Exactly(i, p, OverLead(W(i, j), p), 0, one)) return true;
+        // Exactly, row i minus row p is k·(row q), k ≠ 0, only for a row q that leads where the difference does.
+        int differs = 0;
+        if constexpr (Policy::ExactKeys) {
+            for (int j = 1; j <= n_ && differs == 0; ++j)
+                if (!p_.KeyAgrees(i, j, B(p, j))) differs = j;
+            if (differs == 0) return true;
+        }
         for (int q = 1; q <= m_; ++q) {
-            if (q == p) continue;
+            if (q == p || (differs != 0 && FirstNonZero(q) != differs)) continue;
             const int first = FirstNonZero(q);
             if (first == 0) continue;
             // The factor from q's leading entry; rounded keys also from an entry the step made zero, which
