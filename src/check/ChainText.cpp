@@ -95,6 +95,11 @@ bool SaysInconsistent(std::string_view line) {
     return false;
 }
 
+// A line of words that only an answer holds: «Система несовместна», solve's notes, «Ответ: …».
+bool IsAnswerWords(std::string_view line) {
+    return SaysInconsistent(line) || IsSolveNote(line) || line.starts_with("Ответ:") || line.starts_with("ответ:");
+}
+
 } // namespace
 
 TypedAnswer ReadAnswer(const std::vector<std::string_view>& lines, int unknowns) {
@@ -169,7 +174,7 @@ std::optional<TypedChain> SplitChain(std::string_view text) {
         const std::string_view line = text.substr(at, lineEnd - at);
         if (line.empty() || line == "~") {
             closeBlock();
-        } else if (line.find('=') != std::string_view::npos || static_cast<unsigned char>(line.front()) >= 0x80) {
+        } else if (line.find('=') != std::string_view::npos || IsAnswerWords(line)) {
             closeBlock();
             answerLines.push_back(line);
         } else {

@@ -23,11 +23,10 @@ struct TypedChain {
 };
 
 // Splits `text` (the entry without spaces, lines joined by CR LF). Matrices are
-// separated by empty lines, lines holding «~», or both; lines holding "=", or
-// beginning with a word («Система несовместна»), after the last matrix are the
-// answer. Nothing comes of an empty text. Every refusal (no matrix, too few or
-// too many matrices, a step of another shape, a row of the wrong length)
-// raises an Exception with its message.
+// separated by empty lines, lines holding «~», or both; lines holding "=", and
+// the words of an answer («Система несовместна», solve's «Свободные
+// неизвестные: …»), after the last matrix are the answer. Nothing comes of an empty text. Every refusal (no matrix, too
+// few or too many matrices, a step of another shape, a row of the wrong length) raises an Exception with its message.
 std::optional<TypedChain> SplitChain(std::string_view text);
 
 // One term of an answer's value: a coefficient as typed ("" for 1), of the
