@@ -187,6 +187,10 @@ private slots:
         // The matrix command's forms: tasks one a line, bars, names with digits, Cyrillic names, equations.
         QTest::newRow("matrix tasks") << QString::fromUtf8("А =\n1,2\n3,4\nB1 =\n0,1\n1,0\ndet A\n|A|·|B1|\n"
                                                            "XA=B1+E\nAXB1=2B1-Е\n10^-10\nA^1.5\n||A|");
+        // The check's answers: a general solution typed on a Russian layout, and an answer alone.
+        QTest::newRow("general solution") << QString::fromUtf8("1,2,0,-1,3\n0,0,1,3,1\n~\n1,2,0,-1,3\n0,0,1,3,1\n"
+                                                               "х1 = 3 - 2x2 + x4; x3 = 1 - 3x4");
+        QTest::newRow("answer alone") << "x1 = 1, x2 = 2";
     }
 
     // Every command on every entry ends in a result or an error box, soon, and
