@@ -106,7 +106,7 @@ void AppendPower(std::string& out, int k) {
     if (k == 4) out += "⁴";
 }
 
-void AppendPolynomial(std::string& out, const Polynomial& p) {
+void AppendPolynomial(std::string& out, const Polynomial& p, NumberWriter write) {
     if (p.IsZero()) {
         out += '0';
         return;
@@ -123,27 +123,34 @@ void AppendPolynomial(std::string& out, const Polynomial& p) {
             out += negative ? " - " : " + ";
         first = false;
         if (k == 0) {
-            AppendRational(out, c);
+            write(out, c);
             continue;
         }
-        if (denominator(c) != 1) {
-            out += '(';
-            AppendRational(out, c);
-            out += ')';
-        } else if (c != 1) {
-            AppendRational(out, c);
+        if (c != 1) {
+            std::string text;
+            write(text, c);
+            const bool fraction = text.find('/') != std::string::npos;
+            if (fraction) out += '(';
+            out += text;
+            if (fraction) out += ')';
         }
         AppendPower(out, k);
     }
 }
 
-void AppendEntry(std::string& out, const Polynomial& p) {
+std::string PolynomialText(const Polynomial& p, NumberWriter write) {
+    std::string text;
+    AppendPolynomial(text, p, write);
+    return text;
+}
+
+void AppendEntry(std::string& out, const Polynomial& p, NumberWriter write) {
     const ExactRational a = p.At(0);
     if (p.Degree() < 1) {
-        AppendRational(out, a);
+        write(out, a);
         return;
     }
-    if (!a.is_zero()) AppendRational(out, a);
+    if (!a.is_zero()) write(out, a);
     out += "-λ";
 }
 

@@ -46,11 +46,16 @@ Polynomial Gcd(Polynomial a, Polynomial b);
 // The polynomial made monic (leading coefficient 1).
 Polynomial Monic(const Polynomial& p);
 
+// How a coefficient is written: AppendRational in fraction mode, the nearest
+// Double's final-value text in number mode.
+using NumberWriter = void (*)(std::string& out, const ExactRational& value);
+
 // "λ" raised to k as written: "λ", "λ²", "λ³", "λ⁴".
 void AppendPower(std::string& out, int k);
-// "-λ³ + 6λ² - 11λ + 6", a fractional coefficient as "1/2*λ"; "0" for zero.
-void AppendPolynomial(std::string& out, const Polynomial& p);
+// "-λ³ + 6λ² - 11λ + 6", a fractional coefficient as "(1/2)λ"; "0" for zero.
+void AppendPolynomial(std::string& out, const Polynomial& p, NumberWriter write = AppendRational);
+std::string PolynomialText(const Polynomial& p, NumberWriter write = AppendRational);
 // A linear or constant entry as the block A - λE writes it: "6-λ", "-λ", "1/2-λ", "4".
-void AppendEntry(std::string& out, const Polynomial& p);
+void AppendEntry(std::string& out, const Polynomial& p, NumberWriter write = AppendRational);
 
 } // namespace tavrix::eigen
