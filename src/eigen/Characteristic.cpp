@@ -22,9 +22,7 @@ struct PolyMatrix {
     std::vector<int> RowOf;
     std::vector<int> ColumnOf;
 
-    const Polynomial& At(int r, int c) const {
-        return Cells[static_cast<std::size_t>((r - 1) * Order + (c - 1))];
-    }
+    const Polynomial& At(int r, int c) const { return Cells[static_cast<std::size_t>((r - 1) * Order + (c - 1))]; }
     PolyMatrix Minor(int row, int column) const {
         PolyMatrix m;
         m.Order = Order - 1;
@@ -143,13 +141,14 @@ Expanded ExpandAlong(const PolyMatrix& m, int line, NumberWriter write,
         AddTerm(e.Terms, minus, {EntryFactor(entry, write), std::move(minorFactor)});
         const Polynomial term = entry * minor.Value;
         e.Value = minus ? e.Value - term : e.Value + term;
-        if (r == c) {
+        // Only an entry a-λ is a factor the course keeps outside.
+        if (entry.Degree() >= 1) {
             e.Outside = minor.Outside;
             e.Outside.insert(e.Outside.begin(), entry.At(0));
             e.Rest = minor.Rest;
         }
     }
-    if (nonZero != 1) {
+    if (nonZero != 1 || e.Outside.empty()) {
         e.Outside.clear();
         e.Rest = e.Value;
     }
@@ -160,7 +159,8 @@ Expanded Expand3(const PolyMatrix& m, NumberWriter write) {
     int zeros = 0;
     const int line = LineWithMostZeros(m, zeros);
     if (zeros > 0)
-        return ExpandAlong(m, line, write, [write](const PolyMatrix& minor, int, int) { return Expand2(minor, write); });
+        return ExpandAlong(m, line, write,
+                           [write](const PolyMatrix& minor, int, int) { return Expand2(minor, write); });
     Expanded e;
     const auto f = [&m, write](int r, int c) { return EntryFactor(m.At(r, c), write); };
     const int plus[3][3] = {{1, 2, 3}, {2, 3, 1}, {3, 1, 2}};
@@ -301,7 +301,11 @@ Characteristic WorkCharacteristic(const std::vector<ExactRational>& a, int n, Nu
         RecordExpansion("det(A - λE)", e, write);
     } else {
         e = Expand4(m, write, kind);
-        RecordExpansion("det(A - λE)", e, write);
+        // A single factor kept outside: the sum is its value already.
+        if (TermsText(e.Terms) == ValueText(e, write))
+            RecordLine(worked::LineKind::Text, "det(A - λE) = " + ValueText(e, write));
+        else
+            RecordExpansion("det(A - λE)", e, write);
     }
     Characteristic result{e.Value, e.Outside, e.Rest};
 

@@ -20,8 +20,7 @@ struct Characteristic {
 
 // A, n by n row after row (n from 2 to 4). Records A - λE, the expansion of
 // det(A - λE), its check against det A and tr A, and the characteristic equation.
-Characteristic WorkCharacteristic(const std::vector<ExactRational>& a, int n, NumberWriter write,
-                                  worked::Numbers kind);
+Characteristic WorkCharacteristic(const std::vector<ExactRational>& a, int n, NumberWriter write, worked::Numbers kind);
 
 // "(6-λ)*(λ² - λ - 2)", or the whole polynomial when nothing is kept outside.
 std::string FactoredText(const Characteristic& c, NumberWriter write);

@@ -26,10 +26,10 @@ namespace tavrix {
 
 namespace {
 
+using boost::multiprecision::cpp_int;
 using eigen::Characteristic;
 using eigen::Root;
 using eigen::RootKind;
-using boost::multiprecision::cpp_int;
 
 constexpr int MinOrder = 2;
 constexpr int MaxOrder = 4;
@@ -93,7 +93,8 @@ std::string SolutionText(const std::vector<std::vector<Value>>& vectors, bool ap
     return text;
 }
 
-template <typename Value, typename Append> void WriteVector(std::string& out, const std::vector<Value>& v, Append&& append) {
+template <typename Value, typename Append>
+void WriteVector(std::string& out, const std::vector<Value>& v, Append&& append) {
     out += '(';
     for (std::size_t i = 0; i < v.size(); ++i) {
         if (i > 0) out += "; ";
@@ -128,8 +129,8 @@ void NormalizeSurd(std::vector<Surd>& v) {
         x = x / first;
     cpp_int common = 1, divisor = 0;
     for (const Surd& x : v)
-        common = boost::multiprecision::lcm(common, boost::multiprecision::lcm(denominator(x.Rational()),
-                                                                               denominator(x.Coefficient())));
+        common = boost::multiprecision::lcm(
+            common, boost::multiprecision::lcm(denominator(x.Rational()), denominator(x.Coefficient())));
     for (Surd& x : v) {
         x = x * Surd(ExactRational(common));
         divisor = gcd(divisor, gcd(numerator(x.Rational()), numerator(x.Coefficient())));
@@ -181,16 +182,16 @@ std::vector<double> ShiftedDoubles(const std::vector<ExactRational>& a, int n, d
 Eigenspace NumberEigenspace(const std::vector<ExactRational>& a, int n, double lambda, const std::string& name,
                             bool fourDecimals) {
     Eigenspace space;
-    const auto vectors = eigen::WorkEigenvectors(
-        NumberArithmetic{}, ShiftedDoubles(a, n, lambda), n, name, NormalizeDouble,
-        [fourDecimals](std::string& out, const std::vector<double>& v) {
-            WriteVector(out, v, [fourDecimals](std::string& s, double x) {
-                if (fourDecimals && x != 1)
-                    AppendFourDecimals(s, x);
-                else
-                    NumberArithmetic::AppendValue(s, x);
-            });
-        });
+    const auto vectors =
+        eigen::WorkEigenvectors(NumberArithmetic{}, ShiftedDoubles(a, n, lambda), n, name, NormalizeDouble,
+                                [fourDecimals](std::string& out, const std::vector<double>& v) {
+                                    WriteVector(out, v, [fourDecimals](std::string& s, double x) {
+                                        if (fourDecimals && x != 1)
+                                            AppendFourDecimals(s, x);
+                                        else
+                                            NumberArithmetic::AppendValue(s, x);
+                                    });
+                                });
     space.Count = static_cast<int>(vectors.size());
     if (space.Count == 0) return space;
     space.Answer = SolutionText(vectors, fourDecimals, [fourDecimals](std::string& out, const std::vector<double>& v) {
@@ -225,8 +226,7 @@ Eigenspace ExactEigenspace(const std::vector<ExactRational>& a, int n, const Roo
     const auto write = [](std::string& out, const std::vector<Surd>& v) {
         WriteVector(out, v, [](std::string& s, const Surd& x) { AppendSurd(s, x); });
     };
-    const auto vectors =
-        eigen::WorkEigenvectors(eigen::SurdArithmetic{}, shifted, n, name, NormalizeSurd, write);
+    const auto vectors = eigen::WorkEigenvectors(eigen::SurdArithmetic{}, shifted, n, name, NormalizeSurd, write);
     space.Count = static_cast<int>(vectors.size());
     space.Answer = SolutionText(vectors, false, write);
     return space;

@@ -27,10 +27,9 @@ inline std::string UnknownList(const std::vector<int>& unknowns) {
 // `shifted` is A - λE, n by n row after row. `normalize` scales one vector of
 // the fundamental system in place; `write` writes a vector "(28; -1; 6)".
 template <typename Arithmetic, typename Normalize, typename Write>
-std::vector<Vector<typename Arithmetic::Value>> WorkEigenvectors(Arithmetic arithmetic,
-                                                                 const std::vector<typename Arithmetic::Value>& shifted,
-                                                                 int n, const std::string& name, Normalize&& normalize,
-                                                                 Write&& write) {
+std::vector<Vector<typename Arithmetic::Value>>
+WorkEigenvectors(Arithmetic arithmetic, const std::vector<typename Arithmetic::Value>& shifted, int n,
+                 const std::string& name, Normalize&& normalize, Write&& write) {
     using Value = typename Arithmetic::Value;
     RecordLine(worked::LineKind::Heading, "(A - " + name + "E)x = 0:");
     RowReducer<Arithmetic> work(std::move(arithmetic), n, n, 0, n);

@@ -75,8 +75,7 @@ void Polynomial::Divide(const Polynomial& divisor, Polynomial& quotient, Polynom
     const int shift = Degree() - divisor.Degree();
     std::vector<ExactRational> q(shift >= 0 ? static_cast<std::size_t>(shift) + 1 : 0);
     for (int k = shift; k >= 0; --k) {
-        const ExactRational factor =
-            rest[static_cast<std::size_t>(k + divisor.Degree())] / divisor.Leading();
+        const ExactRational factor = rest[static_cast<std::size_t>(k + divisor.Degree())] / divisor.Leading();
         q[static_cast<std::size_t>(k)] = factor;
         for (int j = 0; j <= divisor.Degree(); ++j)
             rest[static_cast<std::size_t>(k + j)] -= factor * divisor.coefficients_[static_cast<std::size_t>(j)];

@@ -200,8 +200,8 @@ double NearestDouble(const ExactRational& x) {
     q >>= extra;
     const cpp_int half = cpp_int(1) << (extra - 1);
     if (dropped > half || (dropped == half && (rest != 0 || (q & 1) != 0))) q += 1;
-    const double value =
-        std::ldexp(static_cast<double>(static_cast<std::uint64_t>(q)), static_cast<int>(extra) - static_cast<int>(shift));
+    const double value = std::ldexp(static_cast<double>(static_cast<std::uint64_t>(q)),
+                                    static_cast<int>(extra) - static_cast<int>(shift));
     return negative ? -value : value;
 }
 

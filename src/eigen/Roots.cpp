@@ -26,8 +26,7 @@ constexpr long long MaxTrialDivisor = 100000;
 constexpr std::size_t MaxFailedTrials = 40;
 
 ExactRational Tiny() {
-    static const ExactRational tiny =
-        ExactRational(1) / ExactRational(boost::multiprecision::pow(cpp_int(10), 30u));
+    static const ExactRational tiny = ExactRational(1) / ExactRational(boost::multiprecision::pow(cpp_int(10), 30u));
     return tiny;
 }
 
@@ -193,30 +192,34 @@ void SolveQuadratic(Polynomial p, std::vector<Root>& roots, bool written = false
 
 void WriteApproximate(const Polynomial& p, std::vector<Root>& roots) {
     RecordLine(worked::LineKind::Message, "Рациональных корней нет: корни найдены приближённо");
-    for (const ApproximateRoot& found : ApproximateRoots(p)) {
+    std::vector<ApproximateRoot> found = ApproximateRoots(p);
+    // The real ones from the largest, as they are numbered.
+    std::reverse(found.begin(), found.begin() + std::count_if(found.begin(), found.end(),
+                                                              [](const ApproximateRoot& r) { return r.Real; }));
+    for (const ApproximateRoot& one : found) {
         Root root;
         root.Factor = p;
-        if (found.Real) {
+        if (one.Real) {
             root.Kind = RootKind::Real;
-            root.Interval = found.Interval;
-            RootInterval narrow = found.Interval;
+            root.Interval = one.Interval;
+            RootInterval narrow = one.Interval;
             Narrow(p, narrow, Tiny());
             root.Re = narrow.Low;
-            Line("λ ≈ " + RoundedRoot(p, found.Interval, 4, DecimalSeparator));
+            Line("λ ≈ " + RoundedRoot(p, one.Interval, 4, DecimalSeparator));
             roots.push_back(std::move(root));
             continue;
         }
         root.Kind = RootKind::Complex;
-        root.Re = found.Re;
-        root.Im = found.Im;
+        root.Re = one.Re;
+        root.Im = one.Im;
         std::string line = "λ ≈ ";
-        AppendRounded(line, found.Re, 4, DecimalSeparator);
+        AppendRounded(line, one.Re, 4, DecimalSeparator);
         line += " ± ";
-        AppendRounded(line, found.Im, 4, DecimalSeparator);
+        AppendRounded(line, one.Im, 4, DecimalSeparator);
         line += 'i';
         Line(line);
         Root conjugate = root;
-        conjugate.Im = -found.Im;
+        conjugate.Im = -one.Im;
         roots.push_back(std::move(root));
         roots.push_back(std::move(conjugate));
     }
@@ -242,7 +245,7 @@ void Solve(Polynomial p, std::vector<Root>& roots, std::set<ExactRational>& fail
         Line("Умножим на " + Text(ExactRational(common)) + ": " + PolynomialText(p) + " = 0");
     }
     const std::vector<ExactRational> rational = RationalRoots(p);
-    std::size_t written = 0;
+    std::size_t tried = 0;
     if (p.At(0).is_zero()) {
         Line("Свободный член равен 0: λ = 0");
     } else {
@@ -255,10 +258,10 @@ void Solve(Polynomial p, std::vector<Root>& roots, std::set<ExactRational>& fail
             if (found && candidate == target) break;
             if (found && abs(candidate) > abs(target)) break;
             if (failed.count(candidate) != 0) continue;
-            if (written++ < MaxFailedTrials) WriteTrial(p, candidate);
+            if (tried++ < MaxFailedTrials) WriteTrial(p, candidate);
             failed.insert(candidate);
         }
-        if (written > MaxFailedTrials) Line("…");
+        if (tried > MaxFailedTrials) Line("…");
         if (!found) {
             if (p.Degree() == 4) {
                 if (const auto split = SplitQuartic(p)) {
@@ -398,8 +401,7 @@ std::string RootText(const Root& root, int index, bool withApproximation, bool n
         }
     } else if (root.Kind == RootKind::Exact) {
         text += " = " + SurdText(root.Value);
-        if (withApproximation && !root.Value.IsRational() && root.Value.IsReal())
-            text += " ≈ " + ApproximateText(root);
+        if (withApproximation && !root.Value.IsRational() && root.Value.IsReal()) text += " ≈ " + ApproximateText(root);
     } else {
         text += " ≈ " + ApproximateText(root);
     }
