@@ -308,6 +308,10 @@ Characteristic WorkCharacteristic(const std::vector<ExactRational>& a, int n, Nu
             RecordExpansion("det(A - λE)", e, write);
     }
     Characteristic result{e.Value, e.Outside, e.Rest};
+    // Fraction mode's bound on the numbers of a working; number mode has its doubles' range.
+    if (kind == worked::Numbers::Fractions)
+        for (const ExactRational& coefficient : result.Whole.Coefficients())
+            CheckWorkingSize(coefficient);
 
     // The two coefficients that A gives without expanding.
     ExactRational trace = 0;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/Exceptions.h"
+
 namespace tavrix::eigen {
 
 namespace {
@@ -202,6 +204,8 @@ double NearestDouble(const ExactRational& x) {
     if (dropped > half || (dropped == half && (rest != 0 || (q & 1) != 0))) q += 1;
     const double value = std::ldexp(static_cast<double>(static_cast<std::uint64_t>(q)),
                                     static_cast<int>(extra) - static_cast<int>(shift));
+    // Beyond the Double range: the platform's overflow, as every number-mode result meets it.
+    if (std::isinf(value)) RaiseFloatOverflow();
     return negative ? -value : value;
 }
 
