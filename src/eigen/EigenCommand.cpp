@@ -28,6 +28,7 @@ namespace {
 
 using boost::multiprecision::cpp_int;
 using eigen::Characteristic;
+using eigen::Eigenspace;
 using eigen::Root;
 using eigen::RootKind;
 
@@ -155,12 +156,6 @@ std::string RootName(int index) {
     return "λ" + IntToStr(index);
 }
 
-struct Eigenspace {
-    int Count = 0;
-    std::string Answer;
-    std::vector<std::vector<ExactRational>> Rational;
-};
-
 std::vector<ExactRational> Shifted(const std::vector<ExactRational>& a, int n, const ExactRational& lambda) {
     std::vector<ExactRational> m = a;
     for (int i = 0; i < n; ++i)
@@ -193,6 +188,7 @@ Eigenspace NumberEigenspace(const std::vector<ExactRational>& a, int n, double l
                                     });
                                 });
     space.Count = static_cast<int>(vectors.size());
+    space.Approximate = vectors;
     if (space.Count == 0) return space;
     space.Answer = SolutionText(vectors, fourDecimals, [fourDecimals](std::string& out, const std::vector<double>& v) {
         WriteVector(out, v, [fourDecimals](std::string& s, double x) {
@@ -214,6 +210,8 @@ Eigenspace ExactEigenspace(const std::vector<ExactRational>& a, int n, const Roo
         space.Rational = eigen::WorkEigenvectors(FractionArithmetic{}, Shifted(a, n, root.Value.Rational()), n, name,
                                                  NormalizeRational, write);
         space.Count = static_cast<int>(space.Rational.size());
+        for (const auto& v : space.Rational)
+            space.Exact.emplace_back(v.begin(), v.end());
         space.Answer = SolutionText(space.Rational, false, write);
         return space;
     }
@@ -226,9 +224,9 @@ Eigenspace ExactEigenspace(const std::vector<ExactRational>& a, int n, const Roo
     const auto write = [](std::string& out, const std::vector<Surd>& v) {
         WriteVector(out, v, [](std::string& s, const Surd& x) { AppendSurd(s, x); });
     };
-    const auto vectors = eigen::WorkEigenvectors(eigen::SurdArithmetic{}, shifted, n, name, NormalizeSurd, write);
-    space.Count = static_cast<int>(vectors.size());
-    space.Answer = SolutionText(vectors, false, write);
+    space.Exact = eigen::WorkEigenvectors(eigen::SurdArithmetic{}, shifted, n, name, NormalizeSurd, write);
+    space.Count = static_cast<int>(space.Exact.size());
+    space.Answer = SolutionText(space.Exact, false, write);
     return space;
 }
 
@@ -267,7 +265,11 @@ void Diagonalise(const std::vector<ExactRational>& a, int n, const std::vector<R
     });
 }
 
-void FractionBody(const std::vector<ExactRational>& a, int n) {
+} // namespace
+
+namespace eigen {
+
+EigenRun WorkEigen(const std::vector<ExactRational>& a, int n) {
     const Characteristic c = eigen::WorkCharacteristic(a, n, AppendRational, worked::Numbers::Fractions);
     const std::vector<Root> roots = eigen::WorkRoots(c);
     std::string list;
@@ -304,7 +306,7 @@ void FractionBody(const std::vector<ExactRational>& a, int n) {
             value = "собственный вектор в пределах точности не найден";
         RecordAnswer(RootName(static_cast<int>(i) + 1), lead, std::move(value));
     }
-    if (!allRational) return;
+    if (!allRational) return {roots, spaces};
     std::string defects;
     for (std::size_t i = 0; i < roots.size(); ++i) {
         if (spaces[i].Count == roots[i].Multiplicity) continue;
@@ -316,6 +318,15 @@ void FractionBody(const std::vector<ExactRational>& a, int n) {
         Diagonalise(a, n, roots, spaces);
     else
         RecordLine(worked::LineKind::Verdict, "Матрица не диагонализируема: " + defects);
+    return {roots, spaces};
+}
+
+} // namespace eigen
+
+namespace {
+
+void FractionBody(const std::vector<ExactRational>& a, int n) {
+    eigen::WorkEigen(a, n);
 }
 
 void NumberBody(const std::vector<ExactRational>& a, int n) {

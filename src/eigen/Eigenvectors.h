@@ -44,9 +44,9 @@ WorkEigenvectors(Arithmetic arithmetic, const std::vector<typename Arithmetic::V
         if (std::find(pivots.begin(), pivots.end(), j) == pivots.end()) free.push_back(j);
     std::vector<Vector<Value>> vectors;
     if (free.empty()) return vectors;
-    RecordLine(worked::LineKind::Verdict, pivots.empty() ? "Свободные неизвестные: " + UnknownList(free)
-                                                         : "Базисные неизвестные: " + UnknownList(pivots) +
-                                                               "; свободные: " + UnknownList(free));
+    RecordLine(worked::LineKind::Verdict,
+               pivots.empty() ? "Свободные неизвестные: " + UnknownList(free)
+                              : "Базисные неизвестные: " + UnknownList(pivots) + "; свободные: " + UnknownList(free));
     std::string line = "Фундаментальная система решений: ";
     for (const int j : free) {
         Vector<Value> v(static_cast<std::size_t>(n), Value(0));

@@ -1,4 +1,4 @@
-# Number mode takes entries beyond fraction mode's sizes.
+# Number mode: a characteristic polynomial beyond the Double range overflows.
 args: --numbers eigen
 stdin:
 1E200,1
