@@ -364,13 +364,17 @@ std::vector<Root> NumericRoots(const Polynomial& p) {
 
 double RootDouble(const Root& root) {
     if (root.Kind == RootKind::Exact) return NearestDouble(root.Re);
+    // Halved until the interval lies on one side of zero and is narrower than
+    // 2^-70 of its ends' size: far below a Double's last digit at any scale,
+    // down to the subnormals (p's coefficients are exact, so no scale is lost).
     RootInterval narrow = root.Interval;
-    if (!narrow.Exact()) {
-        // Relative to the root's size, far below a Double's last digit.
-        ExactRational scale = abs(narrow.Low) < abs(narrow.High) ? abs(narrow.High) : abs(narrow.Low);
-        const ExactRational width = scale / ExactRational(cpp_int(1) << 80);
-        Narrow(root.Factor, narrow, width);
-        if (narrow.Low.sign() < 0 && narrow.High.sign() > 0) Narrow(root.Factor, narrow, Tiny() * Tiny());
+    const ExactRational relative = ExactRational(1) / ExactRational(cpp_int(1) << 70);
+    while (!narrow.Exact()) {
+        const bool oneSide = narrow.Low.sign() >= 0 || narrow.High.sign() <= 0;
+        const ExactRational size = abs(narrow.Low) < abs(narrow.High) ? abs(narrow.Low) : abs(narrow.High);
+        const ExactRational width = narrow.High - narrow.Low;
+        if (oneSide && width <= size * relative) break;
+        Narrow(root.Factor, narrow, width / 2);
     }
     return NearestDouble((narrow.Low + narrow.High) / 2);
 }

@@ -7,12 +7,15 @@
 // root has n - rank(A - λE) vectors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <complex>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "CommandRun.h"
 #include "eigen/EigenCommand.h"
 #include "port/ResultField.h"
 
@@ -234,6 +237,61 @@ TEST(EigenProperty, RandomAndBuiltMatricesOfOrdersTwoToFour) {
     EXPECT_GT(tally.ApproximateComplex, 0);
     EXPECT_GT(tally.Repeated, 0);
     EXPECT_GT(tally.Defective, 0);
+}
+
+} // namespace
+} // namespace tavrix
+
+namespace tavrix {
+namespace {
+
+// Hostile entries in both modes: an answer or one of Tavrix's own messages,
+// within a second, and nothing in the field before a refusal.
+TEST(EigenCommand, HostileEntriesEndSoonInAnAnswerOrAMessage) {
+    const std::string thirty(30, '9');
+    std::string wide;
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c)
+            wide += thirty.substr(0, 29) + std::to_string(r * 4 + c) + (c < 3 ? "," : "\r\n");
+    }
+    const std::string entries[] = {
+        "1,2\r\n3,4",
+        "0/0,1\r\n1,1",
+        "$FF/-3,1\r\n1,1",
+        "1E-300,1E300\r\n1E300,1E-300",
+        "9223372036854775807,-9223372036854775808\r\n1,1",
+        wide,
+        "1,1E-15\r\n0,1",
+        // λ³ = 2^60: 42 trials of powers of two before the root 2^20.
+        "0,1,0\r\n0,0,1\r\n1152921504606846976,0,0",
+        // λ³ = 720720: 480 candidates and no rational root.
+        "0,1,0\r\n0,0,1\r\n720720,0,0",
+        // A free term that is a prime near 10^18.
+        "0,1,0\r\n0,0,1\r\n999999999999999989,0,0",
+        "0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0",
+        "1/3,1/7,1/11,1/13\r\n1/17,1/19,1/23,1/29\r\n1/31,1/37,1/41,1/43\r\n1/47,1/53,1/59,1/61",
+    };
+    for (const std::string& entry : entries)
+        for (const bool fractions : {true, false}) {
+            const auto start = std::chrono::steady_clock::now();
+            const test::Outcome run = test::RunCommand(RunEigenCommand, entry, fractions);
+            const auto elapsed = std::chrono::steady_clock::now() - start;
+            EXPECT_LT(elapsed, std::chrono::seconds(1)) << entry << (fractions ? " fractions" : " numbers");
+            if (!run.Error.empty())
+                EXPECT_TRUE(run.Lines.empty()) << entry << ": " << run.Error;
+            else
+                EXPECT_EQ(run.Lines.back().rfind("λ", 0) == 0 || run.Lines.back().empty(), true) << entry;
+        }
+    // 40 failed trials are written, then the root found; beyond 40 an ellipsis.
+    const test::Outcome powers = test::RunCommand(RunEigenCommand, "0,1,0\r\n0,0,1\r\n1152921504606846976,0,0", true);
+    EXPECT_EQ(std::count_if(powers.Lines.begin(), powers.Lines.end(),
+                            [](const std::string& line) { return line.ends_with("≠ 0"); }),
+              40);
+    EXPECT_NE(std::find(powers.Lines.begin(), powers.Lines.end(),
+                        "λ1 = 1048576, λ2 = -524288 + 524288i√3, λ3 = -524288 - 524288i√3"),
+              powers.Lines.end());
+    const test::Outcome many = test::RunCommand(RunEigenCommand, "0,1,0\r\n0,0,1\r\n720720,0,0", true);
+    EXPECT_NE(std::find(many.Lines.begin(), many.Lines.end(), "…"), many.Lines.end());
 }
 
 } // namespace
