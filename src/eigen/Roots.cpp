@@ -75,36 +75,77 @@ std::string LinearFactor(const ExactRational& r) {
     return "(λ " + std::string(r.sign() > 0 ? "- " : "+ ") + Text(abs(r)) + ")";
 }
 
-// Positive divisors of |n| up to the trial bound (all of them when |n| is within its square).
+// The positive divisors of |n| in increasing order, from its factors: primes
+// up to the trial bound by division, and what is left taken as one more
+// prime (it is one unless it has two prime factors beyond the bound, when
+// the divisors made of those are missed). At most MaxDivisors of them.
+constexpr std::size_t MaxDivisors = 20000;
+
 std::vector<cpp_int> Divisors(const cpp_int& n) {
-    std::vector<cpp_int> small, large;
-    const cpp_int m = abs(n);
-    for (long long k = 1; k <= MaxTrialDivisor && cpp_int(k) * k <= m; ++k) {
-        if (m % k != 0) continue;
-        small.emplace_back(k);
-        if (cpp_int(k) * k != m) large.emplace_back(m / k);
+    cpp_int m = abs(n);
+    std::vector<std::pair<cpp_int, int>> factors;
+    for (long long k = 2; k <= MaxTrialDivisor && cpp_int(k) * k <= m; ++k) {
+        int power = 0;
+        while (m % k == 0) {
+            m /= k;
+            ++power;
+        }
+        if (power > 0) factors.emplace_back(k, power);
     }
-    small.insert(small.end(), large.rbegin(), large.rend());
-    return small;
+    if (m > 1) factors.emplace_back(m, 1);
+    std::vector<cpp_int> divisors{1};
+    for (const auto& [prime, power] : factors) {
+        const std::size_t count = divisors.size();
+        cpp_int scale = 1;
+        for (int e = 1; e <= power && divisors.size() < MaxDivisors; ++e) {
+            scale *= prime;
+            for (std::size_t i = 0; i < count && divisors.size() < MaxDivisors; ++i)
+                divisors.push_back(divisors[i] * scale);
+        }
+    }
+    std::sort(divisors.begin(), divisors.end());
+    return divisors;
 }
 
-// The candidates p/q (p dividing the free term, q the leading coefficient) by
-// increasing magnitude, the positive one first.
-std::vector<ExactRational> Candidates(const Polynomial& integer) {
-    std::vector<ExactRational> values;
-    const std::vector<cpp_int> ps = Divisors(numerator(integer.At(0)));
-    const std::vector<cpp_int> qs = Divisors(numerator(integer.Leading()));
-    for (const cpp_int& q : qs)
-        for (const cpp_int& p : ps)
-            if (gcd(p, q) == 1) values.emplace_back(ExactRational(p) / ExactRational(q));
-    std::sort(values.begin(), values.end());
-    std::vector<ExactRational> both;
-    for (const ExactRational& v : values) {
-        both.push_back(v);
-        both.push_back(-v);
+// The candidates p/q (p dividing the free term, q the leading coefficient, in
+// lowest terms) by increasing magnitude, each positive one before its
+// negative: a merge of the rows p/q of each q, so that only the candidates
+// written are ever formed, however many divisors the two coefficients have.
+class Candidates {
+public:
+    explicit Candidates(const Polynomial& integer)
+        : ps_(Divisors(numerator(integer.At(0)))), qs_(Divisors(numerator(integer.Leading()))), next_(qs_.size(), 0) {}
+
+    // False when none is left.
+    bool Next(ExactRational& value) {
+        if (negative_) {
+            negative_ = false;
+            value = -last_;
+            return true;
+        }
+        for (;;) {
+            std::size_t best = qs_.size();
+            for (std::size_t q = 0; q < qs_.size(); ++q) {
+                if (next_[q] >= ps_.size()) continue;
+                if (best == qs_.size() || ps_[next_[q]] * qs_[best] < ps_[next_[best]] * qs_[q]) best = q;
+            }
+            if (best == qs_.size()) return false;
+            const cpp_int& p = ps_[next_[best]++];
+            if (gcd(p, qs_[best]) != 1) continue;
+            last_ = ExactRational(p) / ExactRational(qs_[best]);
+            value = last_;
+            negative_ = true;
+            return true;
+        }
     }
-    return both;
-}
+
+private:
+    std::vector<cpp_int> ps_;
+    std::vector<cpp_int> qs_;
+    std::vector<std::size_t> next_;
+    ExactRational last_;
+    bool negative_ = false;
+};
 
 // "λ = 1: -1 + 6 - 11 + 6 = 0", or "... = 24 ≠ 0".
 void WriteTrial(const Polynomial& p, const ExactRational& x) {
@@ -254,11 +295,15 @@ void Solve(Polynomial p, std::vector<Root>& roots, std::set<ExactRational>& fail
         bool found = !rational.empty();
         for (const ExactRational& r : rational)
             if (target.is_zero() || abs(r) < abs(target) || (abs(r) == abs(target) && r.sign() > 0)) target = r;
-        for (const ExactRational& candidate : Candidates(p)) {
+        Candidates candidates(p);
+        ExactRational candidate;
+        while (candidates.Next(candidate)) {
             if (found && candidate == target) break;
             if (found && abs(candidate) > abs(target)) break;
             if (failed.count(candidate) != 0) continue;
-            if (tried++ < MaxFailedTrials) WriteTrial(p, candidate);
+            // Past the trials written, one more tells whether there are more.
+            if (tried++ == MaxFailedTrials) break;
+            WriteTrial(p, candidate);
             failed.insert(candidate);
         }
         if (tried > MaxFailedTrials) Line("…");

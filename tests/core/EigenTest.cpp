@@ -285,7 +285,7 @@ TEST(EigenCommand, HostileEntriesEndSoonInAnAnswerOrAMessage) {
     // 40 failed trials are written, then the root found; beyond 40 an ellipsis.
     const test::Outcome powers = test::RunCommand(RunEigenCommand, "0,1,0\r\n0,0,1\r\n1152921504606846976,0,0", true);
     EXPECT_EQ(std::count_if(powers.Lines.begin(), powers.Lines.end(),
-                            [](const std::string& line) { return line.ends_with("≠ 0"); }),
+                            [](const std::string& line) { return line.starts_with("λ = ") && line.ends_with("≠ 0"); }),
               40);
     EXPECT_NE(std::find(powers.Lines.begin(), powers.Lines.end(),
                         "λ1 = 1048576, λ2 = -524288 + 524288i√3, λ3 = -524288 - 524288i√3"),
