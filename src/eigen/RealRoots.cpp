@@ -13,6 +13,25 @@ namespace {
 
 using boost::multiprecision::cpp_int;
 
+// The sign of p(n/d) from the integers d^deg·L·p(n/d), L the common denominator
+// of p's coefficients: integer products only, none of the rationals' gcds.
+int SignAt(const Polynomial& p, const ExactRational& x) {
+    if (p.IsZero()) return 0;
+    cpp_int common = 1;
+    for (const ExactRational& c : p.Coefficients())
+        if (denominator(c) != 1) common = boost::multiprecision::lcm(common, denominator(c));
+    const cpp_int& n = numerator(x);
+    const cpp_int& d = denominator(x);
+    cpp_int value = numerator(p.Leading()) * (common / denominator(p.Leading()));
+    cpp_int power = 1;
+    for (int k = p.Degree() - 1; k >= 0; --k) {
+        power *= d;
+        const ExactRational& c = p.Coefficients()[static_cast<std::size_t>(k)];
+        value = value * n + numerator(c) * (common / denominator(c)) * power;
+    }
+    return value.sign();
+}
+
 std::vector<Polynomial> SturmSequence(const Polynomial& p) {
     std::vector<Polynomial> sequence{p, p.Derivative()};
     while (sequence.back().Degree() > 0) {
@@ -28,7 +47,7 @@ int SignVariations(const std::vector<Polynomial>& sequence, const ExactRational&
     int variations = 0;
     int last = 0;
     for (const Polynomial& q : sequence) {
-        const int sign = q.Evaluate(x).sign();
+        const int sign = SignAt(q, x);
         if (sign == 0) continue;
         if (last != 0 && sign != last) ++variations;
         last = sign;
@@ -87,15 +106,15 @@ std::vector<RootInterval> IsolateRealRoots(const Polynomial& p) {
 
 void Narrow(const Polynomial& p, RootInterval& root, const ExactRational& width) {
     if (root.Exact()) return;
-    if (p.Evaluate(root.High).is_zero()) {
+    if (SignAt(p, root.High) == 0) {
         root.Low = root.High;
         return;
     }
     // One simple root lies strictly inside, so just right of Low the sign is the opposite of High's.
-    int lowSign = -p.Evaluate(root.High).sign();
+    int lowSign = -SignAt(p, root.High);
     while (root.High - root.Low > width) {
         ExactRational middle = (root.Low + root.High) / 2;
-        const int sign = p.Evaluate(middle).sign();
+        const int sign = SignAt(p, middle);
         if (sign == 0) {
             root.Low = middle;
             root.High = std::move(middle);
