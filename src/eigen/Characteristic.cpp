@@ -1,6 +1,7 @@
 // Expanding det(A - λE): the rule of order 2, a line with zeros or the six-term
 // rule of order 3, and a line into minors of order 3 for order 4.
 #include "eigen/Characteristic.h"
+#include "eigen/Index.h"
 
 #include <functional>
 #include <string>
@@ -22,7 +23,7 @@ struct PolyMatrix {
     std::vector<int> RowOf;
     std::vector<int> ColumnOf;
 
-    const Polynomial& At(int r, int c) const { return Cells[static_cast<std::size_t>((r - 1) * Order + (c - 1))]; }
+    const Polynomial& At(int r, int c) const { return Cells[Cell(r - 1, c - 1, Order)]; }
     PolyMatrix Minor(int row, int column) const {
         PolyMatrix m;
         m.Order = Order - 1;
@@ -187,7 +188,7 @@ std::string MinorName(const PolyMatrix& m, int r, int c) {
            IntToStr(m.ColumnOf[static_cast<std::size_t>(c - 1)]) + "]";
 }
 
-void RecordExpansion(std::string lead, const Expanded& e, NumberWriter write) {
+void RecordExpansion(const std::string& lead, const Expanded& e, NumberWriter write) {
     worked::Expansion line;
     line.Name = lead;
     line.Lead = lead + " = ";
@@ -241,7 +242,7 @@ Expanded Expand4(const PolyMatrix& m, NumberWriter write, worked::Numbers kind) 
 
 ExactRational Determinant(std::vector<ExactRational> a, int n) {
     ExactRational det = 1;
-    const auto at = [&a, n](int r, int c) -> ExactRational& { return a[static_cast<std::size_t>(r * n + c)]; };
+    const auto at = [&a, n](int r, int c) -> ExactRational& { return a[Cell(r, c, n)]; };
     for (int col = 0; col < n; ++col) {
         int pivot = col;
         while (pivot < n && at(pivot, col).is_zero())
@@ -285,7 +286,7 @@ Characteristic WorkCharacteristic(const std::vector<ExactRational>& a, int n, Nu
         m.RowOf.push_back(r);
         m.ColumnOf.push_back(r);
         for (int c = 1; c <= n; ++c) {
-            const ExactRational& entry = a[static_cast<std::size_t>((r - 1) * n + (c - 1))];
+            const ExactRational& entry = a[Cell(r - 1, c - 1, n)];
             m.Cells.push_back(r == c ? Polynomial::DiagonalEntry(entry) : Polynomial::Constant(entry));
         }
     }
@@ -316,7 +317,7 @@ Characteristic WorkCharacteristic(const std::vector<ExactRational>& a, int n, Nu
     // The two coefficients that A gives without expanding.
     ExactRational trace = 0;
     for (int i = 0; i < n; ++i)
-        trace += a[static_cast<std::size_t>(i * n + i)];
+        trace += a[Cell(i, i, n)];
     std::string check = "Проверка: det A = ";
     write(check, Determinant(a, n));
     check += " — свободный член, (-1)^";

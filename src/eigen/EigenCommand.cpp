@@ -1,6 +1,7 @@
 // The eigenvalues and eigenvectors command: the entry read as a square matrix,
 // worked in fraction mode exactly (in the field of each root) or in number mode.
 #include "eigen/EigenCommand.h"
+#include "eigen/Index.h"
 
 #include <cmath>
 #include <string>
@@ -159,7 +160,7 @@ std::string RootName(int index) {
 std::vector<ExactRational> Shifted(const std::vector<ExactRational>& a, int n, const ExactRational& lambda) {
     std::vector<ExactRational> m = a;
     for (int i = 0; i < n; ++i)
-        m[static_cast<std::size_t>(i * n + i)] -= lambda;
+        m[eigen::Cell(i, i, n)] -= lambda;
     return m;
 }
 
@@ -168,7 +169,7 @@ std::vector<double> ShiftedDoubles(const std::vector<ExactRational>& a, int n, d
     std::vector<double> m;
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c) {
-            const double entry = eigen::NearestDouble(a[static_cast<std::size_t>(r * n + c)]);
+            const double entry = eigen::NearestDouble(a[eigen::Cell(r, c, n)]);
             m.push_back(r == c ? NumberArithmetic::Sum(entry, -lambda) : entry);
         }
     return m;
@@ -218,7 +219,7 @@ Eigenspace ExactEigenspace(const std::vector<ExactRational>& a, int n, const Roo
     std::vector<Surd> shifted;
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c) {
-            const Surd entry(a[static_cast<std::size_t>(r * n + c)]);
+            const Surd entry(a[eigen::Cell(r, c, n)]);
             shifted.push_back(r == c ? entry - root.Value : entry);
         }
     const auto write = [](std::string& out, const std::vector<Surd>& v) {
@@ -260,7 +261,7 @@ void Diagonalise(const std::vector<ExactRational>& a, int n, const std::vector<R
         ExactRational sum = 0;
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j)
-                sum += inverse.At(r, n + i) * a[static_cast<std::size_t>((i - 1) * n + (j - 1))] * p(j, c);
+                sum += inverse.At(r, n + i) * a[eigen::Cell(i - 1, j - 1, n)] * p(j, c);
         return sum;
     });
 }
@@ -346,7 +347,9 @@ void NumberBody(const std::vector<ExactRational>& a, int n) {
             const std::string name = RootName(static_cast<int>(i) + 1);
             std::string value;
             NumberArithmetic::AppendValue(value, eigen::RootDouble(roots[i]));
-            RecordLine(worked::LineKind::Heading, name + " = " + value + ":");
+            value.insert(0, name + " = ");
+            value += ':';
+            RecordLine(worked::LineKind::Heading, value);
             space = NumberEigenspace(a, n, eigen::RootDouble(roots[i]), name, false);
         }
         spaces.push_back(std::move(space));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "course/RowReducer.h"
+#include "eigen/Index.h"
 #include "platform/Conversions.h"
 #include "port/WindowServices.h"
 
@@ -35,7 +36,7 @@ WorkEigenvectors(Arithmetic arithmetic, const std::vector<typename Arithmetic::V
     RowReducer<Arithmetic> work(std::move(arithmetic), n, n, 0, n);
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= n; ++c)
-            work.SetTyped(r, c, shifted[static_cast<std::size_t>((r - 1) * n + (c - 1))]);
+            work.SetTyped(r, c, shifted[Cell(r - 1, c - 1, n)]);
     const std::vector<int> pivots = work.ReduceJordan(n, false);
     const int rank = static_cast<int>(pivots.size());
     RecordLine(worked::LineKind::Verdict, "Ранг = " + IntToStr(rank));

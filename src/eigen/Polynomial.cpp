@@ -1,5 +1,6 @@
 // Polynomial arithmetic over the rationals and the way a polynomial in λ is written.
 #include "eigen/Polynomial.h"
+#include "eigen/Index.h"
 
 #include <stdexcept>
 #include <utility>
@@ -75,10 +76,10 @@ void Polynomial::Divide(const Polynomial& divisor, Polynomial& quotient, Polynom
     const int shift = Degree() - divisor.Degree();
     std::vector<ExactRational> q(shift >= 0 ? static_cast<std::size_t>(shift) + 1 : 0);
     for (int k = shift; k >= 0; --k) {
-        const ExactRational factor = rest[static_cast<std::size_t>(k + divisor.Degree())] / divisor.Leading();
+        const ExactRational factor = rest[Index(k) + Index(divisor.Degree())] / divisor.Leading();
         q[static_cast<std::size_t>(k)] = factor;
         for (int j = 0; j <= divisor.Degree(); ++j)
-            rest[static_cast<std::size_t>(k + j)] -= factor * divisor.coefficients_[static_cast<std::size_t>(j)];
+            rest[Index(k) + Index(j)] -= factor * divisor.coefficients_[static_cast<std::size_t>(j)];
     }
     quotient = Polynomial(std::move(q));
     remainder = Polynomial(std::move(rest));

@@ -1,5 +1,6 @@
 // Ferrari's resolvent, deflation by narrowed real roots, and quadratics solved to rationals.
 #include "eigen/Quartic.h"
+#include "eigen/Index.h"
 
 namespace tavrix::eigen {
 
@@ -19,7 +20,7 @@ void Depressed(const Polynomial& monic, ExactRational& p, ExactRational& q, Exac
     const ExactRational shift = -s;
     for (int k = 0; k <= 3; ++k)
         for (int j = 3; j >= k; --j)
-            c[static_cast<std::size_t>(j)] += shift * c[static_cast<std::size_t>(j + 1)];
+            c[Index(j)] += shift * c[Index(j) + 1];
     p = c[2];
     q = c[1];
     r = c[0];
@@ -76,6 +77,7 @@ std::optional<std::pair<Polynomial, Polynomial>> SplitQuartic(const Polynomial& 
 std::vector<ApproximateRoot> ApproximateRoots(const Polynomial& p) {
     std::vector<ApproximateRoot> roots;
     const std::vector<RootInterval> real = IsolateRealRoots(p);
+    roots.reserve(real.size() + 2);
     for (const RootInterval& interval : real)
         roots.push_back({true, interval, {}, {}});
     if (static_cast<int>(real.size()) == p.Degree()) return roots;

@@ -14,7 +14,7 @@ namespace tavrix::eigen {
 
 // Two quadratics with rational coefficients whose product is the quartic p
 // (which has no rational roots), when there are such.
-std::optional<std::pair<Polynomial, Polynomial>> SplitQuartic(const Polynomial& p);
+std::optional<std::pair<Polynomial, Polynomial>> SplitQuartic(const Polynomial& quartic);
 
 struct ApproximateRoot {
     // A real root: its isolating interval, narrowed as needed by whoever writes it.

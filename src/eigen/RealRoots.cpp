@@ -88,7 +88,7 @@ cpp_int RoundedScaled(const ExactRational& x, int decimals) {
     return numerator(scaled) / denominator(scaled);
 }
 
-std::string IntegerText(cpp_int value) {
+std::string IntegerText(const cpp_int& value) {
     std::string text;
     AppendRational(text, ExactRational(value));
     return text;
@@ -153,7 +153,7 @@ std::string RoundedRoot(const Polynomial& p, RootInterval root, int decimals, ch
     }
 }
 
-ExactRational SimplestBetween(ExactRational low, ExactRational high) {
+ExactRational SimplestBetween(const ExactRational& low, const ExactRational& high) {
     // Continued fractions: the integer part if one lies within, else 1/(the
     // simplest between the reciprocals of the fractional parts).
     if (low.sign() < 0 && high.sign() > 0) return 0;

@@ -41,7 +41,7 @@ void AppendRounded(std::string& out, const ExactRational& x, int decimals, char 
 std::string RoundedRoot(const Polynomial& p, RootInterval root, int decimals, char separator);
 
 // The rational with the smallest denominator in [low, high].
-ExactRational SimplestBetween(ExactRational low, ExactRational high);
+ExactRational SimplestBetween(const ExactRational& low, const ExactRational& high);
 
 // The rational roots of p (any polynomial, not zero), each once, in increasing order.
 std::vector<ExactRational> RationalRoots(const Polynomial& p);
