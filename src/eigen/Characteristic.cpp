@@ -200,7 +200,7 @@ void RecordExpansion(const std::string& lead, const Expanded& e, NumberWriter wr
 
 // Order 4: the line with the most zeros, each minor of a non-zero entry shown
 // and expanded as order 3, then the sum collected.
-Expanded Expand4(const PolyMatrix& m, NumberWriter write, worked::Numbers kind) {
+Expanded Expand4(const PolyMatrix& m, NumberWriter write) {
     int zeros = 0;
     const int line = LineWithMostZeros(m, zeros);
     std::string overview = "det(A - λE) = ";
@@ -220,7 +220,8 @@ Expanded Expand4(const PolyMatrix& m, NumberWriter write, worked::Numbers kind) 
     RecordLine(worked::LineKind::Text, overview);
     Expanded e = ExpandAlong(m, line, write, [&](const PolyMatrix& minor, int r, int c) {
         const std::string name = MinorName(m, r, c);
-        worked::Block block = NewBlock(3, 3, 0, kind, name + " =");
+        // Entries such as "1/2-λ" are no fractions n/d: every face takes each whole.
+        worked::Block block = NewBlock(3, 3, 0, worked::Numbers::Decimals, name + " =");
         block.Determinant = true;
         PrintBlock(std::move(block),
                    [&minor, write](std::string& s, int i, int j) { AppendEntry(s, minor.At(i, j), write); });
@@ -290,7 +291,7 @@ Characteristic WorkCharacteristic(const std::vector<ExactRational>& a, int n, Nu
             m.Cells.push_back(r == c ? Polynomial::DiagonalEntry(entry) : Polynomial::Constant(entry));
         }
     }
-    PrintBlock(NewBlock(n, n, 0, kind, "A - λE ="),
+    PrintBlock(NewBlock(n, n, 0, worked::Numbers::Decimals, "A - λE ="),
                [&m, write](std::string& s, int r, int c) { AppendEntry(s, m.At(r, c), write); });
 
     Expanded e;
@@ -301,7 +302,7 @@ Characteristic WorkCharacteristic(const std::vector<ExactRational>& a, int n, Nu
         e = Expand3(m, write);
         RecordExpansion("det(A - λE)", e, write);
     } else {
-        e = Expand4(m, write, kind);
+        e = Expand4(m, write);
         // A single factor kept outside: the sum is its value already.
         if (TermsText(e.Terms) == ValueText(e, write))
             RecordLine(worked::LineKind::Text, "det(A - λE) = " + ValueText(e, write));

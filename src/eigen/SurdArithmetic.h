@@ -12,7 +12,8 @@ namespace tavrix::eigen {
 
 struct SurdArithmetic {
     using Value = Surd;
-    static constexpr worked::Numbers Numbers = worked::Numbers::Fractions;
+    // Entries such as "1/7 + i√13/7" are no fractions n/d: every face takes each whole.
+    static constexpr worked::Numbers Numbers = worked::Numbers::Decimals;
 
     static void NoteTyped(const Value& /*value*/) {}
     static bool IsZero(const Value& v) { return v.IsZero(); }
