@@ -17,6 +17,8 @@
 
 #include "CommandRun.h"
 #include "eigen/EigenCommand.h"
+#include "eigen/Polynomial.h"
+#include "eigen/RealRoots.h"
 #include "port/ResultField.h"
 
 namespace tavrix {
@@ -296,3 +298,57 @@ TEST(EigenCommand, HostileEntriesEndSoonInAnAnswerOrAMessage) {
 
 } // namespace
 } // namespace tavrix
+
+namespace tavrix::eigen {
+namespace {
+
+TEST(EigenText, PolynomialsAndRoundingAsWritten) {
+    const struct {
+        std::vector<ExactRational> Coefficients;
+        const char* Text;
+    } polynomials[] = {
+        {{6, -11, 6, -1}, "-λ³ + 6λ² - 11λ + 6"},
+        {{-6, 5, -1}, "-λ² + 5λ - 6"},
+        {{ExactRational(-1, 2), ExactRational(-3, 2), 1}, "λ² - (3/2)λ - 1/2"},
+        {{0, 0, 0, 0, 1}, "λ⁴"},
+        {{1}, "1"},
+        {{}, "0"},
+    };
+    for (const auto& row : polynomials)
+        EXPECT_EQ(PolynomialText(Polynomial(row.Coefficients)), row.Text);
+
+    const struct {
+        ExactRational Value;
+        const char* Text;
+    } rounded[] = {
+        {ExactRational(283179, 10000), "28.3179"},
+        {ExactRational(1, 20000), "0.0001"},   // half away from zero
+        {ExactRational(-1, 20000), "-0.0001"}, // on both sides
+        {ExactRational(-1, 30000), "0.0000"},  // no sign on a zero
+        {ExactRational(199999999, 20000),
+         "10000.0000"}, // the carry into the integer part {ExactRational(-5, 1), "-5.0000"},
+    };
+    for (const auto& row : rounded) {
+        std::string text;
+        AppendRounded(text, row.Value, 4, '.');
+        EXPECT_EQ(text, row.Text);
+    }
+}
+
+// The nearest Double by exact comparison: no Double lies nearer, ties to even.
+TEST(EigenText, NearestDoubleIsCorrectlyRounded) {
+    std::mt19937_64 random(7);
+    for (int trial = 0; trial < 2000; ++trial) {
+        const ExactRational x(boost::multiprecision::cpp_int(random() >> (trial % 60)) * (trial % 2 == 0 ? 1 : -1),
+                              boost::multiprecision::cpp_int(random() >> (trial % 50)) + 1);
+        const double d = NearestDouble(x);
+        const ExactRational error = abs(ExactRational(d) - x);
+        for (const double neighbour : {std::nextafter(d, 1e308), std::nextafter(d, -1e308)})
+            EXPECT_LE(error, abs(ExactRational(neighbour) - x)) << d;
+    }
+    EXPECT_EQ(NearestDouble(ExactRational(1, 3)), 1.0 / 3);
+    EXPECT_EQ(NearestDouble(ExactRational(1) + ExactRational(1, boost::multiprecision::cpp_int(1) << 53)), 1.0);
+}
+
+} // namespace
+} // namespace tavrix::eigen
