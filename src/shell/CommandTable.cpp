@@ -8,6 +8,7 @@
 #include "algebra/AlgebraCommands.h"
 #include "check/CheckCommand.h"
 #include "course/CourseCommands.h"
+#include "eigen/EigenCommand.h"
 #include "solvers/Commands.h"
 
 namespace tavrix {
@@ -76,6 +77,15 @@ const auto Commands = std::to_array<CommandEntry>({
      "Раскладывает определитель порядка от 1 до 6 по строке или столбцу с наибольшим числом нулей (или по "
      "указанной последней строкой «по строке i» / «по столбцу j»), дополнения — до порядка 3 и 2.",
      true, false, RunDeterminantByExpansionCommand},
+    {"Eigen1", "&Собственные значения и векторы", "", "", "", "", "eigen",
+     "eigenvalues and eigenvectors of a square matrix of order 2 to 4",
+     "Находит собственные значения и векторы квадратной матрицы порядка от 2 до 4: A − λE, разложение "
+     "det(A − λE), корни характеристического уравнения (рациональные подбором среди делителей свободного члена и "
+     "схемой Горнера, квадратного уравнения — через дискриминант, точно с корнями и i; корни кубических и "
+     "четвёртой степени множителей без рациональных корней — приближённо), для каждого корня систему "
+     "(A − λE)x = 0 методом Гаусса и фундаментальную систему решений, затем диагонализируемость с P, D и "
+     "проверкой P^-1*A*P = D.",
+     true, false, RunEigenCommand},
     {"CheckWorking1", "Проверить ре&шение", "Ctrl+Shift+H", "", "", "", "check",
      "check a hand-written chain of matrices step by step, and its answer",
      "Проверяет решение, написанное вручную: матрицы задания и каждого шага через пустую строку или строку «~», "

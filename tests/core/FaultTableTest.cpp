@@ -14,6 +14,7 @@
 #include "algebra/AlgebraCommands.h"
 #include "check/CheckCommand.h"
 #include "course/CourseCommands.h"
+#include "eigen/EigenCommand.h"
 
 namespace tavrix {
 namespace {
@@ -412,6 +413,14 @@ TEST(FaultTable, CourseCommandsInNumberMode) {
         {RunCheckCommand, "1E300,1,2\r\n1,1,1\r\n\r\n1E300,1,2\r\n0,1,1\r\nx1=1E300, x2=1", "Floating point overflow."},
         {RunCheckCommand, "5E-324,1\r\n1,1\r\n~\r\n1,1\r\n5E-324,1",
          "Итог: все шаги верны, но последняя матрица ещё не ступенчатая"},
+        // The characteristic polynomial is exact in the typed Doubles; past their range it overflows.
+        {RunEigenCommand, "1E300,0\r\n0,1E300", "Floating point overflow."},
+        {RunEigenCommand, "1E200,1\r\n1,-1E200", "Floating point overflow."},
+        {RunEigenCommand, "5E-324,0\r\n0,5E-324",
+         "λ1 = 4.94065645841247E-324 (кратность 2): x = c1*(1; 0) + c2*(0; 1), c1 и c2 не равны нулю одновременно"},
+        {RunEigenCommand, "1E-170,0\r\n0,2E-170", "λ2 = 1E-170: x = c*(1; 0), c ≠ 0"},
+        // Beside 1E200 the ones are below the zero threshold, as in the course commands.
+        {RunEigenCommand, "1E-200,1\r\n1,1E200", "λ2 = -4.81666153884069E-217: x = c*(1; 0), c ≠ 0"},
     };
     for (const auto& row : rows) {
         const test::Outcome run = test::RunCommand(row.Command, row.Entry, false);

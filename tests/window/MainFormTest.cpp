@@ -165,7 +165,7 @@ private slots:
     }
 
     // The «Решить» menu: the four commands, then behind separators the five of
-    // the course, the three of matrix algebra and the check of a working.
+    // the course, the three of matrix algebra with the eigenvalues, and the check of a working.
     void solveMenuOrder() {
         Window window;
         QStringList names;
@@ -173,7 +173,7 @@ private slots:
             names << (action->isSeparator() ? QString("-") : action->objectName());
         QCOMPARE(names, QStringList({"N5", "N6", "N7", "N8", "-", "InverseMatrix1", "DetAnyOrder1", "Rank1",
                                      "Investigation1", "MatrixMethod1", "-", "MatrixAlgebra1", "InverseByComplements1",
-                                     "DetByExpansion1", "-", "CheckWorking1"}));
+                                     "DetByExpansion1", "Eigen1", "-", "CheckWorking1"}));
     }
 
     // The course commands by menu and by shortcut, in the mode selected.

@@ -86,6 +86,8 @@ const Run EveryCommand[] = {
     {&Investigation, Mode::Numbers, "investigation, numbers"},
     {&MatrixMethod, Mode::Fractions, "matrix method, fractions"},
     {&MatrixMethod, Mode::Numbers, "matrix method, numbers"},
+    {&Eigen, Mode::Fractions, "eigenvalues, fractions"},
+    {&Eigen, Mode::Numbers, "eigenvalues, numbers"},
 };
 
 void SelectMode(Window& window, Mode mode) {
