@@ -67,7 +67,7 @@ ExactRational ExactDouble(double value) {
 
 void WriteDecimal(std::string& out, const ExactRational& value) {
     const double d = eigen::NearestDouble(value);
-    out += FormatGeneral(d == 0 ? 0.0 : d, AnswerDigits);
+    out += FormatGeneral(d == 0 ? 0.0 : d, CourseAnswerDigits);
 }
 
 std::string Sequence(int count) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Parsing/GeneralFormat.h"
+#include "course/CourseArithmetic.h"
 #include "eigen/Quartic.h"
 #include "matrix/Printers.h"
 #include "platform/Conversions.h"
@@ -440,13 +441,13 @@ std::string RootText(const Root& root, int index, bool withApproximation, bool n
     if (numbers) {
         text += " = ";
         if (root.Kind == RootKind::Complex) {
-            text += FormatGeneral(NearestDouble(root.Re), AnswerDigits);
+            text += FormatGeneral(NearestDouble(root.Re), CourseAnswerDigits);
             text += root.Im.sign() < 0 ? " - " : " + ";
-            text += FormatGeneral(NearestDouble(abs(root.Im)), AnswerDigits);
+            text += FormatGeneral(NearestDouble(abs(root.Im)), CourseAnswerDigits);
             text += 'i';
         } else {
             const double value = RootDouble(root);
-            text += FormatGeneral(value == 0 ? 0.0 : value, AnswerDigits);
+            text += FormatGeneral(value == 0 ? 0.0 : value, CourseAnswerDigits);
         }
     } else if (root.Kind == RootKind::Exact) {
         text += " = " + SurdText(root.Value);

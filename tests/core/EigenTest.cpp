@@ -282,7 +282,9 @@ TEST(EigenCommand, HostileEntriesEndSoonInAnAnswerOrAMessage) {
             if (!run.Error.empty())
                 EXPECT_TRUE(run.Lines.empty()) << entry << ": " << run.Error;
             else
-                EXPECT_EQ(run.Lines.back().rfind("λ", 0) == 0 || run.Lines.back().empty(), true) << entry;
+                EXPECT_TRUE(run.Lines.back().starts_with("λ") || run.Lines.back().starts_with("Матрица") ||
+                            run.Lines.back().empty())
+                    << entry;
         }
     // 40 failed trials are written, then the root found; beyond 40 an ellipsis.
     const test::Outcome powers = test::RunCommand(RunEigenCommand, "0,1,0\r\n0,0,1\r\n1152921504606846976,0,0", true);

@@ -417,10 +417,10 @@ TEST(FaultTable, CourseCommandsInNumberMode) {
         {RunEigenCommand, "1E300,0\r\n0,1E300", "Floating point overflow."},
         {RunEigenCommand, "1E200,1\r\n1,-1E200", "Floating point overflow."},
         {RunEigenCommand, "5E-324,0\r\n0,5E-324",
-         "λ1 = 4.94065645841247E-324 (кратность 2): x = c1*(1; 0) + c2*(0; 1), c1 и c2 не равны нулю одновременно"},
+         "λ1 = 4.94065645841E-324 (кратность 2): x = c1*(1; 0) + c2*(0; 1), c1 и c2 не равны нулю одновременно"},
         {RunEigenCommand, "1E-170,0\r\n0,2E-170", "λ2 = 1E-170: x = c*(1; 0), c ≠ 0"},
         // Beside 1E200 the ones are below the zero threshold, as in the course commands.
-        {RunEigenCommand, "1E-200,1\r\n1,1E200", "λ2 = -4.81666153884069E-217: x = c*(1; 0), c ≠ 0"},
+        {RunEigenCommand, "1E-200,1\r\n1,1E200", "λ2 = -4.81666153884E-217: x = c*(1; 0), c ≠ 0"},
     };
     for (const auto& row : rows) {
         const test::Outcome run = test::RunCommand(row.Command, row.Entry, false);
