@@ -362,10 +362,17 @@ void AppendLine(std::string& out, const Line& line) {
 // Writes each item of a solution with the functions above.
 struct Writer {
     std::string& out;
+    int figures = 0;
     void operator()(const Block& block, bool joined) const { AppendBlock(out, block, joined); }
     void operator()(const Line& line) const { AppendLine(out, line); }
     void operator()(const Expansion& expansion) const { AppendExpansion(out, expansion); }
     void operator()(const Answer& answer) const { AppendAnswer(out, answer); }
+    // The picture itself is the window's to supply, as the resource of this name.
+    void operator()(const Figure&) {
+        out += "<p><img src=\"";
+        out += FigureResourceName(++figures);
+        out += "\"></p>\n";
+    }
 };
 
 } // namespace
@@ -394,6 +401,12 @@ void AppendHtmlText(std::string& out, std::string_view text) {
     }
 }
 
+std::string FigureResourceName(int index) {
+    std::string name = "tavrix-figure:";
+    name += std::to_string(index);
+    return name;
+}
+
 std::size_t BlockEntries(const Solution& solution) {
     std::size_t count = 0;
     for (const Item& item : solution.Items)
@@ -404,7 +417,8 @@ std::size_t BlockEntries(const Solution& solution) {
 
 std::string RenderHtml(const Solution& solution, std::optional<std::string_view> error) {
     std::string out = "<html><body>\n";
-    VisitItems(solution, Writer{out});
+    Writer writer{out};
+    VisitItems(solution, writer);
     if (error) {
         out += "<p style=\"color:";
         out += WrongColour;

@@ -37,6 +37,11 @@ std::string RenderLatex(const Solution& solution, std::optional<std::string_view
 // its end when there is one. Nothing of the entry reaches it unescaped.
 std::string RenderHtml(const Solution& solution, std::optional<std::string_view> error = std::nullopt);
 
+// The name under which the rich text above refers to the solution's figure
+// number `index` (from 1) as an image ("tavrix-figure:1"); the window adds
+// FigureSvg of that figure, drawn, as the document's resource of this name.
+std::string FigureResourceName(int index);
+
 // The entries of all the blocks of a solution: what laying it out as tables costs.
 std::size_t BlockEntries(const Solution& solution);
 

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "worked/Figure.h"
+
 namespace tavrix::worked {
 
 // How a block's entries are written: exact fractions ("n" or "n/d") or the
@@ -160,7 +162,8 @@ struct Line {
     std::string Text;
 };
 
-using Item = std::variant<Line, Block, Expansion, Answer>;
+// A Figure is the drawing of the run, recorded after its working.
+using Item = std::variant<Line, Block, Expansion, Answer, Figure>;
 
 // Everything recorded in one result field, in order.
 struct Solution {
@@ -183,8 +186,10 @@ template <typename Visitor> void VisitItems(const Solution& solution, Visitor&& 
             visitor(*line);
         else if (const auto* expansion = std::get_if<Expansion>(&item))
             visitor(*expansion);
+        else if (const auto* answer = std::get_if<Answer>(&item))
+            visitor(*answer);
         else
-            visitor(std::get<Answer>(item));
+            visitor(std::get<Figure>(item));
     }
 }
 

@@ -192,10 +192,11 @@ void AppendItemText(std::string& out, const Item& item, std::string_view lineBre
         AppendBlock(out, *block, lineBreak);
     } else if (const auto* expansion = std::get_if<Expansion>(&item)) {
         AppendExpansion(out, *expansion);
+    } else if (const auto* answer = std::get_if<Answer>(&item)) {
+        out += answer->Lead;
+        out += answer->Value;
     } else {
-        const Answer& answer = std::get<Answer>(item);
-        out += answer.Lead;
-        out += answer.Value;
+        out += FigureTextLine;
     }
 }
 
