@@ -31,6 +31,7 @@
 #include "app/About.h"
 #include "app/ApplicationTitle.h"
 #include "app/FieldFont.h"
+#include "app/FigureImages.h"
 #include "app/HelpWindow.h"
 #include "app/Icons.h"
 #include "app/ResultOutput.h"
@@ -315,6 +316,7 @@ void TForm1::UpdateFormulas() {
         return;
     }
     formulasView_->setHtml(QString::fromStdString(worked::RenderHtml(working, lastError_)));
+    AddFigureImages(*formulasView_->document(), working);
     // The newest working in view, as in the text.
     formulasView_->moveCursor(QTextCursor::End);
     formulasView_->ensureCursorVisible();
