@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "worked/Renderers.h"
 
@@ -22,6 +23,23 @@ double FrameScale(const Figure& figure, double width) {
     const double w = std::max(figure.MaxX - figure.MinX, 1e-9);
     const double h = std::max(figure.MaxY - figure.MinY, 1e-9);
     return std::min(width / w, width * 1.2 / h);
+}
+
+// The unit normal of a line's stroke on the side of the frame's centre, where
+// its name stays inside the frame (y up, as the figure's coordinates).
+std::pair<double, double> InwardNormal(const Figure& f, const FigureSegment& s) {
+    const double dx = s.X2 - s.X1;
+    const double dy = s.Y2 - s.Y1;
+    const double length = std::max(std::hypot(dx, dy), 1e-12);
+    double nx = -dy / length;
+    double ny = dx / length;
+    const double cx = (f.MinX + f.MaxX) / 2 - s.X2;
+    const double cy = (f.MinY + f.MaxY) / 2 - s.Y2;
+    if (nx * cx + ny * cy < 0) {
+        nx = -nx;
+        ny = -ny;
+    }
+    return {nx, ny};
 }
 
 struct SvgWriter {
@@ -142,7 +160,13 @@ void AppendTikzPoint(std::string& out, double x, double y) {
     out += ')';
 }
 
-void AppendTikzStroke(std::string& out, const FigureSegment& s, std::string_view options) {
+// The anchor that puts a label on the side (nx, ny) of its place.
+std::string_view TikzAnchor(double nx, double ny) {
+    if (std::abs(ny) >= std::abs(nx)) return ny > 0 ? "south" : "north";
+    return nx > 0 ? "west" : "east";
+}
+
+void AppendTikzStroke(std::string& out, const Figure& figure, const FigureSegment& s, std::string_view options) {
     out += "\\draw[";
     out += options;
     if (s.Style == StrokeStyle::Dashed) out += ",dashed";
@@ -151,7 +175,11 @@ void AppendTikzStroke(std::string& out, const FigureSegment& s, std::string_view
     out += " -- ";
     AppendTikzPoint(out, s.X2, s.Y2);
     if (!s.Label.empty()) {
-        out += " node[above right,text=tvxline]{$";
+        // Near the second end, on the side of the frame's centre: inside the clip.
+        const auto [nx, ny] = InwardNormal(figure, s);
+        out += " node[pos=0.88,inner sep=3pt,text=tvxline,anchor=";
+        out += TikzAnchor(nx, ny);
+        out += "]{$";
         AppendTikzLabel(out, s.Label);
         out += "$}";
     }
@@ -197,12 +225,13 @@ std::string FigureSvg(const Figure& figure, int width) {
     for (const FigureSegment& s : figure.Lines) {
         w.Stroke(w.PX(s.X1), w.PY(s.Y1), w.PX(s.X2), w.PY(s.Y2), LineColour, "1.3", s.Style);
         if (!s.Label.empty()) {
-            // Inside the frame, just before the line's second end.
+            // 22 px back from the line's second end, 11 px to the side of the frame's centre.
             const double dx = w.PX(s.X1) - w.PX(s.X2);
             const double dy = w.PY(s.Y1) - w.PY(s.Y2);
             const double length = std::max(std::hypot(dx, dy), 1e-9);
-            w.Text(w.PX(s.X2) + dx / length * 16 - dy / length * 9, w.PY(s.Y2) + dy / length * 16 + dx / length * 9,
-                   s.Label, 13, LineColour);
+            const auto [nx, ny] = InwardNormal(figure, s);
+            w.Text(w.PX(s.X2) + dx / length * 22 + nx * 11, w.PY(s.Y2) + dy / length * 22 - ny * 11, s.Label, 13,
+                   LineColour);
         }
     }
     for (const FigurePoint& p : figure.Points) {
@@ -258,9 +287,9 @@ std::string FigureTikz(const Figure& figure, double widthCm) {
         }
     }
     for (const FigureSegment& s : figure.Segments)
-        AppendTikzStroke(out, s, "thick");
+        AppendTikzStroke(out, figure, s, "thick");
     for (const FigureSegment& s : figure.Lines)
-        AppendTikzStroke(out, s, "tvxline");
+        AppendTikzStroke(out, figure, s, "tvxline");
     for (const FigurePoint& p : figure.Points) {
         if (p.Mark == PointMark::Foot) {
             out += "\\draw[fill=white] ";
