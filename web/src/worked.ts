@@ -46,4 +46,6 @@ export interface AnswerItem {
     value: string;
 }
 
-export type Item = LineItem | BlockItem | ExpansionItem | AnswerItem;
+import type { FigureItem } from './figure';
+
+export type Item = LineItem | BlockItem | ExpansionItem | AnswerItem | FigureItem;
