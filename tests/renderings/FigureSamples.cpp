@@ -1,6 +1,6 @@
-// Writes the LaTeX documents of the two figures a geometry run draws, the
-// pyramid with its height and the triangle with its height, median and a
-// parallel, into the folder given, for check-figures.py to compile.
+// Writes the LaTeX documents and the JSON of the two figures a geometry run
+// draws, the pyramid with its height and the triangle with its height, median
+// and a parallel, into the folder given, for check-figures.py to compile.
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -23,9 +23,11 @@ bool Write(const std::string& path, const tavrix::worked::Figure& figure, const 
     tavrix::worked::Solution solution;
     solution.Items.push_back(tavrix::worked::Line{tavrix::worked::LineKind::Heading, heading});
     solution.Items.push_back(figure);
-    std::ofstream out(path, std::ios::binary);
+    std::ofstream out(path + ".tex", std::ios::binary);
     out << tavrix::worked::RenderLatex(solution);
-    return static_cast<bool>(out);
+    std::ofstream json(path + ".json", std::ios::binary);
+    json << tavrix::worked::RenderJson(solution, {"geometry", true, false, "", std::nullopt});
+    return out && json;
 }
 
 } // namespace
@@ -56,7 +58,7 @@ int main(int argc, char** argv) {
                     {{4, 1, -12, "CH", StrokeStyle::Dashed},
                      {4, -5, 1, "AM", StrokeStyle::Dashed},
                      {1, -4, 14, "l", StrokeStyle::Solid}});
-    const bool written = Write(folder + "/pyramid.tex", pyramid, "Пирамида ABCD") &&
-                         Write(folder + "/triangle.tex", triangle, "Треугольник ABC");
+    const bool written = Write(folder + "/pyramid", pyramid, "Пирамида ABCD") &&
+                         Write(folder + "/triangle", triangle, "Треугольник ABC");
     return written ? 0 : 1;
 }

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Compiles the LaTeX documents of the sample figures (the pyramid and the
 triangle) with pdflatex, TikZ loaded, and checks that the PDF's text shows
-every label of the figure.
+every label of the figure, and that their JSON is one figure with those labels.
 
     tests/renderings/check-figures.py TAVRIX_FIGURE_SAMPLES WORK_DIR
 
 Exits with status 1 when a check fails.
 """
+import json
 import os
 import re
 import subprocess
@@ -21,6 +22,14 @@ def main():
     subprocess.run([samples, work], check=True, timeout=60)
     failures = []
     for name, labels in LABELS.items():
+        with open(os.path.join(work, name + ".json"), encoding="utf-8") as source:
+            figures = [item for item in json.load(source)["items"] if item["type"] == "figure"]
+        if len(figures) != 1:
+            failures.append(f"{name}: {len(figures)} figures in the JSON")
+        else:
+            named = [p["label"] for p in figures[0]["points"]] + [l["label"] for l in figures[0]["lines"]]
+            if sorted(named) != sorted(labels):
+                failures.append(f"{name}: the JSON's labels are {named}")
         with open(os.path.join(work, name + ".tex"), encoding="utf-8") as tex:
             if "\\begin{tikzpicture}" not in tex.read():
                 failures.append(f"{name}: no TikZ picture")
