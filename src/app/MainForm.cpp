@@ -329,7 +329,11 @@ void TForm1::SetPdfPathChooser(PdfPathChooser chooser) {
 
 // The file name in a failure's text is the user's; the error box shows it as plain text.
 void TForm1::PrintResults(QPrinter& printer) {
-    if (const std::optional<QString> failure = PrintResultLines(ResultLines(), printer)) ShowErrorBox(*failure);
+    std::vector<std::string> figures;
+    for (const worked::Item& item : services_->Working().Items)
+        if (const auto* figure = std::get_if<worked::Figure>(&item)) figures.push_back(worked::FigureSvg(*figure));
+    if (const std::optional<QString> failure = PrintResultLines(ResultLines(), printer, figures))
+        ShowErrorBox(*failure);
 }
 
 void TForm1::N2Click() {

@@ -1,10 +1,14 @@
 // The figures in the window: the «Формулы» tab's rich text shows each figure
 // of the solution as its drawn SVG, each point's dot where its coordinates put it.
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
 
 #include "app/FigureImages.h"
+#include "app/ResultPrinter.h"
 #include "geometry/Drawing.h"
 #include "worked/Renderers.h"
 
@@ -46,6 +50,30 @@ private slots:
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         if (const QByteArray shot = qgetenv("TAVRIX_FIGURE_SHOT"); !shot.isEmpty()) view.grab().save(shot);
+    }
+
+    // On paper the figure follows the lines on a page of its own.
+    void PrintoutHasTheFigureOnAPageOfItsOwn() {
+        const worked::Figure pyramid = geometry::PyramidFigure(P3(0, 0, 0, "A"), P3(2, 0, 0, "B"), P3(0, 2, 0, "C"),
+                                                               P3(0, 0, 2, "D"), P3(0, 0, 0, "H"));
+        QTemporaryDir folder;
+        const QString path = folder.filePath("figure.pdf");
+        {
+            QPdfWriter writer(path);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            ResultPrinter printer({"V(ABCD) = 4/3", QString::fromUtf8(worked::FigureTextLine.data(),
+                                                                      qsizetype(worked::FigureTextLine.size()))});
+            printer.SetFigures({worked::FigureSvg(pyramid)});
+            QVERIFY(printer.Print(writer));
+        }
+        if (const QByteArray keep = qgetenv("TAVRIX_FIGURE_PDF"); !keep.isEmpty()) QFile::copy(path, keep);
+        QProcess text;
+        text.start("pdftotext", {"-f", "2", "-l", "2", path, "-"});
+        QVERIFY(text.waitForFinished(30000));
+        const QString second = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(second.contains("Страница 2 из 2"), qPrintable(second));
+        // Qt draws an SVG's text as outlines: the page has its number alone as text.
+        QVERIFY2(!second.contains("V(ABCD)"), qPrintable(second));
     }
 };
 
