@@ -4,6 +4,7 @@
 // lines, and what each face writes of a figure.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <random>
 #include <regex>
@@ -245,6 +246,13 @@ TEST(Figure, NumbersAreHundredthsWithAPoint) {
     EXPECT_EQ(DrawnCoordinate(INFINITY), ExactRational(0));
 }
 
+// A number of the SVG, read with its point whatever the C library's locale.
+double Number(const std::string& text) {
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
 // Every face writes the one figure: the text its line, the JSON the figure's
 // fields, the LaTeX a TikZ picture with TikZ loaded only then, the rich text an
 // image by name, and the SVG each point's dot where the frame puts it and each
@@ -287,7 +295,7 @@ TEST(Figure, EveryFaceWritesTheFigure) {
     const std::regex circle("<circle cx=\"([-0-9.]+)\" cy=\"([-0-9.]+)\"");
     std::vector<std::pair<double, double>> dots;
     for (auto it = std::sregex_iterator(svg.begin(), svg.end(), circle); it != std::sregex_iterator(); ++it)
-        dots.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+        dots.emplace_back(Number((*it)[1]), Number((*it)[2]));
     ASSERT_EQ(dots.size(), f.Points.size());
     for (std::size_t i = 0; i < dots.size(); ++i) {
         EXPECT_NEAR(dots[i].first, (f.Points[i].X - f.MinX) * std::min(scale, 480 / (f.MaxY - f.MinY)), 0.01);
