@@ -8,6 +8,7 @@
 #include "algebra/AlgebraCommands.h"
 #include "check/CheckCommand.h"
 #include "course/CourseCommands.h"
+#include "shell/MenuTable.h"
 #include "solvers/Commands.h"
 
 namespace tavrix {
@@ -104,9 +105,7 @@ const CommandEntry* FindCommandByObjectName(std::string_view name) {
 }
 
 std::string PlainCaption(const CommandEntry& entry) {
-    std::string text(entry.Caption);
-    std::erase(text, '&');
-    return text;
+    return PlainCaption(entry.Caption);
 }
 
 } // namespace tavrix

@@ -35,6 +35,7 @@
 #include "platform/Locale.h"
 #include "port/ResultField.h"
 #include "shell/CommandTable.h"
+#include "shell/MenuTable.h"
 #include "solvers/Commands.h"
 
 using namespace windowtest;
@@ -104,12 +105,12 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QKeySequence>("shortcut");
-        QTest::newRow("N2") << "N1"
-                            << "N2"
-                            << "&Печать" << QKeySequence("Ctrl+P");
-        QTest::newRow("N3") << "N1"
-                            << "N3"
-                            << "&Выход" << QKeySequence();
+        const auto view = [](std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); };
+        // The «Файл» and «Помощь» menus show each item as the menu table gives it.
+        for (const tavrix::MenuItem& item : tavrix::MenuItems())
+            QTest::newRow(item.ObjectName.data())
+                << (item.Menu == tavrix::WindowMenu::File ? "N1" : "Help1") << view(item.ObjectName)
+                << view(item.Caption) << QKeySequence(view(item.Shortcut));
         // The «Решить» menu shows each command as the table gives it.
         for (const tavrix::CommandEntry& entry : tavrix::CommandTable()) {
             QTest::newRow(entry.ObjectName.data())
@@ -117,9 +118,6 @@ private slots:
                 << QString::fromUtf8(entry.Caption.data(), qsizetype(entry.Caption.size()))
                 << QKeySequence(QString::fromUtf8(entry.Shortcut.data(), qsizetype(entry.Shortcut.size())));
         }
-        QTest::newRow("About1") << "Help1"
-                                << "About1"
-                                << "&О программе" << QKeySequence();
     }
 
     void menuItems() {
@@ -151,6 +149,60 @@ private slots:
             QCOMPARE(button->objectName(), QString("ToolButton%1").arg(i + 1));
             QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
         }
+    }
+
+    // The four original commands go through their handlers N5Click to N8Click
+    // from the menu, the shortcut and the tool button alike.
+    void originalCommandsRunThroughTheirHandlers() {
+        class CountingForm : public TForm1 {
+        public:
+            QStringList Reached;
+            void N5Click() override {
+                Reached << "N5";
+                TForm1::N5Click();
+            }
+            void N6Click() override {
+                Reached << "N6";
+                TForm1::N6Click();
+            }
+            void N7Click() override {
+                Reached << "N7";
+                TForm1::N7Click();
+            }
+            void N8Click() override {
+                Reached << "N8";
+                TForm1::N8Click();
+            }
+        };
+        CountingForm form;
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto* entry = form.findChild<QPlainTextEdit*>("EntryEdit");
+        auto* bar = form.findChild<QToolBar*>("ToolBar1");
+        const std::pair<const Command*, const char*> runs[] = {
+            {&Gauss, "2,1,5\n1,3,10"}, {&Determinant, "1,2\n3,4"}, {&Cramer, "2,1,5\n1,3,10"}};
+        for (const auto& [command, typed] : runs) {
+            entry->setPlainText(typed);
+            form.Reached.clear();
+            form.findChild<QAction*>(command->MenuItem)->trigger();
+            entry->setFocus();
+            QTest::keyClick(entry, command->Key, command->Modifiers);
+            QTest::mouseClick(bar->widgetForAction(form.findChild<QAction*>(command->ToolAction)), Qt::LeftButton);
+            QCOMPARE(form.Reached, QStringList(3, QString(command->MenuItem)));
+        }
+        entry->setPlainText("2*3");
+        form.Reached.clear();
+        form.findChild<QAction*>("N8")->trigger();
+        QTest::mouseClick(bar->widgetForAction(form.findChild<QAction*>("Expression")), Qt::LeftButton);
+        QCOMPARE(form.Reached, QStringList(2, QString("N8")));
+        QCOMPARE(form.ResultLines(), QStringList{"Ответ: 6"});
+        // The commands beyond the four run from the table, through no handler of theirs.
+        form.Reached.clear();
+        entry->setPlainText("2,1\n1,3");
+        form.findChild<QAction*>("InverseMatrix1")->trigger();
+        QVERIFY(form.Reached.isEmpty());
+        QVERIFY(form.ResultLines().contains("Обратная матрица:"));
     }
 
     // Menu item, shortcut and tool button reach the same handler: each command
