@@ -153,9 +153,9 @@ TEST(HelpPage, NamesEachMenuItemWithItsShortcutInMenuOrder) {
         next = std::find(next, rows.end(), row);
         ASSERT_NE(next, rows.end()) << row.first << " " << row.second << " missing or out of order";
     }
-    EXPECT_NE(std::find(rows.begin(), rows.end(), std::pair<std::string, std::string>{"Сохранить в LaTeX…",
-                                                                                    "Ctrl+Shift+L"}),
-              rows.end());
+    EXPECT_NE(
+        std::find(rows.begin(), rows.end(), std::pair<std::string, std::string>{"Сохранить в LaTeX…", "Ctrl+Shift+L"}),
+        rows.end());
 }
 
 } // namespace
