@@ -285,6 +285,9 @@ QWidget* MainWindowBuilder::BuildFields() {
     // Nothing in the working is a link, and nothing typed may open one.
     formulasView_->setOpenLinks(false);
     formulasView_->setUndoRedoEnabled(false);
+    // Lines break between words only: a number wider than the view never
+    // breaks into digits, it is scrolled to.
+    formulasView_->setWordWrapMode(QTextOption::WordWrap);
     resultTabs_->addTab(formulasView_, FromView(FormulasCaption));
     resultTabs_->setCurrentWidget(resultEdit_);
     column->addWidget(resultTabs_, 1);
@@ -339,8 +342,8 @@ void TForm1::UpdateFormulas() {
     if (!formulasStale_ || resultTabs_->currentWidget() != formulasView_) return;
     formulasStale_ = false;
     const worked::Solution& working = services_->Working();
-    // QTextDocument takes seconds over tables of this many entries; the text shows them at once.
-    if (worked::BlockEntries(working) > FormulasEntryLimit) {
+    // QTextDocument takes seconds over tables of this many formulas; the text shows them at once.
+    if (worked::TypesetWeight(working) > worked::TypesetWeightLimit) {
         formulasView_->setPlainText(FromView(FormulasTooLongText));
         return;
     }

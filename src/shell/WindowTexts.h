@@ -3,7 +3,6 @@
 // page (the commands' own captions, shortcuts and hints are in CommandTable.h).
 #pragma once
 
-#include <cstddef>
 #include <string_view>
 
 #include "shell/MenuTable.h"
@@ -49,10 +48,9 @@ inline constexpr std::string_view TextCaption = "Текст";
 // The window shows the result field in two tabs, the same two views.
 inline constexpr std::string_view ResultTabsName = "Вид результатов";
 inline constexpr std::string_view FormulasViewName = "Результаты формулами";
-// Shown in «Формулы» instead of a working of more entries than FormulasEntryLimit.
+// Shown in «Формулы» instead of a working heavier than worked::TypesetWeightLimit.
 inline constexpr std::string_view FormulasTooLongText =
     "Решение слишком длинное для вида «Формулы»: оно показано на вкладке «Текст».";
-inline constexpr std::size_t FormulasEntryLimit = 20'000;
 // What the result field holds at start.
 inline constexpr std::string_view ResultFieldStartText = "Результат";
 inline constexpr std::string_view StatusBarName = "Строка состояния";

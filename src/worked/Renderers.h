@@ -37,8 +37,16 @@ std::string RenderLatex(const Solution& solution, std::optional<std::string_view
 // its end when there is one. Nothing of the entry reaches it unescaped.
 std::string RenderHtml(const Solution& solution, std::optional<std::string_view> error = std::nullopt);
 
-// The entries of all the blocks of a solution: what laying it out as tables costs.
-std::size_t BlockEntries(const Solution& solution);
+// What a typeset face must lay out for a solution: every entry of a block and
+// every factor of a written-out product, each a formula of its own. The one
+// measure by which every face (the window's «Формулы», the page) judges a
+// working too long to set at once.
+std::size_t TypesetWeight(const Solution& solution);
+
+// The largest weight that the window's rich text lays out within a second
+// (measured on products of fraction matrices, the heaviest formulas per unit
+// of weight); a heavier working is shown as text only.
+inline constexpr std::size_t TypesetWeightLimit = 20'000;
 
 // Appends `text` as a JSON string, quotes included; bytes that are not UTF-8
 // become U+FFFD.

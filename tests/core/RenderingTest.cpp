@@ -61,8 +61,10 @@ TEST(Rendering, JsonStringsAreEscapedAndValidUtf8) {
     } cases[] = {
         {"plain", "\"plain\""},
         {"\"quoted\" \\ back", "\"\\\"quoted\\\" \\\\ back\""},
-        {"line\r\nnext\ttab", "\"line\\r\\nnext\\ttab\""},
-        {std::string("nul\0bell\x07", 9), "\"nul\\u0000bell\\u0007\""},
+        // Every control character but the line feed becomes U+FFFD, as in every renderer.
+        {"line\r\nnext\ttab", "\"line\xEF\xBF\xBD\\nnext\xEF\xBF\xBDtab\""},
+        {std::string("nul\0bell\x07", 9), "\"nul\xEF\xBF\xBD" "bell\xEF\xBF\xBD\""},
+        {"\x1b[2J\x7f\xC2\x9B", "\"\xEF\xBF\xBD[2J\xEF\xBF\xBD\xEF\xBF\xBD\""},
         {"стр.1 <-> стр.2 «»", "\"стр.1 <-> стр.2 «»\""},
         {"\xFF\xFEok", "\"\xEF\xBF\xBD\xEF\xBF\xBDok\""},             // bytes that start nothing
         {"\xD0", "\"\xEF\xBF\xBD\""},                                 // a sequence cut short
@@ -87,7 +89,10 @@ TEST(Rendering, LatexTextEscapesEverySpecialAndWhatTheFontsLack) {
         {"a<b>|\"", "a\\ensuremath{<}b\\ensuremath{>}\\ensuremath{|}{''}"},
         {"Ошибка в выражении: «x»", "Ошибка в выражении: <<x>>"},
         {"2×3 — ёЁ", "2\\ensuremath{\\times}3 --- ёЁ"},
-        {"中\xFF\t", "?? "},
+        // What the fonts lack and what the rule of every renderer replaces.
+        {"中\xFF\t\x1b", "????"},
+        {"№ 5", "\\textnumero{} 5"},
+        {"a\nb", "a b"},
     };
     for (const auto& c : cases) {
         std::string out;
@@ -112,10 +117,18 @@ TEST(Rendering, LatexJoinsOnlyConsecutiveBlocksOfOneChain) {
     solution.Items = {SmallBlock(1, "1", "-1/2"), SmallBlock(1, "1", "2"), SmallBlock(2, "3", "4"),
                       Line{LineKind::Heading, "x"}, SmallBlock(2, "5", "6")};
     const std::string latex = RenderLatex(solution);
-    std::size_t joins = 0;
-    for (std::size_t at = latex.find("\\sim"); at != std::string::npos; at = latex.find("\\sim", at + 1))
-        ++joins;
-    EXPECT_EQ(joins, 1u);
+    const auto count = [&](std::string_view what) {
+        std::size_t n = 0;
+        for (std::size_t at = latex.find(what); at != std::string::npos; at = latex.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("\\sim\\quad"), 1u);
+    // The first matrix of each run of a chain stands behind an empty «~», so
+    // that the matrices of one chain start at one left edge.
+    EXPECT_EQ(count("\\mathrel{\\phantom{\\sim}}\\quad"), 3u);
+    // Rows of fractions set apart: only the block holding one.
+    EXPECT_EQ(count("\\arraystretch"), 1u);
     EXPECT_NE(latex.find("1 & -\\frac{1}{2}"), std::string::npos);
     EXPECT_NE(latex.find("{r|r}"), std::string::npos);
 }
@@ -203,8 +216,9 @@ TEST(Rendering, HtmlSetsFractionsBarNotesAndChains) {
 
     // −1/2 stacked: the sign before a two-row table, the numerator over a rule.
     EXPECT_NE(html.find("−</td><td valign=\"middle\"><table"), std::string::npos) << html;
-    EXPECT_NE(html.find("border-bottom:1px solid #000000; padding-left:2px; padding-right:2px\">1</td></tr>"
-                        "<tr><td align=\"center\" style=\"padding-left:2px; padding-right:2px\">2</td>"),
+    EXPECT_NE(html.find("border-bottom:1px solid #000000; padding-left:2px; padding-right:2px; white-space:nowrap\">"
+                        "1</td></tr><tr><td align=\"center\" style=\"padding-left:2px; padding-right:2px; "
+                        "white-space:nowrap\">2</td>"),
               std::string::npos)
         << html;
     EXPECT_EQ(html.find("-1"), std::string::npos);
