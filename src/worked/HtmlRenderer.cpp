@@ -4,6 +4,7 @@
 // two-row tables, row notes beside their rows and «~» between the equivalent
 // matrices of one elimination. Only what Qt's rich text lays out is used:
 // tables, cell borders, <sub>/<sup>, <b>/<i> and colour.
+#include <algorithm>
 #include <string>
 
 #include "platform/Utf8.h"
@@ -399,16 +400,23 @@ void AppendHtmlText(std::string& out, std::string_view text) {
 }
 
 std::size_t TypesetWeight(const Solution& solution) {
-    std::size_t count = 0;
+    // A slash is a stacked fraction (one over 1 counted too: it is rare).
+    const auto stacked = [](std::string_view text) {
+        return static_cast<std::size_t>(std::count(text.begin(), text.end(), '/')) * (StackedWeight - 1);
+    };
+    std::size_t weight = 0;
     for (const Item& item : solution.Items) {
         if (const auto* block = std::get_if<Block>(&item)) {
-            count += static_cast<std::size_t>(block->Rows) * static_cast<std::size_t>(block->Columns);
+            weight += static_cast<std::size_t>(block->Rows) * static_cast<std::size_t>(block->Columns);
+            if (block->Kind == Numbers::Fractions) weight += stacked(block->Cells);
         } else if (const auto* expansion = std::get_if<Expansion>(&item)) {
+            weight += 1 + stacked(expansion->Value);
             for (const Term& term : expansion->Terms)
-                count += term.Factors.size();
+                for (const Factor& factor : term.Factors)
+                    weight += 1 + stacked(factor.Value);
         }
     }
-    return count;
+    return weight;
 }
 
 std::string RenderHtml(const Solution& solution, std::optional<std::string_view> error) {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -11,12 +12,15 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QTimer>
 #include <QToolBar>
@@ -460,6 +464,52 @@ private slots:
         QVERIFY(!window.Run(Gauss).Box);
         QCOMPARE(window.Find<QTextBrowser>("FormulasView")->toPlainText(),
                  QString("Решение слишком длинное для вида «Формулы»: оно показано на вкладке «Текст»."));
+    }
+
+    // The written-out products count as much as the blocks: AB of two 29 by 29
+    // fraction matrices (841 sums of 29 products of fractions) once froze the
+    // tab for seconds, laid out as thousands of tables; now it is refused at once.
+    void formulasTabRefusesTheLargestProducts() {
+        Window window;
+        window.Find<QTabWidget>("ResultTabs")->setCurrentIndex(1);
+        QString entry;
+        for (const char* name : {"A", "B"}) {
+            entry += QString("%1 =\n").arg(name);
+            for (int r = 1; r <= 29; ++r) {
+                QStringList row;
+                for (int c = 1; c <= 29; ++c)
+                    row << QString("%1/%2").arg((r * 7 + c * 3) % 19 - 9).arg(2 + (r + c) % 7);
+                entry += row.join(',') + "\n";
+            }
+        }
+        window.Type(entry + "\nAB");
+        QElapsedTimer timer;
+        timer.start();
+        window.Find<QAction>("MatrixAlgebra1")->trigger();
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString("%1 ms").arg(timer.elapsed())));
+        QCOMPARE(window.Find<QTextBrowser>("FormulasView")->toPlainText(),
+                 QString("Решение слишком длинное для вида «Формулы»: оно показано на вкладке «Текст»."));
+    }
+
+    // A matrix wider than the window scrolls: no number of it breaks across
+    // lines, however long its numerator or denominator.
+    void formulasNeverBreakANumber() {
+        Window window;
+        window.Form.resize(300, 400);
+        window.Find<QTabWidget>("ResultTabs")->setCurrentIndex(1);
+        window.Type("A =\n123456789012345678901234567890/7,1,2,3\n1,987654321098765432109876543210/11,3,4\n"
+                    "5,6,7,8\n9,10,11,-123456789012345678901234567890\n\n2A^T");
+        const Command matrix{"MatrixAlgebra1", nullptr, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier};
+        QVERIFY(!window.Run(matrix).Box);
+        QTextDocument* document = window.Find<QTextBrowser>("FormulasView")->document();
+        int digits = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            if (!block.text().contains(QRegularExpression("[0-9]{10}"))) continue;
+            ++digits;
+            QVERIFY(block.layout() != nullptr);
+            QCOMPARE(block.layout()->lineCount(), 1);
+        }
+        QVERIFY(digits > 4);
     }
 
     void expressionReplacesTheFieldOnlyOnSuccess() {
