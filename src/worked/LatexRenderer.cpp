@@ -32,6 +32,7 @@ constexpr std::string_view Preamble = "\\documentclass[12pt]{article}\n"
 // error message quoting a huge entry, a number of a hundred thousand digits),
 // is cut there with a mark.
 constexpr std::size_t BreakLength = 1000;
+constexpr std::size_t WordLength = 40;
 constexpr std::size_t CutLength = 10'000;
 constexpr std::string_view CutTextMark = "\\ldots{} (сокращено)";
 constexpr std::string_view CutNumberMark = "\\ldots\\text{ (сокращено)}";
@@ -318,6 +319,7 @@ struct Writer {
 void AppendLatexText(std::string& out, std::string_view text) {
     std::size_t run = 0;
     std::size_t characters = 0;
+    std::size_t word = 0;
     for (std::size_t i = 0; i < text.size();) {
         if (characters++ == CutLength) {
             out += CutTextMark;
@@ -393,10 +395,18 @@ void AppendLatexText(std::string& out, std::string_view text) {
                 out += '?';
             }
         }
+        const bool inWord = i < text.size() && text[i] != ' ' && text[i] != '\n';
+        word = code == ' ' || code == '\n' ? 0 : word + 1;
+        // A word longer than a line may break every WordLength characters,
+        // so that nothing of it runs off the page.
+        if (word >= WordLength && inWord) {
+            out += "\\allowbreak{}";
+            word = 0;
+        }
         run += out.size() - before;
         // A break between two characters, never before a space (TeX would drop
         // it at the start of the next line).
-        if (run >= BreakLength && i < text.size() && text[i] != ' ' && text[i] != '\n') {
+        if (run >= BreakLength && inWord) {
             out += "%\n";
             run = 0;
         }

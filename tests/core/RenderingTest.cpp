@@ -3,6 +3,7 @@
 // of one elimination are joined.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,8 @@ TEST(Rendering, JsonStringsAreEscapedAndValidUtf8) {
         {"\"quoted\" \\ back", "\"\\\"quoted\\\" \\\\ back\""},
         // Every control character but the line feed becomes U+FFFD, as in every renderer.
         {"line\r\nnext\ttab", "\"line\xEF\xBF\xBD\\nnext\xEF\xBF\xBDtab\""},
-        {std::string("nul\0bell\x07", 9), "\"nul\xEF\xBF\xBD" "bell\xEF\xBF\xBD\""},
+        {std::string("nul\0bell\x07", 9), "\"nul\xEF\xBF\xBD"
+                                          "bell\xEF\xBF\xBD\""},
         {"\x1b[2J\x7f\xC2\x9B", "\"\xEF\xBF\xBD[2J\xEF\xBF\xBD\xEF\xBF\xBD\""},
         {"стр.1 <-> стр.2 «»", "\"стр.1 <-> стр.2 «»\""},
         {"\xFF\xFEok", "\"\xEF\xBF\xBD\xEF\xBF\xBDok\""},             // bytes that start nothing
@@ -131,6 +133,71 @@ TEST(Rendering, LatexJoinsOnlyConsecutiveBlocksOfOneChain) {
     EXPECT_EQ(count("\\arraystretch"), 1u);
     EXPECT_NE(latex.find("1 & -\\frac{1}{2}"), std::string::npos);
     EXPECT_NE(latex.find("{r|r}"), std::string::npos);
+}
+
+// Decided once for every typeset face: a whole number over 1 (the Gauss
+// command's note factor -3/1) is the whole number, and a negative factor is
+// bracketed anywhere but first in a sum that is not negated.
+TEST(Rendering, TypesetFacesAgreeOnWholeFactorsAndBrackets) {
+    Block block = SmallBlock(0, "2", "5");
+    block.Notes = {RowNote{NoteKind::AddToRow, 2, "-3/1"}};
+    Expansion sum;
+    sum.Name = "X[1]";
+    sum.Terms = {Term{0, {Factor{"-1", true}, Factor{"2"}}}, Term{'+', {Factor{"1"}, Factor{"-3/1", true}}}};
+    sum.Value = "-4/1";
+    Solution solution;
+    solution.Items = {block, sum};
+
+    const std::string json = RenderJson(solution, {"gauss", true, false, "", std::nullopt});
+    EXPECT_NE(json.find("\"factor\":\"-3\""), std::string::npos) << json;
+    EXPECT_NE(json.find("{\"sign\":\"+\",\"factors\":[\"-1\",\"2\"]}"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"factors\":[\"1\",\"-3\"],\"bracketed\":[1]}"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"value\":\"-4\""), std::string::npos) << json;
+
+    const std::string latex = RenderLatex(solution);
+    EXPECT_EQ(latex.find("\\frac"), std::string::npos) << latex;
+    EXPECT_NE(latex.find("\\cdot\\left(-3\\right)\\;\\to"), std::string::npos) << latex;
+    EXPECT_NE(latex.find("= -1 \\cdot 2\n + 1 \\cdot \\left(-3\\right) = -4"), std::string::npos) << latex;
+
+    const std::string html = RenderHtml(solution);
+    EXPECT_NE(html.find("(−3)&nbsp;→"), std::string::npos) << html;
+    EXPECT_NE(html.find("=&nbsp;−1&nbsp;·&nbsp;2&nbsp;+&nbsp;1&nbsp;·&nbsp;(−3)&nbsp;=&nbsp;−4"), std::string::npos)
+        << html;
+    // The text keeps what its command has always written.
+    EXPECT_EQ(ItemText(sum), "(-1)*2+1*(-3/1) = -4/1");
+}
+
+// What the faces lay out: every entry and factor 1, a stacked fraction 10.
+TEST(Rendering, TypesetWeightCountsEntriesFactorsAndFractions) {
+    Expansion sum;
+    sum.Terms = {Term{0, {Factor{"1/2"}, Factor{"2"}}}, Term{'+', {Factor{"1"}, Factor{"3"}}}};
+    sum.Value = "5/2";
+    Block numbers = SmallBlock(0, "1/2", "2");
+    numbers.Kind = Numbers::Decimals;
+    Solution solution;
+    solution.Items = {SmallBlock(0, "1/2", "2"), numbers, sum, Line{LineKind::Text, "1/2"}};
+    EXPECT_EQ(TypesetWeight(solution), (1 + 9 + 1) + 2 + (1 + 9) + 3 + (1 + 9));
+}
+
+// One rule for every renderer: bytes that are not UTF-8 and control
+// characters but the line feed become U+FFFD; the text's CR LF stays its line break.
+TEST(Rendering, EveryRendererReplacesInvalidUtf8AndControls) {
+    const std::string typed("a\x1b[2J\0\xFF\rb\x7F", 10);
+    const std::string shown = "a\xEF\xBF\xBD[2J\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"
+                              "b\xEF\xBF\xBD";
+    EXPECT_EQ(ItemText(Line{LineKind::Message, typed + "\r\n" + typed}), shown + "\r\n" + shown);
+    EXPECT_EQ(ItemText(Answer{"x", "x = ", typed}), "x = " + shown);
+    std::string html;
+    AppendHtmlText(html, typed + "<");
+    EXPECT_EQ(html, shown + "&lt;");
+    std::string json;
+    AppendJsonString(json, typed);
+    EXPECT_EQ(json, "\"" + shown + "\"");
+    std::string latex;
+    AppendLatexText(latex, typed);
+    EXPECT_EQ(latex, "a?[2J???b?");
+    // Valid text, U+FFFD itself included, stays as it is.
+    EXPECT_EQ(ItemText(Line{LineKind::Text, "стр.1 \xEF\xBF\xBD\n«»"}), "стр.1 \xEF\xBF\xBD\n«»");
 }
 
 TEST(Rendering, JsonKeepsNumeratorAndDenominatorApart) {
