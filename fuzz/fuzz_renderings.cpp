@@ -43,6 +43,9 @@ void CheckShown(const char* face, std::string_view text) {
 // inputenc, babel russian, textcomp, amsmath) define and the renderer writes.
 const std::set<std::string_view> LatexCommands{
     "Delta",
+    "hspace",
+    "newcommand",
+    "wordbreak",
     "allowbreak",
     "allowdisplaybreaks",
     "arraystretch",

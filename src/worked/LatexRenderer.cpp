@@ -23,6 +23,10 @@ constexpr std::string_view Preamble = "\\documentclass[12pt]{article}\n"
                                       "\\setlength{\\mathindent}{1em}\n"
                                       "\\setlength{\\parindent}{0pt}\n"
                                       "\\allowdisplaybreaks\n"
+                                      // A break inside a long word: the line it ends is
+                                      // set ragged, a line that runs on is unchanged.
+                                      "\\newcommand{\\wordbreak}{\\hspace{0pt plus 1fil}\\allowbreak"
+                                      "\\hspace{0pt plus -1fil}}\n"
                                       "\\begin{document}\n";
 
 // TeX reads a line of at most 200 000 bytes (its buf_size). A text or a number
@@ -32,7 +36,7 @@ constexpr std::string_view Preamble = "\\documentclass[12pt]{article}\n"
 // error message quoting a huge entry, a number of a hundred thousand digits),
 // is cut there with a mark.
 constexpr std::size_t BreakLength = 1000;
-constexpr std::size_t WordLength = 40;
+constexpr std::size_t WordLength = 20;
 constexpr std::size_t CutLength = 10'000;
 constexpr std::string_view CutTextMark = "\\ldots{} (сокращено)";
 constexpr std::string_view CutNumberMark = "\\ldots\\text{ (сокращено)}";
@@ -205,10 +209,14 @@ void AppendBlock(std::string& out, const Block& block, bool joined) {
         out += "}\n";
     }
     out += "\\[\n";
-    // Rows of stacked fractions set apart so that they never touch.
+    // Rows of stacked fractions, in the entries or in the notes beside them,
+    // set apart so that they never touch and the notes stay beside their rows.
     bool fractions = false;
-    for (int r = 1; r <= block.Rows && !fractions; ++r)
-        fractions = RowHasFraction(block, r);
+    for (int r = 1; r <= block.Rows && !fractions; ++r) {
+        const RowNote* note = block.Note(r);
+        fractions = RowHasFraction(block, r) ||
+                    (note != nullptr && note->Kind != NoteKind::None && !TypesetParts(note->Factor).Den.empty());
+    }
     if (fractions) out += "\\renewcommand{\\arraystretch}{1.6}\n";
     // Every matrix of a chain behind a «~», the first one behind an empty
     // one as wide, so that they all start at one left edge.
@@ -400,7 +408,7 @@ void AppendLatexText(std::string& out, std::string_view text) {
         // A word longer than a line may break every WordLength characters,
         // so that nothing of it runs off the page.
         if (word >= WordLength && inWord) {
-            out += "\\allowbreak{}";
+            out += "\\wordbreak{}";
             word = 0;
         }
         run += out.size() - before;
