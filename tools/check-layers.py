@@ -14,10 +14,11 @@ import os
 import re
 import sys
 
-# Lowest first. The engines are ordered among themselves as they use each
-# other: the exact number types below everything that computes with them, the
-# expression evaluator below the course (which formats with it), the course's
-# row reduction and readers below matrix algebra and the check. The front ends
+# Lowest first. The exact number types stand below every engine that computes
+# with them; the engines are ordered among themselves as they use each other:
+# the expression evaluator below the course (which formats with it), the
+# course's row reduction and readers of typed matrices below the original
+# commands, matrix algebra and the check that read with them. The front ends
 # share the top layer and never include one another.
 LAYERS = [
     ["platform"],  # exceptions, extended arithmetic, conversions, the locale
@@ -25,10 +26,10 @@ LAYERS = [
     ["port"],      # the window services that commands read and record through
     ["fraction"],
     ["matrix"],
-    ["exact"],
+    ["exact"],     # exact numbers (their reader reads as the matrix readers do)
     ["Parsing"],
-    ["solvers"],
     ["course"],
+    ["solvers"],
     ["algebra"],
     ["check"],
     ["geometry"],
