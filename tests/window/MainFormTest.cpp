@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -510,6 +511,8 @@ private slots:
             QCOMPARE(block.layout()->lineCount(), 1);
         }
         QVERIFY(digits > 4);
+        // What is wider than the tab is scrolled to.
+        QVERIFY(window.Find<QTextBrowser>("FormulasView")->horizontalScrollBar()->maximum() > 0);
     }
 
     void expressionReplacesTheFieldOnlyOnSuccess() {
