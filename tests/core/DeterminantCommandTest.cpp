@@ -38,6 +38,9 @@ TEST(DeterminantCommand, HostileEntries) {
         // that are not UTF-8 and control characters as U+FFFD.
         {"not UTF-8", "\xff\xfe,1\r\n2,3", nullptr, "'\xEF\xBF\xBD\xEF\xBF\xBD' is not a valid integer value."},
         {"NUL bytes", "1,\0\r\n2,3"s, nullptr, "'\xEF\xBF\xBD' is not a valid integer value."},
+        // A single entry is answered as typed, by the same rule: no ESC or CR
+        // of the entry reaches a terminal from the result field.
+        {"terminal controls answered", "5\x1b[2J\r", "Ответ: 5\xEF\xBF\xBD[2J\xEF\xBF\xBD", ""},
         {"terminal controls", "1,\x1b[2J\x9b\r\n2,3", nullptr,
          "'\xEF\xBF\xBD[2J\xEF\xBF\xBD' is not a valid integer value."},
         {"lone line feeds", "1,2\n3,4", nullptr, "'2\n3' is not a valid integer value."},
