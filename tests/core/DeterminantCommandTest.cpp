@@ -32,11 +32,12 @@ struct HostileCase {
 TEST(DeterminantCommand, HostileEntries) {
     const HostileCase cases[] = {
         {"10 MB line", Repeat("1,", 5'000'000), "Только матрицы размера до 3х3", ""},
-        {"1,000 lines", Repeat("1,2\r\n", 1000), "", ""},
+        {"1,000 lines", Repeat("1,2\r\n", 1000), nullptr,
+         "Матрица должна быть квадратной, а в ней 1000 строк и 2 столбца."},
         {"31 fields", Repeat("1,", 30) + "1", "Только матрицы размера до 3х3", ""},
         {"not UTF-8", "\xff\xfe,1\r\n2,3", nullptr, "'\xff\xfe' is not a valid integer value."},
         {"NUL bytes", "1,\0\r\n2,3"s, nullptr, "'\0' is not a valid integer value."s},
-        {"lone line feeds", "1,2\n3,4", nullptr, "'2\n3' is not a valid integer value."},
+        {"lone line feeds", "1,2\n3,4", nullptr, "Матрица должна быть квадратной, а в ней 1 строка и 3 столбца."},
     };
     for (const auto& c : cases) {
         const test::Outcome run = test::RunCommand(RunDeterminantCommand, c.Entry, true);
