@@ -43,17 +43,18 @@ template <typename EntryFn> void PrintExchange(int a, int b, worked::Numbers kin
 // precision and rounded once, when it is stored. The matrix is printed after
 // each change.
 struct NumberArithmetic {
-    // What counts as zero, set when the system is read.
-    static inline double Threshold = 0;
+    // The greatest magnitude counted as zero in each column, set when the system is read.
+    static inline double Thresholds[MatrixCapacity + 1]{};
 
     static void Read(const std::string& text) {
         ReadNumberSystem(text);
-        Threshold = NumberZeroThreshold();
+        for (int c = 1; c <= MatrixSize; ++c)
+            Thresholds[c] = NumberColumnZeroThreshold(c);
     }
 
-    // At most the threshold of the course commands, so that what a row
-    // operation leaves of a zero (a few units of the last place) counts as one.
-    static bool IsZero(int r, int c) { return std::fabs(NumberMatrix[r][c]) <= Threshold; }
+    // A zero, or what a row operation leaves of one (a few units of the last
+    // place): at most 1E-12 times the largest magnitude typed in the column.
+    static bool IsZero(int r, int c) { return std::fabs(NumberMatrix[r][c]) <= Thresholds[c]; }
 
     // Row i minus the pivot row k times M(i,k)/M(k,k), over columns from..N.
     static void RowOperation(int k, int i, int from, bool /*backward*/, int chain) {

@@ -62,13 +62,10 @@ long long CountEntryRows(std::string_view text) {
     return rows;
 }
 
-double NumberZeroThreshold() {
+double NumberColumnZeroThreshold(int column) {
     NumberArithmetic rule;
-    for (int r = 1; r <= MatrixSize; ++r) {
-        for (int c = 1; c <= MatrixSize; ++c)
-            rule.NoteTyped(NumberMatrix[r][c]);
-        rule.NoteTyped(NumberRhs[r]);
-    }
+    for (int r = 1; r <= MatrixSize; ++r)
+        rule.NoteTyped(NumberMatrix[r][column]);
     return rule.Threshold;
 }
 

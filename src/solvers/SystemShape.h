@@ -21,11 +21,12 @@ void CheckSquareRows(const std::string& text, int columns);
 // length from the first, with the message that names both counts.
 void CheckSystemRows(const std::string& text, int unknowns);
 
-// The least magnitude the number-mode working of the system in the working
-// storage (MatrixSize unknowns) counts as other than zero, by the rule of the
-// course commands: 1E-12 times the largest magnitude typed, so that only an
-// exact zero counts when everything typed is zero.
-double NumberZeroThreshold();
+// The greatest magnitude that the number-mode working of the system in the
+// working storage (MatrixSize unknowns) counts as zero in `column`, by the
+// rule of the course commands applied to what was typed in that column: 1E-12
+// times its largest magnitude, so that only an exact zero counts in a column
+// typed as zeros.
+double NumberColumnZeroThreshold(int column);
 
 // The verdict of a square system whose matrix is singular, from the ranks of
 // its matrix and of its augmented matrix as the investigation of a system finds
