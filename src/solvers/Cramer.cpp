@@ -24,7 +24,8 @@ struct NumberRule {
     static double& Entry(int r, int c) { return NumberMatrix[r][c]; }
     static double Rhs(int r) { return NumberRhs[r]; }
     static double Determinant() { return MatrixSize == 2 ? NumberDet2("", true) : NumberDet3("", true); }
-    static bool IsZero(double det) { return det == 0; }
+    // Also what the rounding leaves of a zero determinant (0.1*0.9 - 0.3*0.3).
+    static bool IsZero(double det) { return NumberDeterminantCountsAsZero(det); }
     static double Quotient(double delta, double det) { return RoundToDouble(ExtDiv(delta, det)); }
     static void AppendValue(std::string& out, double x) { AppendFormatFixed(out, x, 15, 3); }
 };

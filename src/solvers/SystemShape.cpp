@@ -9,6 +9,7 @@
 #include "matrix/Storage.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
+#include "platform/Extended.h"
 #include "port/WindowServices.h"
 #include "worked/Solution.h"
 
@@ -67,6 +68,17 @@ double NumberColumnZeroThreshold(int column) {
     for (int r = 1; r <= MatrixSize; ++r)
         rule.NoteTyped(NumberMatrix[r][column]);
     return rule.Threshold;
+}
+
+bool NumberDeterminantCountsAsZero(double det) {
+    Extended bound = 1;
+    for (int r = 1; r <= MatrixSize; ++r) {
+        Extended sum = 0;
+        for (int c = 1; c <= MatrixSize; ++c)
+            sum += Abs(static_cast<Extended>(NumberMatrix[r][c]));
+        bound *= sum;
+    }
+    return Abs(static_cast<Extended>(det)) <= bound * static_cast<Extended>(NumberArithmetic::ZeroScale);
 }
 
 void CheckSquareRows(const std::string& text, int columns) {

@@ -28,6 +28,13 @@ void CheckSystemRows(const std::string& text, int unknowns);
 // typed as zeros.
 double NumberColumnZeroThreshold(int column);
 
+// Whether `det`, the determinant of the MatrixSize by MatrixSize matrix in the
+// number-mode working storage, counts as zero: at most 1E-12 (the course
+// commands' scale) times the product of the rows' sums of magnitudes. That
+// product bounds every term of the expansion, so what the rounding of the
+// typed entries and of the sum leaves of a zero determinant stays below it.
+bool NumberDeterminantCountsAsZero(double det);
+
 // The verdict of a square system whose matrix is singular, from the ranks of
 // its matrix and of its augmented matrix as the investigation of a system finds
 // them (in the current mode, the working not shown): «Система несовместна»
