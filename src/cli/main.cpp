@@ -41,7 +41,9 @@ std::string HelpText() {
         text += '\n';
     }
     return text + "Fraction mode is the default; --numbers computes with Doubles.\n"
-                  "--separator sets the decimal separator (the locale's by default).\n"
+                  "--separator sets the decimal separator (the locale's by default): one character,\n"
+                  "not a digit, sign, letter, semicolon or space.\n"
+                  "An entry longer than 16 MB is refused.\n"
                   "--format json prints the worked solution as one JSON object, --format latex\n"
                   "as a LaTeX document; text, the result field's lines, is the default.\n"
                   "--version prints the version of tavrix-cli.\n";
