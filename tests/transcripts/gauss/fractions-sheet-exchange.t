@@ -1,4 +1,4 @@
-# A zero pivot at k = 2, after the first column: row 2 changes places with row 3.
+# The exercise whose determinant is -3: a zero first pivot, row 1 changes places with row 2, and the run ends with the answers.
 args: gauss
 stdin:
 0,2,1,5
