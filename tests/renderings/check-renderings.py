@@ -47,7 +47,8 @@ TASKS = [
     ("det", "fractions", "1,\x1b[2J\x9b\n3,4", ["?[2J?"]),
     ("det", "fractions", "1," + "x" * 300000 + "\n3,4", ["(сокращено)"]),
     ("det", "fractions", "\\" * 150000 + ",1\n3,4", ["(сокращено)"]),
-    ("det", "fractions", "1" * 300000, ["tex:\\ldots\\text{ (сокращено)}"]),
+    # A single entry must be a number of the mode: the error quotes it, cut.
+    ("det", "fractions", "1" * 300000, ["(сокращено)"]),
     ("check", "fractions", "1,2\n3,4\n~\n1,2\n0,-2\nx1 = " + "1" * 250000, []),
 ]
 
