@@ -6,6 +6,7 @@
 // tables, cell borders, <sub>/<sup>, <b>/<i> and colour.
 #include <string>
 
+#include "worked/Layout.h"
 #include "worked/Renderers.h"
 
 namespace tavrix::worked {
@@ -366,6 +367,11 @@ struct Writer {
     void operator()(const Line& line) const { AppendLine(out, line); }
     void operator()(const Expansion& expansion) const { AppendExpansion(out, expansion); }
     void operator()(const Answer& answer) const { AppendAnswer(out, answer); }
+    void operator()(const worked::Formula& formula) const {
+        out += "<div>";
+        AppendLayoutHtml(out, Typeset(formula.Value));
+        out += "</div>\n";
+    }
 };
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "worked/Formula.h"
+
 namespace tavrix::worked {
 
 // How a block's entries are written: exact fractions ("n" or "n/d") or the
@@ -160,7 +162,13 @@ struct Line {
     std::string Text;
 };
 
-using Item = std::variant<Line, Block, Expansion, Answer>;
+// A line that is one formula of the record, with the conventions of its text.
+struct Formula {
+    Expr Value;
+    TextStyle Style;
+};
+
+using Item = std::variant<Line, Block, Expansion, Answer, Formula>;
 
 // Everything recorded in one result field, in order.
 struct Solution {
@@ -169,7 +177,8 @@ struct Solution {
 
 // Calls visitor(block, joined) for each block, `joined` when it follows a
 // block of the same elimination (the two are equivalent matrices, set apart
-// by «~»), and visitor(line), visitor(expansion) or visitor(answer) for the rest.
+// by «~»), and visitor(line), visitor(expansion), visitor(answer) or
+// visitor(formula) for the rest.
 template <typename Visitor> void VisitItems(const Solution& solution, Visitor&& visitor) {
     int lastChain = 0;
     for (const Item& item : solution.Items) {
@@ -183,6 +192,8 @@ template <typename Visitor> void VisitItems(const Solution& solution, Visitor&& 
             visitor(*line);
         else if (const auto* expansion = std::get_if<Expansion>(&item))
             visitor(*expansion);
+        else if (const auto* formula = std::get_if<Formula>(&item))
+            visitor(*formula);
         else
             visitor(std::get<Answer>(item));
     }
