@@ -406,10 +406,10 @@ ChainBuilder::ChainBuilder(Expr first) {
     chain_.Kind = Shape::Chain;
     chain_.Parts.push_back(std::move(first));
 }
-ChainBuilder& ChainBuilder::Is(Relation relation, Expr next) {
+ChainBuilder ChainBuilder::Is(Relation relation, Expr next) && {
     chain_.Relations.push_back(relation);
     chain_.Parts.push_back(std::move(next));
-    return *this;
+    return std::move(*this);
 }
 Expr ChainBuilder::Done() && {
     return std::move(chain_);

@@ -149,8 +149,8 @@ Expr Matrix(int rows, int columns, std::vector<Expr> entries, bool determinant =
 class ChainBuilder {
 public:
     explicit ChainBuilder(Expr first);
-    ChainBuilder& Is(Relation relation, Expr next);
-    ChainBuilder& Equals(Expr next) { return Is(Relation::Equal, std::move(next)); }
+    ChainBuilder Is(Relation relation, Expr next) &&;
+    ChainBuilder Equals(Expr next) && { return std::move(*this).Is(Relation::Equal, std::move(next)); }
     Expr Done() &&;
     operator Expr() && { return std::move(*this).Done(); } // NOLINT(google-explicit-constructor)
 

@@ -65,7 +65,10 @@ LayoutNode RadicalTerm(const ExactRational& b, const boost::multiprecision::cpp_
     const boost::multiprecision::cpp_int p = boost::multiprecision::abs(numerator(b));
     if (p != 1) top.push_back(Atom(Box::Number, p.str()));
     if (d < 0) top.push_back(Atom(Box::Identifier, "i"));
-    top.push_back(Wrap(Box::Radical, {Atom(Box::Number, boost::multiprecision::cpp_int(boost::multiprecision::abs(d)).str())}));
+    // i alone for √-1.
+    if (d != -1)
+        top.push_back(Wrap(Box::Radical,
+                           {Atom(Box::Number, boost::multiprecision::cpp_int(boost::multiprecision::abs(d)).str())}));
     LayoutNode term = Join(std::move(top));
     if (denominator(b) == 1) return term;
     return Wrap(Box::Fraction, {std::move(term), Atom(Box::Number, denominator(b).str())});
@@ -226,7 +229,9 @@ LayoutNode Lay(const Expr& e, Place place) {
             if (i > 0) row.push_back(Op(minus ? Minus : "+"));
             const bool after = i > 0 || minus;
             const Expr& term = e.Parts[i];
-            row.push_back(LayBracketed(term, after && (IsNegative(term) || IsSum(term)), after ? Place::Inner : place));
+            // A product after a sign brackets its own negative first factor: − (−1)·2.
+            const bool negative = IsNegative(term) && Unfenced(term).Kind != Shape::Product;
+            row.push_back(LayBracketed(term, after && (negative || IsSum(term)), after ? Place::Inner : place));
         }
         return Join(std::move(row));
     }

@@ -182,17 +182,16 @@ public:
             AppendHtmlText(text_, n.Text);
             break;
         case Box::Fraction: {
-            EndText();
-            cells_ += "<td valign=\"middle\"><table cellspacing=\"0\" cellpadding=\"0\" "
-                      "style=\"border-collapse:collapse\"><tr><td align=\"center\" style=\"border-bottom:";
-            cells_ += Rule;
-            cells_ += "; padding-left:2px; padding-right:2px; white-space:nowrap\">";
-            cells_ += Piece(n.Children[0]);
-            cells_ += "</td></tr><tr><td align=\"center\" style=\"padding-left:2px; padding-right:2px; "
-                      "white-space:nowrap\">";
-            cells_ += Piece(n.Children[1]);
-            cells_ += "</td></tr></table></td>";
-            stacked_ = true;
+            std::string cell = "<table cellspacing=\"0\" cellpadding=\"0\" "
+                               "style=\"border-collapse:collapse\"><tr><td align=\"center\" style=\"border-bottom:";
+            cell += Rule;
+            cell += "; padding-left:2px; padding-right:2px; white-space:nowrap\">";
+            cell += Piece(n.Children[0]);
+            cell += "</td></tr><tr><td align=\"center\" style=\"padding-left:2px; padding-right:2px; "
+                    "white-space:nowrap\">";
+            cell += Piece(n.Children[1]);
+            cell += "</td></tr></table>";
+            AddCell(std::move(cell));
             break;
         }
         case Box::Radical: {
@@ -228,19 +227,20 @@ public:
                 text_ += "</sup>";
             }
             break;
-        case Box::Table:
-            EndText();
-            cells_ += "<td valign=\"middle\">";
-            AppendTable(cells_, n);
-            cells_ += "</td>";
-            stacked_ = true;
+        case Box::Table: {
+            std::string cell;
+            AppendTable(cell, n);
+            AddCell(std::move(cell));
             break;
+        }
         }
     }
 
     std::string Finish() {
         if (!stacked_) return std::move(text_);
         EndText();
+        // A fraction or a matrix alone is its own table.
+        if (pieces_ == 1) return std::move(only_);
         std::string out = "<table cellspacing=\"0\" cellpadding=\"0\"><tr>";
         out += cells_;
         out += "</tr></table>";
@@ -300,8 +300,19 @@ private:
         out += "</table>";
     }
 
+    void AddCell(std::string cell) {
+        EndText();
+        cells_ += "<td valign=\"middle\">";
+        cells_ += cell;
+        cells_ += "</td>";
+        only_ = std::move(cell);
+        ++pieces_;
+        stacked_ = true;
+    }
+
     void EndText() {
         if (text_.empty()) return;
+        ++pieces_;
         // A number never breaks across lines.
         cells_ += "<td valign=\"middle\" style=\"white-space:nowrap\">";
         cells_ += text_;
@@ -311,6 +322,8 @@ private:
 
     std::string text_;
     std::string cells_;
+    std::string only_;
+    int pieces_ = 0;
     bool stacked_ = false;
 };
 
