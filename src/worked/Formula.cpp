@@ -199,7 +199,7 @@ private:
             out_ += n.Printed;
             break;
         case Number::Kind::Root:
-            AppendSurd(out_, n.Root);
+            AppendSurd(out_, *n.Root);
             break;
         }
     }
@@ -298,7 +298,7 @@ Number Number::Exact(const Surd& value) {
     Number n;
     n.Type = Kind::Root;
     n.Num.clear();
-    n.Root = value;
+    n.Root = std::make_shared<const Surd>(value);
     return n;
 }
 
@@ -311,12 +311,12 @@ bool Number::Negative() const {
     case Kind::Root:
         break;
     }
-    if (IsSum()) return Root.Rational() < 0;
-    return Root.IsRational() ? Root.Rational() < 0 : Root.Coefficient() < 0;
+    if (IsSum()) return Root->Rational() < 0;
+    return Root->Coefficient() < 0;
 }
 
 bool Number::IsSum() const {
-    return Type == Kind::Root && !Root.IsRational() && Root.Rational() != 0;
+    return Type == Kind::Root && Root->Rational() != 0;
 }
 
 Expr Num(Number value) {

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,7 +38,7 @@ struct Number {
         Exact,
         // A number-mode value: Printed as the result field writes it, and its parts.
         Decimal,
-        // a + b·√d.
+        // a + b·√d with b ≠ 0 (a rational value is Exact).
         Root,
     };
     Kind Type = Kind::Exact;
@@ -51,7 +52,8 @@ struct Number {
     std::string Mantissa;
     std::string Exponent;
     double Approx = 0;
-    Surd Root;
+    // Shared, never changed: a formula is copied more often than it holds a root.
+    std::shared_ptr<const Surd> Root;
 
     static Number Integer(long long value);
     // num/den exactly as given, not reduced; den 1 is kept as written.
@@ -113,12 +115,14 @@ struct Expr {
     std::vector<Relation> Relations;
     // A matrix: its size, the first column of its right part set off by a bar
     // (0: none), whether it stands between vertical bars as a determinant, and
-    // its entries marked wrong (none, or one flag per entry).
+    // its entries marked wrong (none, or one flag per entry), and what each
+    // row receives in the next step (none, or one per row, Empty for no note).
     int Rows = 0;
     int Columns = 0;
     int Bar = 0;
     bool Determinant = false;
     std::vector<std::uint8_t> Marked;
+    std::vector<Expr> Notes;
 };
 
 // The builders an engine records with.

@@ -98,7 +98,7 @@ LayoutNode NumberLayout(const Number& n) {
         }
         break;
     case Number::Kind::Root: {
-        const Surd& s = n.Root;
+        const Surd& s = *n.Root;
         const bool rational = s.Rational() != 0;
         if (rational) {
             if (s.Rational() < 0) row.push_back(Sign());
@@ -202,13 +202,16 @@ LayoutNode LayBracketed(const Expr& e, bool bracket, Place place) {
     return bracket ? Fenced(std::move(body)) : body;
 }
 
-// A coefficient stands close to an unknown or a named matrix (2x₂, 3A, 3A²).
+// A coefficient stands close to an unknown, a named matrix or a determinant (2x₂, 3A, 3A², 2|…|).
 bool Juxtaposed(const Expr& before, const Expr& after) {
     const Expr& a = Unfenced(before);
     const Expr& b = Unfenced(after);
     if (a.Kind != Shape::Number || a.Value.Type == Number::Kind::Decimal) return false;
     const Expr& base = b.Kind == Shape::Power ? Unfenced(b.Parts[0]) : b;
-    return base.Kind == Shape::Symbol && (base.Name.Kind == SymbolKind::Unknown || base.Name.Kind == SymbolKind::Named);
+    // A factor taken out of a determinant stands before its bars: 2|…|.
+    return (base.Kind == Shape::Symbol &&
+            (base.Name.Kind == SymbolKind::Unknown || base.Name.Kind == SymbolKind::Named)) ||
+           b.Kind == Shape::Matrix;
 }
 
 LayoutNode Lay(const Expr& e, Place place) {
@@ -229,6 +232,8 @@ LayoutNode Lay(const Expr& e, Place place) {
             if (i > 0) row.push_back(Op(minus ? Minus : "+"));
             const bool after = i > 0 || minus;
             const Expr& term = e.Parts[i];
+            // An empty first term leaves the next one's sign in front: a row's note «+ стр.1·(−3)».
+            if (term.Kind == Shape::Empty) continue;
             // A product after a sign brackets its own negative first factor: − (−1)·2.
             const bool negative = IsNegative(term) && Unfenced(term).Kind != Shape::Product;
             row.push_back(LayBracketed(term, after && (negative || IsSum(term)), after ? Place::Inner : place));
@@ -278,6 +283,8 @@ LayoutNode Lay(const Expr& e, Place place) {
         table.Close = e.Determinant ? "|" : ")";
         for (const Expr& entry : e.Parts)
             table.Children.push_back(Lay(entry, Place::Leading));
+        for (const Expr& note : e.Notes)
+            table.Notes.push_back(Lay(note, Place::Leading));
         return table;
     }
     case Shape::Chain: {

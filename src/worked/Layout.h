@@ -9,7 +9,8 @@
 // factor or a base; a whole number over 1 is written whole; indices become
 // subscripts (x₁, Δ₁, A₂₃, M₁₂, and 1,12 where one has two digits); powers
 // become superscripts (A², Aᵀ, A⁻¹, (−1)^{1+2}); a coefficient stands close
-// to an unknown or a named matrix (2x₂, 3A) and «·» joins the other factors;
+// to an unknown, a named matrix or a determinant (2x₂, 3A, 2|…|) and «·»
+// joins the other factors;
 // the engine's own brackets (Shape::Fence) are the text's and no decision
 // here. The tree holds rows of atoms (numbers, identifiers, operators,
 // words), stacked fractions, radicals, fenced groups, scripts and tables
@@ -51,6 +52,8 @@ struct LayoutNode {
     int Columns = 0;
     int Bar = 0;
     std::vector<std::uint8_t> Marked;
+    // A table's notes beside its rows: none, or one per row (an empty Row for none).
+    std::vector<LayoutNode> Notes;
 
     bool Empty() const { return Kind == Box::Row && Children.empty(); }
     bool IsMarked(int r, int c) const {
@@ -80,7 +83,8 @@ void AppendLayoutHtml(std::string& out, const LayoutNode& node);
 //   {"type":"fence","open":"(","close":")","body":N}
 //   {"type":"scripts","base":N,"sub":N|null,"sup":N|null}
 //   {"type":"table","open":"(","close":")","rows":2,"columns":3,"bar":3,
-//    "cells":[[N,N,N],[N,N,N]],"marked":[[1,2]]}   ("marked" only when some are)
+//    "cells":[[N,N,N],[N,N,N]],"marked":[[1,2]],"notes":[N|null,N|null]}
+//   ("marked" only when some entry is, "notes" only when the rows have notes)
 void AppendLayoutJson(std::string& out, const LayoutNode& node);
 
 } // namespace tavrix::worked

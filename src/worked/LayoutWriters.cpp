@@ -21,6 +21,14 @@ bool IsLatinName(std::string_view text) {
     return true;
 }
 
+// Whether a node holds a stacked fraction, which makes its row of a table taller.
+bool HasFraction(const LayoutNode& n) {
+    if (n.Kind == Box::Fraction) return true;
+    for (const LayoutNode& child : n.Children)
+        if (HasFraction(child)) return true;
+    return false;
+}
+
 // ---- LaTeX ----
 
 std::string_view LatexLetter(std::string_view letter) {
@@ -141,6 +149,19 @@ void Latex(std::string& out, const LayoutNode& n, bool inTable) {
         }
         out += "\\end{array}\\right";
         out += LatexFence(n.Close);
+        if (!n.Notes.empty()) {
+            // The notes in an array of their own, each row as tall as the table's.
+            out += "\\quad\\begin{array}{l}";
+            for (int r = 1; r <= n.Rows; ++r) {
+                if (r > 1) out += " \\\\ ";
+                bool tall = false;
+                for (int c = 1; c <= n.Columns; ++c)
+                    tall = tall || HasFraction(n.Children[static_cast<std::size_t>((r - 1) * n.Columns + (c - 1))]);
+                if (tall) out += "\\vphantom{\\dfrac{1}{1}}";
+                Latex(out, n.Notes[static_cast<std::size_t>(r - 1)], false);
+            }
+            out += "\\end{array}";
+        }
         out += '}';
         break;
     }
@@ -295,6 +316,11 @@ private:
                 out += "</td>";
             }
             AppendBracket(out, n, r, false);
+            if (!n.Notes.empty()) {
+                out += "<td valign=\"middle\" style=\"padding-left:16px; white-space:nowrap\">";
+                out += Piece(n.Notes[static_cast<std::size_t>(r - 1)]);
+                out += "</td>";
+            }
             out += "</tr>";
         }
         out += "</table>";
@@ -434,6 +460,17 @@ void Json(std::string& out, const LayoutNode& n) {
                 out += ']';
             }
         if (!first) out += ']';
+        if (!n.Notes.empty()) {
+            out += ",\"notes\":[";
+            for (std::size_t r = 0; r < n.Notes.size(); ++r) {
+                if (r > 0) out += ',';
+                if (n.Notes[r].Empty())
+                    out += "null";
+                else
+                    Json(out, n.Notes[r]);
+            }
+            out += ']';
+        }
         out += '}';
         break;
     }

@@ -67,6 +67,8 @@ std::string Structure(const LayoutNode& n) {
             for (int c = 1; c <= n.Columns; ++c)
                 s += " " + Structure(n.Children[static_cast<std::size_t>((r - 1) * n.Columns + c - 1)]) +
                      (n.IsMarked(r, c) ? "*" : "");
+        for (const LayoutNode& note : n.Notes)
+            s += " note " + Structure(note);
         s += ")";
         break;
     }
@@ -227,6 +229,23 @@ TEST(Formula, TypesetMatrixIsATableWithItsBarAndMarks) {
     EXPECT_EQ(layout.Open, "|");
     EXPECT_EQ(layout.Close, "|");
     EXPECT_EQ(Typeset(Matrix(1, 1, {Int(1)})).Open, "(");
+
+    // A row's note beside its row, and a factor taken out in front of the bars.
+    Expr noted = Matrix(2, 2, {Int(1), Int(2), Int(3), Frac(1, 2)}, true);
+    noted.Notes = {Expr{}, Sum({{'+', Expr{}}, {'+', Product({RowName(1), Frac(-3, 1)})}})};
+    const Expr chain = Chain(noted).Equals(Product({Int(2), Matrix(1, 1, {Int(5)}, true)}));
+    EXPECT_EQ(Structure(Typeset(chain)), "[table(2x2|0: 1 2 3 frac(1,2) note [] note [+ [['стр.' 1] · ([neg 3])]]) = "
+                                         "[2 table(1x1|0: 5)]]");
+    std::string latex;
+    AppendLayoutLatex(latex, Typeset(chain));
+    EXPECT_NE(latex.find("\\quad\\begin{array}{l} \\\\ \\vphantom{\\dfrac{1}{1}}+\\text{стр.}1\\cdot \\left(-3\\right)"
+                         "\\end{array}}=2{"),
+              std::string::npos)
+        << latex;
+    std::string json;
+    AppendLayoutJson(json, Typeset(noted));
+    EXPECT_NE(json.find(R"("notes":[null,{"type":"row","items":[{"type":"op","text":"+"},)"), std::string::npos)
+        << json;
 }
 
 TEST(Formula, LatexWriterGolden) {

@@ -20,6 +20,7 @@ export type LayoutNode =
           bar: number; // the first column after the bar, 0 for none
           cells: LayoutNode[][];
           marked?: [number, number][]; // the wrong entries, row and column from 1
+          notes?: (LayoutNode | null)[]; // one per row beside it, when the rows have notes
       };
 
 export interface FormulaLayout {
@@ -110,7 +111,18 @@ function table(node: Extract<LayoutNode, { type: 'table' }>): Element {
         });
         grid.append(tr);
     });
-    return m('mrow', fence(node.open, true), grid, fence(node.close, true));
+    const math = m('mrow', fence(node.open, true), grid, fence(node.close, true));
+    if (node.notes) {
+        // The notes in a table of their own, a row beside each row.
+        const notes = m('mtable');
+        notes.setAttribute('class', 'tv-notes');
+        notes.setAttribute('columnalign', 'left');
+        for (const note of node.notes) notes.append(m('mtr', m('mtd', note ? build(note) : m('mrow'))));
+        const gap = m('mspace');
+        gap.setAttribute('width', '1em');
+        math.append(gap, notes);
+    }
+    return math;
 }
 
 function build(node: LayoutNode): Element {

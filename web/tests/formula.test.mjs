@@ -89,6 +89,17 @@ export const tests = {
         assert.equal(String(cells[1]), '<mtd displaystyle="true" class="tv-bar tv-wrong"><msqrt><mn>5</mn></msqrt>' +
             '<mtext class="tv-said"> (неверно)</mtext></mtd>');
     },
+    async 'notes beside the rows of a matrix, an empty row without one'() {
+        const { formulaMath } = await loadFormula();
+        const root = {
+            type: 'table', open: '(', close: ')', rows: 2, columns: 1, bar: 0, cells: [[num('1')], [num('2')]],
+            notes: [null, { type: 'row', items: [op('+'), num('3')] }],
+        };
+        const parts = formulaMath({ version: 1, root }).children[0].children;
+        assert.equal(parts.length, 5);
+        assert.equal(String(parts[4]), '<mtable class="tv-notes" columnalign="left"><mtr><mtd><mrow></mrow></mtd></mtr>' +
+            '<mtr><mtd><mrow><mo>+</mo><mn>3</mn></mrow></mtd></mtr></mtable>');
+    },
     async 'a layout of another version is not built'() {
         const { formulaMath } = await loadFormula();
         assert.equal(formulaMath({ version: 2, root: num('1') }), null);
