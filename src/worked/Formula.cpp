@@ -134,7 +134,8 @@ public:
                 if (r > 0) out_ += "; ";
                 for (int c = 0; c < e.Columns; ++c) {
                     if (c > 0) out_ += c + 1 == e.Bar ? " | " : ", ";
-                    Write(e.Parts[static_cast<std::size_t>(r * e.Columns + c)]);
+                    Write(e.Parts[static_cast<std::size_t>(r) * static_cast<std::size_t>(e.Columns) +
+                                  static_cast<std::size_t>(c)]);
                 }
             }
             out_ += e.Determinant ? '|' : ']';
@@ -362,9 +363,9 @@ Expr Text(std::string_view words) {
 }
 Expr Sum(std::vector<std::pair<char, Expr>> terms) {
     Expr e = Leaf(Shape::Sum);
-    for (auto& [sign, term] : terms) {
-        e.Signs.push_back(sign == '-' ? '-' : '+');
-        e.Parts.push_back(std::move(term));
+    for (auto& term : terms) {
+        e.Signs.push_back(term.first == '-' ? '-' : '+');
+        e.Parts.push_back(std::move(term.second));
     }
     return e;
 }

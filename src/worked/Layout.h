@@ -56,9 +56,12 @@ struct LayoutNode {
     std::vector<LayoutNode> Notes;
 
     bool Empty() const { return Kind == Box::Row && Children.empty(); }
-    bool IsMarked(int r, int c) const {
-        return !Marked.empty() && Marked[static_cast<std::size_t>((r - 1) * Columns + (c - 1))] != 0;
+    // A table's entry in row r, column c, both from 1, and whether it is marked.
+    std::size_t Index(int r, int c) const {
+        return static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(Columns) + static_cast<std::size_t>(c - 1);
     }
+    const LayoutNode& Entry(int r, int c) const { return Children[Index(r, c)]; }
+    bool IsMarked(int r, int c) const { return !Marked.empty() && Marked[Index(r, c)] != 0; }
 };
 
 LayoutNode Typeset(const Expr& expr);

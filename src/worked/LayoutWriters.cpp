@@ -143,7 +143,7 @@ void Latex(std::string& out, const LayoutNode& n, bool inTable) {
                 if (c > 1) out += " & ";
                 // A wrong entry of a student's step is framed.
                 if (n.IsMarked(r, c)) out += "\\boxed{";
-                Latex(out, n.Children[static_cast<std::size_t>((r - 1) * n.Columns + (c - 1))], true);
+                Latex(out, n.Entry(r, c), true);
                 if (n.IsMarked(r, c)) out += '}';
             }
         }
@@ -156,7 +156,7 @@ void Latex(std::string& out, const LayoutNode& n, bool inTable) {
                 if (r > 1) out += " \\\\ ";
                 bool tall = false;
                 for (int c = 1; c <= n.Columns; ++c)
-                    tall = tall || HasFraction(n.Children[static_cast<std::size_t>((r - 1) * n.Columns + (c - 1))]);
+                    tall = tall || HasFraction(n.Entry(r, c));
                 if (tall) out += "\\vphantom{\\dfrac{1}{1}}";
                 Latex(out, n.Notes[static_cast<std::size_t>(r - 1)], false);
             }
@@ -312,7 +312,7 @@ private:
                     out += WrongColour;
                 }
                 out += "\">";
-                out += Piece(n.Children[static_cast<std::size_t>((r - 1) * n.Columns + (c - 1))]);
+                out += Piece(n.Entry(r, c));
                 out += "</td>";
             }
             AppendBracket(out, n, r, false);
@@ -443,7 +443,7 @@ void Json(std::string& out, const LayoutNode& n) {
             out += '[';
             for (int c = 1; c <= n.Columns; ++c) {
                 if (c > 1) out += ',';
-                Json(out, n.Children[static_cast<std::size_t>((r - 1) * n.Columns + (c - 1))]);
+                Json(out, n.Entry(r, c));
             }
             out += ']';
         }
