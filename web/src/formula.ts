@@ -50,13 +50,18 @@ function leaf(name: string, text: string): Element {
     return element;
 }
 
-// An identifier of one Latin letter is italic, as MathML sets it; any other
-// (Δ, λ, a name of several letters) upright.
+function isLatin(letter: string): boolean {
+    const code = letter.charCodeAt(0);
+    return (code >= 0x41 && code <= 0x5a) || (code >= 0x61 && code <= 0x7a);
+}
+
+// Latin letters italic, one <mi> each (a vector AB as two letters, as MathML
+// sets a single letter); any other name (Δ, λ) upright.
 function identifier(text: string): Element {
+    const letters = [...text];
+    if (letters.length > 1 && letters.every(isLatin)) return m('mrow', ...letters.map((l) => leaf('mi', l)));
     const element = leaf('mi', text);
-    const code = text.length === 1 ? text.charCodeAt(0) : 0;
-    const latin = (code >= 0x41 && code <= 0x5a) || (code >= 0x61 && code <= 0x7a);
-    if (!latin) element.setAttribute('mathvariant', 'normal');
+    if (!(letters.length === 1 && isLatin(text))) element.setAttribute('mathvariant', 'normal');
     return element;
 }
 
@@ -117,7 +122,16 @@ function table(node: Extract<LayoutNode, { type: 'table' }>): Element {
         const notes = m('mtable');
         notes.setAttribute('class', 'tv-notes');
         notes.setAttribute('columnalign', 'left');
-        for (const note of node.notes) notes.append(m('mtr', m('mtd', note ? build(note) : m('mrow'))));
+        node.notes.forEach((note, r) => {
+            // Each note as tall as its row: the row's entries beside it, invisible and of no width.
+            const td = m('mtd', note ? build(note) : m('mrow'));
+            for (const cell of node.cells[r]) {
+                const strut = m('mpadded', m('mphantom', build(cell)));
+                strut.setAttribute('width', '0');
+                td.append(strut);
+            }
+            notes.append(m('mtr', td));
+        });
         const gap = m('mspace');
         gap.setAttribute('width', '1em');
         math.append(gap, notes);
@@ -162,5 +176,8 @@ function build(node: LayoutNode): Element {
 // version than this file knows (the caller shows the item's text instead).
 export function formulaMath(layout: FormulaLayout): Element | null {
     if (layout.version !== LayoutVersion) return null;
-    return m('math', build(layout.root));
+    // A line of its own, its fractions at full size.
+    const math = m('math', build(layout.root));
+    math.setAttribute('display', 'block');
+    return math;
 }

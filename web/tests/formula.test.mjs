@@ -58,7 +58,7 @@ export const tests = {
             ],
         };
         assert.equal(String(formulaMath({ version: 1, root })),
-            '<math><mrow><msub><mi>x</mi><mn>1</mn></msub><mo>=</mo>' +
+            '<math display="block"><mrow><msub><mi>x</mi><mn>1</mn></msub><mo>=</mo>' +
             '<mfrac><msub><mi mathvariant="normal">Δ</mi><mn>1</mn></msub><mi mathvariant="normal">Δ</mi></mfrac>' +
             '<mo>=</mo><mfrac><mn>24</mn><mn>12</mn></mfrac><mo>=</mo><mn>2</mn></mrow></math>');
     },
@@ -70,7 +70,7 @@ export const tests = {
         const fence = (text, stretchy) =>
             `<mo stretchy="${stretchy}" symmetric="true" lspace="0" rspace="0">${text}</mo>`;
         assert.equal(String(formulaMath({ version: 1, root })),
-            `<math><mrow><msup><mrow>${fence('(', false)}<mrow><mo form="prefix">−</mo><mn>1</mn></mrow>` +
+            `<math display="block"><mrow><msup><mrow>${fence('(', false)}<mrow><mo form="prefix">−</mo><mn>1</mn></mrow>` +
             `${fence(')', false)}</mrow><mn>3</mn></msup><mo>·</mo>` +
             `<mrow>${fence('(', true)}<mfrac><mn>1</mn><mn>2</mn></mfrac>${fence(')', true)}</mrow></mrow></math>`);
     },
@@ -97,8 +97,16 @@ export const tests = {
         };
         const parts = formulaMath({ version: 1, root }).children[0].children;
         assert.equal(parts.length, 5);
-        assert.equal(String(parts[4]), '<mtable class="tv-notes" columnalign="left"><mtr><mtd><mrow></mrow></mtd></mtr>' +
-            '<mtr><mtd><mrow><mo>+</mo><mn>3</mn></mrow></mtd></mtr></mtable>');
+        const strut = (n) => `<mpadded width="0"><mphantom><mn>${n}</mn></mphantom></mpadded>`;
+        assert.equal(String(parts[4]), '<mtable class="tv-notes" columnalign="left">' +
+            `<mtr><mtd><mrow></mrow>${strut(1)}</mtd></mtr>` +
+            `<mtr><mtd><mrow><mo>+</mo><mn>3</mn></mrow>${strut(2)}</mtd></mtr></mtable>`);
+    },
+    async 'a name of Latin letters is italic letter by letter, any other upright'() {
+        const { formulaMath } = await loadFormula();
+        const row = { type: 'row', items: [id('AB'), id('λ'), id('x')] };
+        assert.equal(String(formulaMath({ version: 1, root: row }).children[0]),
+            '<mrow><mrow><mi>A</mi><mi>B</mi></mrow><mi mathvariant="normal">λ</mi><mi>x</mi></mrow>');
     },
     async 'a layout of another version is not built'() {
         const { formulaMath } = await loadFormula();
