@@ -1,5 +1,6 @@
 // The writers of a layout (Layout.h): each a walk of the tree that decides nothing.
 #include <charconv>
+#include <utility>
 
 #include "worked/Layout.h"
 #include "worked/Renderers.h"
@@ -31,9 +32,15 @@ bool HasFraction(const LayoutNode& n) {
 
 // ---- LaTeX ----
 
+// The Greek letters that the course names things by; the T2A fonts hold none of them as text.
 std::string_view LatexLetter(std::string_view letter) {
-    if (letter == "\xCE\x94") return "\\Delta ";
-    if (letter == "\xCE\xBB") return "\\lambda ";
+    static constexpr std::pair<std::string_view, std::string_view> Greek[] = {
+        {"Δ", "\\Delta "}, {"λ", "\\lambda "}, {"α", "\\alpha "}, {"β", "\\beta "},
+        {"γ", "\\gamma "}, {"δ", "\\delta "},  {"μ", "\\mu "},    {"φ", "\\varphi "},
+        {"π", "\\pi "},    {"σ", "\\sigma "},  {"ω", "\\omega "},
+    };
+    for (const auto& [utf8, command] : Greek)
+        if (letter == utf8) return command;
     return {};
 }
 

@@ -262,6 +262,7 @@ TEST(Formula, LatexWriterGolden) {
          "\\approx 6.7082"},
         {Dec("-0,25", -0.25), "-0{,}25"},
         {RowName(2), "\\text{стр.}2"},
+        {Product({Named("φ"), Named("λ"), Named("E")}), "\\varphi \\cdot \\lambda \\cdot E"},
         {MarkedDeterminant(), "{\\renewcommand{\\arraystretch}{1.4}\\left|\\begin{array}{rr|r}1 & "
                               "\\boxed{\\dfrac{1}{2}} & 3 \\\\ -4 & 5 & -\\dfrac{6}{7}\\end{array}\\right|}"},
     };
@@ -287,6 +288,14 @@ TEST(Formula, JsonWriterGolden) {
          R"({"type":"row","items":[{"type":"op","text":"="},{"type":"row","items":[{"type":"op","text":"−",)"
          R"("prefix":true},{"type":"sqrt","body":{"type":"num","text":"5"}}]}]})"},
         {Abs(Named("a")), R"({"type":"fence","open":"|","close":"|","body":{"type":"id","text":"a"}})"},
+        {Chain(Complement(1, 2)).Equals(Product({Power(Int(-1), Sum({{'+', Int(1)}, {'+', Int(2)}})), Minor(1, 2)})),
+         R"({"type":"row","items":[{"type":"scripts","base":{"type":"id","text":"A"},"sub":{"type":"num","text":"12"},)"
+         R"("sup":null},{"type":"op","text":"="},{"type":"row","items":[{"type":"scripts","base":{"type":"fence",)"
+         R"j("open":"(","close":")","body":{"type":"row","items":[{"type":"op","text":"−","prefix":true},)j"
+         R"({"type":"num","text":"1"}]}},"sub":null,"sup":{"type":"row","items":[{"type":"num","text":"1"},)"
+         R"({"type":"op","text":"+"},{"type":"num","text":"2"}]}},{"type":"op","text":"·"},{"type":"scripts",)"
+         R"("base":{"type":"id","text":"M"},"sub":{"type":"num","text":"12"},"sup":null}]}]})"},
+        {RowName(2), R"({"type":"row","items":[{"type":"text","text":"стр."},{"type":"num","text":"2"}]})"},
         {MarkedDeterminant(),
          R"({"type":"table","open":"|","close":"|","rows":2,"columns":3,"bar":3,"cells":[[{"type":"num","text":"1"},)"
          R"({"type":"frac","num":{"type":"num","text":"1"},"den":{"type":"num","text":"2"}},{"type":"num","text":"3"}],)"
@@ -304,13 +313,27 @@ TEST(Formula, JsonWriterGolden) {
 // The rich text's inline markup, and where a stacked fraction or a matrix is:
 // a one-row table of the formula's pieces, each piece in reading order.
 TEST(Formula, HtmlWriterSetsFractionsAndMatricesAsTables) {
-    std::string inline_;
-    AppendLayoutHtml(inline_, Typeset(General()));
-    EXPECT_EQ(inline_,
-              "<i>x</i><sub>1</sub>&nbsp;=&nbsp;3&nbsp;−&nbsp;2<i>x</i><sub>2</sub>&nbsp;+&nbsp;<i>x</i><sub>4</sub>");
-    std::string rootLine;
-    AppendLayoutHtml(rootLine, Typeset(Root(Int(45))));
-    EXPECT_EQ(rootLine, "√<span style=\"text-decoration:overline\">45</span>");
+    const struct {
+        Expr Value;
+        std::string Html;
+    } lines[] = {
+        {General(),
+         "<i>x</i><sub>1</sub>&nbsp;=&nbsp;3&nbsp;−&nbsp;2<i>x</i><sub>2</sub>&nbsp;+&nbsp;<i>x</i><sub>4</sub>"},
+        {Expansion(),
+         "Δ&nbsp;=&nbsp;3&nbsp;·&nbsp;<i>A</i><sub>22</sub>&nbsp;+&nbsp;1&nbsp;·&nbsp;<i>A</i><sub>32</sub>"},
+        {ComplementOneTwo(),
+         "<i>A</i><sub>12</sub>&nbsp;=&nbsp;(−1)<sup>1&nbsp;+&nbsp;2</sup>&nbsp;·&nbsp;<i>M</i><sub>12</sub>"
+         "&nbsp;=&nbsp;−(1&nbsp;·&nbsp;0&nbsp;−&nbsp;2&nbsp;·&nbsp;1)&nbsp;=&nbsp;2"},
+        {Length(),
+         "|<i>AB</i>|&nbsp;=&nbsp;√<span style=\"text-decoration:overline\">0<sup>2</sup>&nbsp;+&nbsp;(−3)<sup>2</sup>"
+         "&nbsp;+&nbsp;(−6)<sup>2</sup></span>&nbsp;=&nbsp;√<span style=\"text-decoration:overline\">45</span>"
+         "&nbsp;=&nbsp;3√<span style=\"text-decoration:overline\">5</span>&nbsp;≈&nbsp;6.7082"},
+    };
+    for (const auto& line : lines) {
+        std::string html;
+        AppendLayoutHtml(html, Typeset(line.Value));
+        EXPECT_EQ(html, line.Html);
+    }
     // The text between the tags, in order: the pieces of x₁ = Δ₁/Δ = 24/12 = 2.
     for (const auto& [value, pieces, tables] :
          {std::tuple{Cramer(), std::string("x|1|&nbsp;=&nbsp;|Δ|1|Δ|&nbsp;=&nbsp;|24|12|&nbsp;=&nbsp;2"), 3},
