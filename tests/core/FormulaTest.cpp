@@ -211,6 +211,9 @@ TEST(Formula, TypesetDecidesEachNotationOnce) {
          "[2 · ([1 − sqrt(3)])]"},
         {Num(Number::Exact(Surd::Make(ExactRational(0), ExactRational(-1), -1))), "[neg i]"},
         {Chain(Det()).Is(Relation::NotEqual, Int(0)), "[Δ ≠ 0]"},
+        // Equal determinants, the second after an exchange of rows.
+        {Chain(Matrix(1, 2, {Int(1), Int(2)}, true)).Equals(Negate(Matrix(1, 2, {Int(2), Int(1)}, true))),
+         "[table(1x2|0: 1 2) = [neg table(1x2|0: 2 1)]]"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Structure(Typeset(c.Value)), c.Layout) << ExprText(c.Value);
