@@ -46,6 +46,7 @@
 #include "app/MainForm.h"
 #include "check/CheckCommand.h"
 #include "course/CourseCommands.h"
+#include "eigen/EigenCommand.h"
 #include "solvers/Commands.h"
 
 namespace {
@@ -429,6 +430,8 @@ int main(int argc, char** argv) {
             {"product29-window", tavrix::RunMatrixAlgebraCommand, false, tavrix::bench::ProductTask("\n")},
             {"poly29-window", tavrix::RunMatrixAlgebraCommand, true, tavrix::bench::PolynomialTask("\n")},
             {"check30-window", tavrix::RunCheckCommand, false, tavrix::bench::EliminationChain("\n")},
+            {"eigen4-rational-window", tavrix::RunEigenCommand, false, "1,3,-2,-3\n5,-1,-3,2\n-3,3,2,-3\n3,-3,-1,4"},
+            {"eigen4-quartic-window", tavrix::RunEigenCommand, false, "0,0,0,-1\n1,0,0,0\n0,1,0,4\n0,0,1,0"},
         };
         for (const WindowRun& courseRun : courseRuns) {
             if (!WindowRunFigure(courseRun, course)) {

@@ -32,6 +32,10 @@ TASKS = [
     ("matrix", "fractions", "A =\n1,2\n3,4\n\nA^2 - 3A + 2E", ["Результат"]),
     ("inverse-adj", "fractions", "2,1\n5,3", ["Обратная матрица"]),
     ("det-expand", "fractions", "1,0,2,0\n3,1,0,1\n0,2,1,0\n1,0,0,3", []),
+    ("eigen", "fractions", "2,1\n3,2", ["Ответ"]),
+    ("eigen", "fractions", "5,1,0\n0,5,0\n0,0,3", ["Матрица не диагонализируема"]),
+    ("eigen", "fractions", "1,-2,0,0\n7,3,0,0\n0,0,2,0\n0,1,0,2", ["Ответ"]),
+    ("eigen", "numbers", "0,1,0\n0,0,1\n2,0,0", ["Ответ"]),
     ("check", "fractions", "1,2,3\n3,4,5\n~\n1,2,3\n0,-2,-3", ["Шаг 1: ошибка"]),
     # TeX's specials typed in the entry reach the document only escaped.
     ("det", "fractions", "1,2\n3,\\end{document}$%#&_^~{}", ["\\end{document}$%#&_^~{}"]),

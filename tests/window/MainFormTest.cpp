@@ -165,7 +165,7 @@ private slots:
     }
 
     // The «Решить» menu: the four commands, then behind separators the five of
-    // the course, the three of matrix algebra and the check of a working.
+    // the course, the three of matrix algebra with the eigenvalues, and the check of a working.
     void solveMenuOrder() {
         Window window;
         QStringList names;
@@ -173,7 +173,7 @@ private slots:
             names << (action->isSeparator() ? QString("-") : action->objectName());
         QCOMPARE(names, QStringList({"N5", "N6", "N7", "N8", "-", "InverseMatrix1", "DetAnyOrder1", "Rank1",
                                      "Investigation1", "MatrixMethod1", "-", "MatrixAlgebra1", "InverseByComplements1",
-                                     "DetByExpansion1", "-", "CheckWorking1"}));
+                                     "DetByExpansion1", "Eigen1", "-", "CheckWorking1"}));
     }
 
     // The course commands by menu and by shortcut, in the mode selected.
@@ -183,13 +183,20 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QStringList>("last");
         QTest::newRow("inverse") << &Inverse << false << "2,1\n1,3"
-                                 << QStringList{"Обратная матрица:", "3/5 , -1/5 , ", "-1/5 , 2/5 , ", ""};
+                                 << QStringList{"[2,2] = 1*(-1/5) + 3*2/5 = 1", "", "1 , 0 , ", "0 , 1 , ", ""};
         QTest::newRow("determinant") << &DeterminantAnyOrder << true << "0,1\n1,0" << QStringList{"Det = -(1*1) = -1"};
         QTest::newRow("rank") << &Rank << false << "1,2\n2,4\n3,6" << QStringList{"Ранг = 1"};
         QTest::newRow("investigation") << &Investigation << true << "0,1,2\n1,1,3"
                                        << QStringList{"Система имеет единственное решение", "X[1]= 1", "X[2]= 2"};
         QTest::newRow("matrix method") << &MatrixMethod << false << "0,1,2\n1,1,3"
-                                       << QStringList{"X[1]= (-1)*2 + 1*3 = 1", "X[2]= 1*2 + 0*3 = 2"};
+                                       << QStringList{"X[2]= 1*2 + 0*3 = 2",
+                                                      "Проверка: A*X = B",
+                                                      "[1,1] = 0*1 + 1*2 = 2",
+                                                      "[2,1] = 1*1 + 1*2 = 3",
+                                                      "",
+                                                      "2 , ",
+                                                      "3 , ",
+                                                      ""};
         QTest::newRow("refusal") << &Rank << false << "1,2\n3" << QStringList{"Результат"};
     }
 

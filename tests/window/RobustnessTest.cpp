@@ -86,6 +86,8 @@ const Run EveryCommand[] = {
     {&Investigation, Mode::Numbers, "investigation, numbers"},
     {&MatrixMethod, Mode::Fractions, "matrix method, fractions"},
     {&MatrixMethod, Mode::Numbers, "matrix method, numbers"},
+    {&Eigen, Mode::Fractions, "eigenvalues, fractions"},
+    {&Eigen, Mode::Numbers, "eigenvalues, numbers"},
 };
 
 void SelectMode(Window& window, Mode mode) {
@@ -184,6 +186,13 @@ private slots:
         }
         QTest::newRow("29 by 30 of long integers") << wide;
         QTest::newRow("tiny and huge numbers") << "1E-300,1E300,1\n1E300,1E-300,2";
+        // The matrix command's forms: tasks one a line, bars, names with digits, Cyrillic names, equations.
+        QTest::newRow("matrix tasks") << QString::fromUtf8("А =\n1,2\n3,4\nB1 =\n0,1\n1,0\ndet A\n|A|·|B1|\n"
+                                                           "XA=B1+E\nAXB1=2B1-Е\n10^-10\nA^1.5\n||A|");
+        // The check's answers: a general solution typed on a Russian layout, and an answer alone.
+        QTest::newRow("general solution") << QString::fromUtf8("1,2,0,-1,3\n0,0,1,3,1\n~\n1,2,0,-1,3\n0,0,1,3,1\n"
+                                                               "х1 = 3 - 2x2 + x4; x3 = 1 - 3x4");
+        QTest::newRow("answer alone") << "x1 = 1, x2 = 2";
     }
 
     // Every command on every entry ends in a result or an error box, soon, and
