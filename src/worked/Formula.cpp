@@ -10,7 +10,7 @@ namespace {
 using boost::multiprecision::cpp_int;
 
 std::string Digits(const cpp_int& value) {
-    return value.str();
+    return IntegerText(value);
 }
 
 void AppendInt(std::string& out, long long value) {
@@ -248,6 +248,12 @@ private:
 };
 
 } // namespace
+
+std::string IntegerText(const cpp_int& value) {
+    std::string out;
+    AppendRational(out, ExactRational(value));
+    return out;
+}
 
 Number Number::Integer(long long value) {
     Number n;

@@ -183,6 +183,9 @@ struct TextStyle {
     bool TightFirstRelation = false;
 };
 
+// An integer's decimal digits, its sign before them (the core's one conversion).
+std::string IntegerText(const boost::multiprecision::cpp_int& value);
+
 // Appends the result field's text of `expr` written in `style`.
 void AppendExprText(std::string& out, const Expr& expr, const TextStyle& style);
 std::string ExprText(const Expr& expr, const TextStyle& style = {});

@@ -63,15 +63,13 @@ LayoutNode Ratio(std::string_view num, std::string_view den) {
 LayoutNode RadicalTerm(const ExactRational& b, const boost::multiprecision::cpp_int& d) {
     std::vector<LayoutNode> top;
     const boost::multiprecision::cpp_int p = boost::multiprecision::abs(numerator(b));
-    if (p != 1) top.push_back(Atom(Box::Number, p.str()));
+    if (p != 1) top.push_back(Atom(Box::Number, IntegerText(p)));
     if (d < 0) top.push_back(Atom(Box::Identifier, "i"));
     // i alone for √-1.
-    if (d != -1)
-        top.push_back(Wrap(Box::Radical,
-                           {Atom(Box::Number, boost::multiprecision::cpp_int(boost::multiprecision::abs(d)).str())}));
+    if (d != -1) top.push_back(Wrap(Box::Radical, {Atom(Box::Number, IntegerText(boost::multiprecision::abs(d)))}));
     LayoutNode term = Join(std::move(top));
     if (denominator(b) == 1) return term;
-    return Wrap(Box::Fraction, {std::move(term), Atom(Box::Number, denominator(b).str())});
+    return Wrap(Box::Fraction, {std::move(term), Atom(Box::Number, IntegerText(denominator(b)))});
 }
 
 LayoutNode NumberLayout(const Number& n) {
@@ -102,7 +100,7 @@ LayoutNode NumberLayout(const Number& n) {
         const bool rational = s.Rational() != 0;
         if (rational) {
             if (s.Rational() < 0) row.push_back(Sign());
-            row.push_back(Ratio(numerator(s.Rational()).str(), denominator(s.Rational()).str()));
+            row.push_back(Ratio(IntegerText(numerator(s.Rational())), IntegerText(denominator(s.Rational()))));
         }
         if (s.Coefficient() < 0)
             row.push_back(rational ? Op(Minus) : Sign());
