@@ -66,7 +66,7 @@ public:
             break;
         case Shape::Sum:
             for (std::size_t i = 0; i < e.Parts.size(); ++i) {
-                const char sign = e.Signs[i];
+                const char sign = e.SignAt(i);
                 if (i == 0) {
                     if (sign == '-') out_ += '-';
                 } else if (style_.SpacedSums) {
@@ -76,26 +76,26 @@ public:
                 } else {
                     out_ += sign;
                 }
-                Write(e.Parts[i]);
+                Write(e.Part(i));
             }
             break;
         case Shape::Product: {
             const std::string_view times = inChain && style_.SpacedChainProducts ? " * " : "*";
             for (std::size_t i = 0; i < e.Parts.size(); ++i) {
                 if (i > 0) out_ += times;
-                const Expr& f = e.Parts[i];
+                const Expr& f = e.Part(i);
                 Bracketed(f, f.Kind == Shape::Sum || (style_.BracketNegativeFactors && IsNegative(f)) || IsSurdSum(f));
             }
             break;
         }
         case Shape::Quotient:
-            Bracketed(e.Parts[0], IsCompound(e.Parts[0]) && e.Parts[0].Kind != Shape::Product);
+            Bracketed(e.Part(0), IsCompound(e.Part(0)) && e.Part(0).Kind != Shape::Product);
             out_ += '/';
-            Bracketed(e.Parts[1], IsCompound(e.Parts[1]) || IsNegative(e.Parts[1]));
+            Bracketed(e.Part(1), IsCompound(e.Part(1)) || IsNegative(e.Part(1)));
             break;
         case Shape::Power: {
-            const Expr& base = e.Parts[0];
-            const Expr& exponent = e.Parts[1];
+            const Expr& base = e.Part(0);
+            const Expr& exponent = e.Part(1);
             Bracketed(base, IsCompound(base) || IsNegative(base) ||
                                 (base.Kind == Shape::Number && base.Value.Type != Number::Kind::Decimal &&
                                  (!base.Value.Den.empty() || base.Value.Type == Number::Kind::Root)));
@@ -110,22 +110,22 @@ public:
         }
         case Shape::Root: {
             out_ += "\xE2\x88\x9A"; // √
-            const Expr& r = e.Parts[0];
+            const Expr& r = e.Part(0);
             Bracketed(r, !(r.Kind == Shape::Symbol || (r.Kind == Shape::Number && !r.Value.Negative() &&
                                                        r.Value.Den.empty() && r.Value.Type != Number::Kind::Root)));
             break;
         }
         case Shape::Abs:
             out_ += '|';
-            Write(e.Parts[0]);
+            Write(e.Part(0));
             out_ += '|';
             break;
         case Shape::Negate:
             out_ += '-';
-            Bracketed(e.Parts[0], e.Parts[0].Kind == Shape::Sum || IsNegative(e.Parts[0]) || IsSurdSum(e.Parts[0]));
+            Bracketed(e.Part(0), e.Part(0).Kind == Shape::Sum || IsNegative(e.Part(0)) || IsSurdSum(e.Part(0)));
             break;
         case Shape::Fence:
-            Bracketed(e.Parts[0], true);
+            Bracketed(e.Part(0), true);
             break;
         case Shape::Matrix:
             // A matrix within a line: its rows between brackets, parted by "; ".
@@ -134,8 +134,7 @@ public:
                 if (r > 0) out_ += "; ";
                 for (int c = 0; c < e.Columns; ++c) {
                     if (c > 0) out_ += c + 1 == e.Bar ? " | " : ", ";
-                    Write(e.Parts[static_cast<std::size_t>(r) * static_cast<std::size_t>(e.Columns) +
-                                  static_cast<std::size_t>(c)]);
+                    Write(e.Entry(r, c));
                 }
             }
             out_ += e.Determinant ? '|' : ']';
@@ -145,10 +144,10 @@ public:
                 if (i > 0) {
                     const bool tight = i == 1 && style_.TightFirstRelation;
                     if (!tight) out_ += ' ';
-                    out_ += RelationText(e.Relations[i - 1]);
-                    if (e.Parts[i].Kind != Shape::Empty) out_ += ' ';
+                    out_ += RelationText(e.RelationAt(i - 1));
+                    if (e.Part(i).Kind != Shape::Empty) out_ += ' ';
                 }
-                Write(e.Parts[i], true);
+                Write(e.Part(i), true);
             }
             break;
         }
@@ -248,6 +247,18 @@ private:
 };
 
 } // namespace
+
+const Expr& Expr::Part(std::size_t i) const {
+    static const Expr none;
+    return i < Parts.size() ? Parts[i] : none;
+}
+const Expr& Expr::Entry(int r, int c) const {
+    return Part(static_cast<std::size_t>(r) * static_cast<std::size_t>(Columns) + static_cast<std::size_t>(c));
+}
+const Expr& Expr::Note(int r) const {
+    static const Expr none;
+    return static_cast<std::size_t>(r) < Notes.size() ? Notes[static_cast<std::size_t>(r)] : none;
+}
 
 std::string IntegerText(const cpp_int& value) {
     std::string out;

@@ -123,6 +123,15 @@ struct Expr {
     bool Determinant = false;
     std::vector<std::uint8_t> Marked;
     std::vector<Expr> Notes;
+
+    // What the faces read: a part, a sign or a relation that a formula built
+    // by hand lacks is an empty part, '+' and '='.
+    const Expr& Part(std::size_t i) const;
+    char SignAt(std::size_t i) const { return i < Signs.size() && Signs[i] == '-' ? '-' : '+'; }
+    Relation RelationAt(std::size_t i) const { return i < Relations.size() ? Relations[i] : Relation::Equal; }
+    // A matrix's entry in row r, column c, both from 0, and its note.
+    const Expr& Entry(int r, int c) const;
+    const Expr& Note(int r) const;
 };
 
 // The builders an engine records with.

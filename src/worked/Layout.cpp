@@ -1,6 +1,7 @@
 // The typeset pass: every notation decision of the typeset faces, made here once.
 #include "worked/Layout.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace tavrix::worked {
@@ -163,7 +164,7 @@ LayoutNode SymbolLayout(const Symbol& s) {
 }
 
 const Expr& Unfenced(const Expr& e) {
-    return e.Kind == Shape::Fence ? Unfenced(e.Parts[0]) : e;
+    return e.Kind == Shape::Fence ? Unfenced(e.Part(0)) : e;
 }
 
 // Written with a leading minus.
@@ -178,7 +179,7 @@ bool IsNegative(const Expr& expr) {
         return !e.Signs.empty() && e.Signs[0] == '-';
     case Shape::Product:
     case Shape::Quotient:
-        return !e.Parts.empty() && IsNegative(e.Parts[0]);
+        return !e.Parts.empty() && IsNegative(e.Part(0));
     default:
         return false;
     }
@@ -205,7 +206,7 @@ bool Juxtaposed(const Expr& before, const Expr& after) {
     const Expr& a = Unfenced(before);
     const Expr& b = Unfenced(after);
     if (a.Kind != Shape::Number || a.Value.Type == Number::Kind::Decimal) return false;
-    const Expr& base = b.Kind == Shape::Power ? Unfenced(b.Parts[0]) : b;
+    const Expr& base = b.Kind == Shape::Power ? Unfenced(b.Part(0)) : b;
     // A factor taken out of a determinant stands before its bars: 2|…|.
     return (base.Kind == Shape::Symbol &&
             (base.Name.Kind == SymbolKind::Unknown || base.Name.Kind == SymbolKind::Named)) ||
@@ -225,11 +226,11 @@ LayoutNode Lay(const Expr& e, Place place) {
     case Shape::Sum: {
         std::vector<LayoutNode> row;
         for (std::size_t i = 0; i < e.Parts.size(); ++i) {
-            const bool minus = e.Signs[i] == '-';
+            const bool minus = e.SignAt(i) == '-';
             if (i == 0 && minus) row.push_back(Sign());
             if (i > 0) row.push_back(Op(minus ? Minus : "+"));
             const bool after = i > 0 || minus;
-            const Expr& term = e.Parts[i];
+            const Expr& term = e.Part(i);
             // An empty first term leaves the next one's sign in front: a row's note «+ стр.1·(−3)».
             if (term.Kind == Shape::Empty) continue;
             // A product after a sign brackets its own negative first factor: − (−1)·2.
@@ -241,55 +242,59 @@ LayoutNode Lay(const Expr& e, Place place) {
     case Shape::Product: {
         std::vector<LayoutNode> row;
         for (std::size_t i = 0; i < e.Parts.size(); ++i) {
-            const Expr& f = e.Parts[i];
-            if (i > 0 && !Juxtaposed(e.Parts[i - 1], f)) row.push_back(Op(Dot));
+            const Expr& f = e.Part(i);
+            if (i > 0 && !Juxtaposed(e.Part(i - 1), f)) row.push_back(Op(Dot));
             const bool leads = i == 0 && place == Place::Leading;
             row.push_back(LayBracketed(f, IsSum(f) || (IsNegative(f) && !leads), leads ? place : Place::Inner));
         }
         return Join(std::move(row));
     }
     case Shape::Quotient:
-        return Wrap(Box::Fraction, {Lay(e.Parts[0], Place::Leading), Lay(e.Parts[1], Place::Leading)});
+        return Wrap(Box::Fraction, {Lay(e.Part(0), Place::Leading), Lay(e.Part(1), Place::Leading)});
     case Shape::Power: {
-        const Expr& base = Unfenced(e.Parts[0]);
+        const Expr& base = Unfenced(e.Part(0));
         const bool fraction = base.Kind == Shape::Quotient ||
                               (base.Kind == Shape::Number && base.Value.Type == Number::Kind::Exact &&
                                !base.Value.Den.empty() && base.Value.Den != "1") ||
                               (base.Kind == Shape::Number && base.Value.Type == Number::Kind::Root);
         const bool bracket = fraction || IsNegative(base) || IsSum(base) || base.Kind == Shape::Product ||
                              base.Kind == Shape::Power || (base.Kind == Shape::Number && !base.Value.Exponent.empty());
-        return Scripts(LayBracketed(base, bracket, Place::Leading), LayoutNode{}, Lay(e.Parts[1], Place::Leading));
+        return Scripts(LayBracketed(base, bracket, Place::Leading), LayoutNode{}, Lay(e.Part(1), Place::Leading));
     }
     case Shape::Root:
-        return Wrap(Box::Radical, {Lay(e.Parts[0], Place::Leading)});
+        return Wrap(Box::Radical, {Lay(e.Part(0), Place::Leading)});
     case Shape::Abs:
-        return Fenced(Lay(e.Parts[0], Place::Leading), "|", "|");
+        return Fenced(Lay(e.Part(0), Place::Leading), "|", "|");
     case Shape::Negate: {
-        const Expr& body = e.Parts[0];
+        const Expr& body = e.Part(0);
         return Join({Sign(), LayBracketed(body, IsNegative(body) || IsSum(body), Place::Inner)});
     }
     case Shape::Fence:
-        return Lay(e.Parts[0], place);
+        return Lay(e.Part(0), place);
     case Shape::Matrix: {
         LayoutNode table;
         table.Kind = Box::Table;
-        table.Rows = e.Rows;
-        table.Columns = e.Columns;
-        table.Bar = e.Bar;
-        table.Marked = e.Marked;
+        // The table is Rows × Columns whatever the record holds.
+        table.Rows = std::max(e.Rows, 0);
+        table.Columns = std::max(e.Columns, 0);
+        table.Bar = e.Bar > 1 && e.Bar <= table.Columns ? e.Bar : 0;
+        const auto entries = static_cast<std::size_t>(table.Rows) * static_cast<std::size_t>(table.Columns);
+        if (e.Marked.size() == entries) table.Marked = e.Marked;
         table.Open = e.Determinant ? "|" : "(";
         table.Close = e.Determinant ? "|" : ")";
-        for (const Expr& entry : e.Parts)
-            table.Children.push_back(Lay(entry, Place::Leading));
-        for (const Expr& note : e.Notes)
-            table.Notes.push_back(Lay(note, Place::Leading));
+        for (int r = 0; r < table.Rows; ++r)
+            for (int c = 0; c < table.Columns; ++c)
+                table.Children.push_back(Lay(e.Entry(r, c), Place::Leading));
+        if (!e.Notes.empty())
+            for (int r = 0; r < table.Rows; ++r)
+                table.Notes.push_back(Lay(e.Note(r), Place::Leading));
         return table;
     }
     case Shape::Chain: {
         std::vector<LayoutNode> row;
         for (std::size_t i = 0; i < e.Parts.size(); ++i) {
             if (i > 0) {
-                switch (e.Relations[i - 1]) {
+                switch (e.RelationAt(i - 1)) {
                 case Relation::Equal:
                     row.push_back(Op("="));
                     break;
@@ -307,7 +312,7 @@ LayoutNode Lay(const Expr& e, Place place) {
                     break;
                 }
             }
-            if (e.Parts[i].Kind != Shape::Empty) row.push_back(Lay(e.Parts[i], Place::Leading));
+            if (e.Part(i).Kind != Shape::Empty) row.push_back(Lay(e.Part(i), Place::Leading));
         }
         return Join(std::move(row));
     }

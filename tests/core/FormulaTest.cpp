@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -364,6 +366,131 @@ TEST(Formula, HtmlWriterSetsFractionsAndMatricesAsTables) {
     }
 }
 
+// Formulas of every shape nested at random, and some built by hand with parts missing.
+std::vector<Expr> RandomFormulas() {
+    std::mt19937 random(27); // the raw output is the same on every platform
+    auto pick = [&](unsigned n) { return static_cast<int>(random() % n); };
+    std::function<Expr(int)> make = [&](int depth) -> Expr {
+        const int leaves = 8;
+        const int choice = depth <= 0 ? pick(leaves) : pick(leaves + 11);
+        switch (choice) {
+        case 0:
+            return Int(pick(21) - 10);
+        case 1:
+            return Frac(pick(21) - 10, pick(9) + 1);
+        case 2:
+            return Dec(pick(2) == 0 ? "-1,5E-3" : "2.50", 0);
+        case 3:
+            return SurdRoot(pick(2) == 0 ? 12 : -3);
+        case 4:
+            return Unknown(pick(12) + 1);
+        case 5:
+            return Named(pick(2) == 0 ? "λ" : "AB", {pick(3)});
+        case 6:
+            return RowName(pick(3) + 1);
+        case 7:
+            return Text("при {x} & $%");
+        case 8:
+            return Sum({{pick(2) == 0 ? '-' : '+', make(depth - 1)}, {'-', make(depth - 1)}, {'+', make(depth - 1)}});
+        case 9:
+            return Product({make(depth - 1), make(depth - 1)});
+        case 10:
+            return Quotient(make(depth - 1), make(depth - 1));
+        case 11:
+            return Power(make(depth - 1), make(depth - 1));
+        case 12:
+            return Root(make(depth - 1));
+        case 13:
+            return Abs(make(depth - 1));
+        case 14:
+            return Negate(make(depth - 1));
+        case 15:
+            return Fence(make(depth - 1));
+        case 16: {
+            Expr m = Matrix(2, 2, {make(depth - 1), make(depth - 1), make(depth - 1), make(depth - 1)}, pick(2) == 0,
+                            pick(3));
+            if (pick(2) == 0) m.Notes = {make(depth - 1), Expr{}};
+            return m;
+        }
+        case 17:
+            return Chain(make(depth - 1)).Is(Relation::Approx, make(depth - 1)).Is(Relation::Implies, make(depth - 1));
+        default:
+            return Chain(Expr{}).Is(Relation::Equivalent, make(depth - 1));
+        }
+    };
+    std::vector<Expr> all;
+    for (int i = 0; i < 60; ++i)
+        all.push_back(make(3));
+    Expr lacking;
+    lacking.Kind = Shape::Quotient;
+    all.push_back(lacking);
+    Expr ragged = Matrix(2, 2, {Int(1)});
+    ragged.Rows = 3;
+    ragged.Marked = {1};
+    ragged.Notes = {Int(1)};
+    ragged.Bar = 9;
+    all.push_back(ragged);
+    Expr unsigned_;
+    unsigned_.Kind = Shape::Chain;
+    unsigned_.Parts = {Int(1), Int(2), Int(3)};
+    all.push_back(unsigned_);
+    return all;
+}
+
+int Count(std::string_view text, std::string_view what) {
+    int n = 0;
+    for (auto at = text.find(what); at != std::string_view::npos; at = text.find(what, at + what.size()))
+        ++n;
+    return n;
+}
+
+// Every writer closes what it opens, whatever the formula.
+TEST(Formula, WritersCloseWhatTheyOpen) {
+    for (const Expr& e : RandomFormulas()) {
+        const LayoutNode layout = Typeset(e);
+        std::string latex;
+        AppendLayoutLatex(latex, layout);
+        int depth = 0;
+        for (std::size_t i = 0; i < latex.size(); ++i) {
+            if (latex[i] == '\\' && i + 1 < latex.size()) {
+                ++i; // an escaped brace is no group
+                continue;
+            }
+            depth += latex[i] == '{' ? 1 : latex[i] == '}' ? -1 : 0;
+            ASSERT_GE(depth, 0) << latex;
+        }
+        EXPECT_EQ(depth, 0) << latex;
+        EXPECT_EQ(Count(latex, "\\left"), Count(latex, "\\right")) << latex;
+        std::string html;
+        AppendLayoutHtml(html, layout);
+        for (const auto& [open, close] : {std::pair{"<table", "</table>"},
+                                          {"<tr>", "</tr>"},
+                                          {"<td", "</td>"},
+                                          {"<sub>", "</sub>"},
+                                          {"<sup>", "</sup>"},
+                                          {"<span", "</span>"}})
+            EXPECT_EQ(Count(html, open), Count(html, close)) << open << " in " << html;
+        std::string json;
+        AppendLayoutJson(json, layout);
+        int nesting = 0;
+        bool quoted = false;
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            if (quoted) {
+                if (json[i] == '\\')
+                    ++i;
+                else if (json[i] == '"')
+                    quoted = false;
+                continue;
+            }
+            if (json[i] == '"') quoted = true;
+            nesting += json[i] == '{' || json[i] == '[' ? 1 : json[i] == '}' || json[i] == ']' ? -1 : 0;
+        }
+        EXPECT_EQ(nesting, 0) << json;
+        EXPECT_FALSE(quoted) << json;
+        ExprText(e);
+    }
+}
+
 // A formula line in the solution: its text in the result field, and the
 // layout in every typeset renderer.
 TEST(Formula, ItemReachesEveryRenderer) {
@@ -387,6 +514,9 @@ TEST(Formula, LatexDocumentCompiles) {
                    MarkedDeterminant()})
         solution.Items.emplace_back(worked::Formula{std::move(e), {}});
     solution.Items.emplace_back(Line{LineKind::Text, "Формулы"});
+    // Formulas of every shape compile too.
+    for (Expr e : RandomFormulas())
+        solution.Items.emplace_back(worked::Formula{std::move(e), {}});
     // A folder of its own: the suite also runs in a second locale, at the same time.
     std::string folder = std::string(TAVRIX_RENDERINGS_DIR) + "/formulas-XXXXXX";
     ASSERT_NE(mkdtemp(folder.data()), nullptr);
