@@ -242,7 +242,9 @@ std::string RenderJson(const Solution& solution, const RunFacts& run) {
         } else if (const auto* expansion = std::get_if<Expansion>(&item)) {
             AppendExpansion(out, *expansion);
         } else if (const auto* formula = std::get_if<Formula>(&item)) {
-            out += "{\"type\":\"formula\",\"layout\":{\"version\":";
+            out += "{\"type\":\"formula\",\"text\":";
+            AppendJsonString(out, ExprText(formula->Value, formula->Style));
+            out += ",\"layout\":{\"version\":";
             AppendNumber(out, LayoutJsonVersion);
             out += ",\"root\":";
             AppendLayoutJson(out, Typeset(formula->Value));

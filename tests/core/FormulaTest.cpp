@@ -498,7 +498,11 @@ TEST(Formula, ItemReachesEveryRenderer) {
     solution.Items.emplace_back(worked::Formula{Cramer(), {}});
     EXPECT_EQ(ItemText(solution.Items[0]), "X[1] = Delta[1]/Det = 24/12 = 2");
     const std::string json = RenderJson(solution, RunFacts{"cramer", true, false, "", std::nullopt});
-    EXPECT_NE(json.find(R"({"type":"formula","layout":{"version":1,"root":{"type":"row")"), std::string::npos) << json;
+    EXPECT_NE(
+        json.find(
+            R"({"type":"formula","text":"X[1] = Delta[1]/Det = 24/12 = 2","layout":{"version":1,"root":{"type":"row")"),
+        std::string::npos)
+        << json;
     const std::string latex = RenderLatex(solution);
     EXPECT_NE(latex.find("\\[ {x}_{1}=\\frac{{\\Delta }_{1}}{\\Delta }=\\frac{24}{12}=2 \\]"), std::string::npos)
         << latex;

@@ -30,6 +30,7 @@ export interface FormulaLayout {
 
 export interface FormulaItem {
     type: 'formula';
+    text: string; // the line as the result field writes it
     layout: FormulaLayout;
 }
 
