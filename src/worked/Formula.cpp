@@ -437,7 +437,7 @@ ChainBuilder Chain(Expr first) {
 }
 
 void AppendExprText(std::string& out, const Expr& expr, const TextStyle& style) {
-    TextWriter(out, style).Write(expr, expr.Kind == Shape::Chain);
+    TextWriter(out, style).Write(expr);
 }
 
 std::string ExprText(const Expr& expr, const TextStyle& style) {
