@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "course/ExactRational.h"
+#include "exact/ExactRational.h"
 #include "eigen/Polynomial.h"
 #include "worked/Solution.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "course/ExactRational.h"
+#include "exact/ExactRational.h"
 #include "eigen/Roots.h"
 #include "exact/Surd.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "course/ExactRational.h"
+#include "exact/ExactRational.h"
 #include "eigen/Polynomial.h"
 
 namespace tavrix::eigen {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Utf8.h"
+#include "worked/Layout.h"
 #include "worked/Renderers.h"
 #include "worked/ShownText.h"
 
@@ -365,6 +366,11 @@ struct Writer {
     void operator()(const Line& line) const { AppendLine(out, line); }
     void operator()(const Expansion& expansion) const { AppendExpansion(out, expansion); }
     void operator()(const Answer& answer) const { AppendAnswer(out, answer); }
+    void operator()(const worked::Formula& formula) const {
+        out += "<div>";
+        AppendLayoutHtml(out, Typeset(*formula.Value));
+        out += "</div>\n";
+    }
 };
 
 } // namespace

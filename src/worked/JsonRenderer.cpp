@@ -2,6 +2,7 @@
 #include <charconv>
 
 #include "platform/Utf8.h"
+#include "worked/Layout.h"
 #include "worked/Renderers.h"
 #include "worked/ShownText.h"
 
@@ -239,6 +240,14 @@ std::string RenderJson(const Solution& solution, const RunFacts& run) {
             AppendBlock(out, *block);
         } else if (const auto* expansion = std::get_if<Expansion>(&item)) {
             AppendExpansion(out, *expansion);
+        } else if (const auto* formula = std::get_if<Formula>(&item)) {
+            out += "{\"type\":\"formula\",\"text\":";
+            AppendJsonString(out, ExprText(*formula->Value, formula->Style));
+            out += ",\"layout\":{\"version\":";
+            AppendNumber(out, LayoutJsonVersion);
+            out += ",\"root\":";
+            AppendLayoutJson(out, Typeset(*formula->Value));
+            out += "}}";
         } else {
             const Answer& answer = std::get<Answer>(item);
             out += "{\"type\":\"answer\",\"name\":";

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/Utf8.h"
+#include "worked/Layout.h"
 #include "worked/Renderers.h"
 #include "worked/ShownText.h"
 
@@ -320,6 +321,11 @@ struct Writer {
     void operator()(const Line& line) const { AppendLine(out, line); }
     void operator()(const Expansion& expansion) const { AppendExpansion(out, expansion); }
     void operator()(const Answer& answer) const { AppendAnswer(out, answer); }
+    void operator()(const Formula& formula) const {
+        out += "\\[ ";
+        AppendLayoutLatex(out, Typeset(*formula.Value));
+        out += " \\]\n";
+    }
 };
 
 } // namespace

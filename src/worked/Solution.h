@@ -4,10 +4,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
+
+#include "worked/Formula.h"
 
 namespace tavrix::worked {
 
@@ -164,7 +168,16 @@ struct Line {
     std::string Text;
 };
 
-using Item = std::variant<Line, Block, Expansion, Answer>;
+// A line that is one formula of the record, with the conventions of its text.
+// The formula is shared and never changed: an item stays as small as a block.
+struct Formula {
+    Formula(Expr value, TextStyle style = {}) // NOLINT(google-explicit-constructor)
+        : Value(std::make_shared<const Expr>(std::move(value))), Style(style) {}
+    std::shared_ptr<const Expr> Value; // never null
+    TextStyle Style;
+};
+
+using Item = std::variant<Line, Block, Expansion, Answer, Formula>;
 
 // Whether the typeset faces (LaTeX, rich text, the page, by the JSON) bracket
 // factor `factor` of term `term` of an expansion, decided here once: a
@@ -181,7 +194,8 @@ struct Solution {
 
 // Calls visitor(block, joined) for each block, `joined` when it follows a
 // block of the same elimination (the two are equivalent matrices, set apart
-// by «~»), and visitor(line), visitor(expansion) or visitor(answer) for the rest.
+// by «~»), and visitor(line), visitor(expansion), visitor(answer) or
+// visitor(formula) for the rest.
 template <typename Visitor> void VisitItems(const Solution& solution, Visitor&& visitor) {
     int lastChain = 0;
     for (const Item& item : solution.Items) {
@@ -195,6 +209,8 @@ template <typename Visitor> void VisitItems(const Solution& solution, Visitor&& 
             visitor(*line);
         else if (const auto* expansion = std::get_if<Expansion>(&item))
             visitor(*expansion);
+        else if (const auto* formula = std::get_if<Formula>(&item))
+            visitor(*formula);
         else
             visitor(std::get<Answer>(item));
     }

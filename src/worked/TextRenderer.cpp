@@ -209,6 +209,8 @@ void AppendItemText(std::string& out, const Item& item, std::string_view lineBre
         AppendBlock(out, *block, lineBreak);
     } else if (const auto* expansion = std::get_if<Expansion>(&item)) {
         AppendExpansion(out, *expansion);
+    } else if (const auto* formula = std::get_if<Formula>(&item)) {
+        AppendExprText(out, *formula->Value, formula->Style);
     } else {
         const Answer& answer = std::get<Answer>(item);
         AppendShownText(out, answer.Lead, true);
