@@ -8,6 +8,7 @@
 #include "algebra/AlgebraCommands.h"
 #include "check/CheckCommand.h"
 #include "course/CourseCommands.h"
+#include "geometry/GeometryCommand.h"
 #include "solvers/Commands.h"
 
 namespace tavrix {
@@ -58,6 +59,17 @@ const auto Commands = std::to_array<CommandEntry>({
      "числа, ^T, степени ^n, обратную ^-1, det(...) и единичную матрицу E; или решает уравнение AX=B, XA=B, "
      "AXB=C. Каждое действие — шаг с матрицей, каждый элемент произведения — сумма произведений.",
      true, true, RunMatrixAlgebraCommand},
+    {"Geometry1", "Векторы и &геометрия", "Ctrl+Shift+X", "", "", "", "geometry",
+     "points and vectors by name, then tasks: products, lengths, angles, areas, volumes, heights, a basis",
+     "Решает задачи векторной алгебры: сначала точки <code>A(7; 2; 4)</code> и векторы <code>a = (1; 2; 3)</code>, "
+     "<code>b = 2i - j + 3k</code>, <code>c = 2a - 3b + AB</code> или длины и угол <code>|p| = 2</code>, "
+     "<code>угол(p,q) = π/3</code>, затем задачи по строке: <code>AB</code>, <code>|a|</code>, <code>(a,b)</code>, "
+     "<code>[a,b]</code>, <code>(a,b,c)</code>, <code>cos(a,b)</code>, <code>угол(a,b)</code>, <code>пр_b(a)</code>, "
+     "<code>S(ABC)</code>, <code>V(ABCD)</code>, <code>h(D,ABC)</code>, <code>коллинеарны(a,b)</code>, "
+     "<code>ортогональны(a,b)</code>, <code>компланарны(a,b,c)</code>, <code>x в базисе p,q,r</code>. Без задач "
+     "четыре точки дают задачу о пирамиде, два, три и четыре вектора — свои стандартные задачи. В режиме «Дроби» "
+     "ответы точные, корни упрощены.",
+     true, true, RunGeometryCommand},
     {"InverseByComplements1", "Обратная матрица через &алгебраические дополнения", "", "", "", "", "inverse-adj",
      "inverse of a square matrix of order 1 to 4 by its algebraic complements",
      "Находит обратную матрицу порядка от 1 до 4 через алгебраические дополнения: определитель, каждое "
