@@ -59,6 +59,16 @@ const auto Commands = std::to_array<CommandEntry>({
      "числа, ^T, степени ^n, обратную ^-1, det(...) и единичную матрицу E; или решает уравнение AX=B, XA=B, "
      "AXB=C. Каждое действие — шаг с матрицей, каждый элемент произведения — сумма произведений.",
      true, true, RunMatrixAlgebraCommand},
+    {"InverseByComplements1", "Обратная матрица через &алгебраические дополнения", "", "", "", "", "inverse-adj",
+     "inverse of a square matrix of order 1 to 4 by its algebraic complements",
+     "Находит обратную матрицу порядка от 1 до 4 через алгебраические дополнения: определитель, каждое "
+     "дополнение, присоединённая матрица, обратная матрица и проверка A*A^-1 = E.",
+     true, false, RunInverseByComplementsCommand},
+    {"DetByExpansion1", "Определитель ра&зложением", "", "", "", "", "det-expand",
+     "determinant of order 1 to 6 by expansion along a row or a column",
+     "Раскладывает определитель порядка от 1 до 6 по строке или столбцу с наибольшим числом нулей (или по "
+     "указанной последней строкой «по строке i» / «по столбцу j»), дополнения — до порядка 3 и 2.",
+     true, false, RunDeterminantByExpansionCommand},
     {"Geometry1", "Векторы и &геометрия", "Ctrl+Shift+X", "", "", "", "geometry",
      "points and vectors by name, then tasks: products, lengths, angles, areas, volumes, heights, a basis",
      "Решает задачи векторной алгебры: сначала точки <code>A(7; 2; 4)</code> и векторы <code>a = (1; 2; 3)</code>, "
@@ -70,16 +80,6 @@ const auto Commands = std::to_array<CommandEntry>({
      "четыре точки дают задачу о пирамиде, два, три и четыре вектора — свои стандартные задачи. В режиме «Дроби» "
      "ответы точные, корни упрощены.",
      true, true, RunGeometryCommand},
-    {"InverseByComplements1", "Обратная матрица через &алгебраические дополнения", "", "", "", "", "inverse-adj",
-     "inverse of a square matrix of order 1 to 4 by its algebraic complements",
-     "Находит обратную матрицу порядка от 1 до 4 через алгебраические дополнения: определитель, каждое "
-     "дополнение, присоединённая матрица, обратная матрица и проверка A*A^-1 = E.",
-     true, false, RunInverseByComplementsCommand},
-    {"DetByExpansion1", "Определитель ра&зложением", "", "", "", "", "det-expand",
-     "determinant of order 1 to 6 by expansion along a row or a column",
-     "Раскладывает определитель порядка от 1 до 6 по строке или столбцу с наибольшим числом нулей (или по "
-     "указанной последней строкой «по строке i» / «по столбцу j»), дополнения — до порядка 3 и 2.",
-     true, false, RunDeterminantByExpansionCommand},
     {"CheckWorking1", "Проверить ре&шение", "Ctrl+Shift+H", "", "", "", "check",
      "check a hand-written chain of matrices step by step, and its answer",
      "Проверяет решение, написанное вручную: матрицы задания и каждого шага через пустую строку или строку «~», "

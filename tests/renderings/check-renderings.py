@@ -33,6 +33,7 @@ TASKS = [
     ("inverse-adj", "fractions", "2,1\n5,3", ["Обратная матрица"]),
     ("det-expand", "fractions", "1,0,2,0\n3,1,0,1\n0,2,1,0\n1,0,0,3", []),
     ("check", "fractions", "1,2,3\n3,4,5\n~\n1,2,3\n0,-2,-3", ["Шаг 1: ошибка"]),
+    ("geometry", "fractions", "A(7; 2; 4)\nB(7; -1; -2)\nC(3; 3; 1)\nD(-4; 2; 1)", ["Тройка левая"]),
     # TeX's specials typed in the entry reach the document only escaped.
     ("det", "fractions", "1,2\n3,\\end{document}$%#&_^~{}", ["\\end{document}$%#&_^~{}"]),
     ("matrix", "fractions", "A =\n1,2\n\nA+\\B_%", ["«\\»"]),
