@@ -53,6 +53,7 @@ cpp_int Gcd(const cpp_int& a, const cpp_int& b) {
 
 RootNumber RootNumber::SquareRoot(const ExactRational& radicand) {
     // √(n/m) = √(n·m)/m.
+    if (radicand.sign() <= 0) return RootNumber();
     const cpp_int n = numerator(radicand);
     const cpp_int m = denominator(radicand);
     const cpp_int product = n * m;

@@ -311,7 +311,7 @@ template <typename N> typename Worker<N>::Root Worker<N>::Gram(std::size_t i, st
     const Root value = N::ToRoot(li * lj) * cosine;
     if (FirstTime(key)) {
         std::string cosText = ExactText(cosine);
-        if (cosText.find_first_not_of("0123456789") != std::string::npos) cosText = "(" + cosText + ")";
+        if (cosText.find_first_of("/√-E") != std::string::npos) cosText = "(" + cosText + ")";
         Say(worked::LineKind::Text, key + " = |" + bases_[i] + "|*|" + bases_[j] + "|*cos(" + angle.Source +
                                         ") = " + Text(li) + "*" + Text(lj) + "*" + cosText + " = " + RootText(value));
     }
@@ -355,7 +355,7 @@ typename Worker<N>::Root Worker<N>::SymbolicDot(const VectorExpression& e, const
         const Value magnitude = t != 0 && negative ? -terms[t] : terms[t];
         term.Factors.push_back({Text(magnitude), t == 0 && negative});
         std::string gText = ExactText(g);
-        term.Factors.push_back({gText, gText.find_first_not_of("0123456789") != std::string::npos});
+        term.Factors.push_back({gText, gText.find_first_of("/√-E") != std::string::npos});
     }
     if (terms.empty()) expansion.Terms.push_back({0, {{"0", false}}});
     expansion.Value = RootText(sum);
