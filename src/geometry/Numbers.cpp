@@ -34,6 +34,27 @@ namespace {
 
 const char* const NoSingleRoot = "Ответ не выражается одним корнем: выберите режим «Числа»";
 
+// q·√d, or q for d = 1.
+Surd Pure(const ExactRational& q, int d) {
+    return d == 1 ? Surd(q) : Surd::Make(0, q, d);
+}
+
+// Whether a value is q·√d (or rational): its rational part is zero.
+bool IsPure(const Surd& v) {
+    return v.IsRational() || v.Rational().is_zero();
+}
+
+// The square of a pure value, and floor(|value|·2^bits) exactly.
+ExactRational PureSquare(const Surd& v) {
+    if (v.IsRational()) return v.Rational() * v.Rational();
+    return v.Coefficient() * v.Coefficient() * ExactRational(v.Radicand());
+}
+cpp_int ScaledMagnitude(const Surd& v, int bits) {
+    // floor(√(x²·4^b)) = floor(√(floor(x²·4^b))).
+    const ExactRational square = PureSquare(v);
+    return boost::multiprecision::sqrt(cpp_int((numerator(square) << (2 * bits)) / denominator(square)));
+}
+
 // The angle of a definition in degrees, exact: 60° or 180·k/n for kπ/n.
 ExactRational DegreesOf(const AngleDefinition& angle) {
     ExactRational degrees = RationalEntry(angle.Value);
@@ -51,7 +72,7 @@ ExactRational DegreesOf(const AngleDefinition& angle) {
 }
 
 // The cosine (or, with `sine`, the sine) of the angles whose values are exact.
-RootNumber TableValue(const AngleDefinition& angle, bool sine) {
+Surd TableValue(const AngleDefinition& angle, bool sine) {
     const ExactRational degrees = DegreesOf(angle);
     const ExactRational half(1, 2);
     struct Row {
@@ -63,11 +84,11 @@ RootNumber TableValue(const AngleDefinition& angle, bool sine) {
                          {120, 1, -half}, {135, 2, -half}, {150, 3, -half}, {180, 1, -1}};
     for (const Row& row : table) {
         if (degrees != row.Degrees) continue;
-        if (!sine) return RootNumber(row.Cosine, row.Radicand);
+        if (!sine) return Pure(row.Cosine, row.Radicand);
         // sin φ = cos(90° - φ), and the sine is never negative on 0..180°.
         const int mirrored = row.Degrees <= 90 ? 90 - row.Degrees : row.Degrees - 90;
         for (const Row& other : table)
-            if (other.Degrees == mirrored) return RootNumber(other.Cosine, other.Radicand);
+            if (other.Degrees == mirrored) return Pure(other.Cosine, other.Radicand);
     }
     throw Exception("Косинус угла «" + angle.Source +
                     "» не выражается точно: задайте угол из 0, π/6, π/4, π/3, π/2, 2π/3, 3π/4, 5π/6, π или "
@@ -84,14 +105,24 @@ Extended DegreesFromSineCosine(Extended s, Extended c) {
 } // namespace
 
 ExactNumbers::Root ExactNumbers::Add(const Root& a, const Root& b) {
-    if (a.IsZero()) return b;
-    if (b.IsZero()) return a;
-    if (a.Radicand() != b.Radicand()) throw Exception(NoSingleRoot);
-    return RootNumber(a.Coefficient() + b.Coefficient(), a.Radicand());
+    if (!a.IsRational() && !b.IsRational() && a.Radicand() != b.Radicand()) throw Exception(NoSingleRoot);
+    return a + b;
+}
+
+ExactNumbers::Root ExactNumbers::Product(const Root& a, const Root& b) {
+    const bool fits = a.IsRational() || b.IsRational() || (IsPure(a) && IsPure(b)) || a.Radicand() == b.Radicand();
+    if (!fits) throw Exception(NoSingleRoot);
+    return a * b;
+}
+
+ExactNumbers::Root ExactNumbers::Quotient(const Root& a, const Root& b) {
+    const bool fits = b.IsRational() || (IsPure(a) && IsPure(b)) || a.Radicand() == b.Radicand();
+    if (!fits) throw Exception(NoSingleRoot);
+    return a / b;
 }
 
 void ExactNumbers::AppendRootValue(std::string& out, const Root& r) {
-    AppendRoot(out, r);
+    AppendSurd(out, r);
     if (r.IsRational()) return;
     out += " ≈ ";
     out += r.Approximate(4, DecimalSeparator);
@@ -104,7 +135,8 @@ void ExactNumbers::AppendRootValue(std::string& out, const Root& r) {
 // are rounded to 2 decimals; only a value within that of a midpoint between
 // two hundredths could round the other way.
 void ExactNumbers::AppendAngle(std::string& out, const Root& c) {
-    const ExactRational& q = c.Coefficient();
+    if (!IsPure(c)) throw Exception(NoSingleRoot);
+    const ExactRational& q = c.IsRational() ? c.Rational() : c.Coefficient();
     const ExactRational half(1, 2);
     const char* exact = nullptr;
     if (c.IsRational()) {
@@ -123,12 +155,12 @@ void ExactNumbers::AppendAngle(std::string& out, const Root& c) {
         return;
     }
     out += "arccos(";
-    AppendRoot(out, c);
+    AppendSurd(out, c);
     out += ") ≈ ";
     constexpr int Bits = 62;
-    const ExactRational rest = 1 - c.Square();
+    const ExactRational rest = 1 - PureSquare(c);
     const cpp_int sine = boost::multiprecision::sqrt((numerator(rest) << (2 * Bits)) / denominator(rest));
-    const cpp_int cosine = c.ScaledMagnitude(Bits);
+    const cpp_int cosine = ScaledMagnitude(c, Bits);
     const Extended s = static_cast<Extended>(static_cast<std::int64_t>(sine));
     Extended cs = static_cast<Extended>(static_cast<std::int64_t>(cosine));
     if (c.Sign() < 0) cs = -cs;

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "course/ExactRational.h"
+#include "exact/Surd.h"
 #include "geometry/Entry.h"
-#include "geometry/RootNumber.h"
 #include "worked/Solution.h"
 
 namespace tavrix::geometry {
@@ -30,7 +30,7 @@ struct Real {
 
 struct ExactNumbers {
     using Value = ExactRational;
-    using Root = RootNumber;
+    using Root = Surd;
     static constexpr worked::Numbers Kind = worked::Numbers::Fractions;
 
     static Value Read(std::string_view text) { return RationalEntry(text); }
@@ -38,17 +38,21 @@ struct ExactNumbers {
     static int Sign(const Value& v) { return v.sign(); }
     // Zero within the arithmetic's reach of a value of the given scale: exactly zero here.
     static bool IsNegligible(const Value& v, const Value& /*scale*/) { return v.is_zero(); }
-    static Root Sqrt(const Value& v) { return RootNumber::SquareRoot(v); }
+    static Root Sqrt(const Value& v) { return Surd::SquareRoot(v); }
     static Root ToRoot(const Value& v) { return Root(v); }
     static bool IsRational(const Root& r) { return r.IsRational(); }
-    static Value RationalOf(const Root& r) { return r.Coefficient(); }
+    static Value RationalOf(const Root& r) { return r.Rational(); }
     static bool IsZeroRoot(const Root& r) { return r.IsZero(); }
-    // q·√d + q'·√d; a sum of two different roots has no single-root form.
+    // Sums, products and quotients that stay within one root; any other (two
+    // different roots added, a sum with a root divided by another root) has no
+    // exact form here and is refused with a message that proposes number mode.
     static Root Add(const Root& a, const Root& b);
+    static Root Product(const Root& a, const Root& b);
+    static Root Quotient(const Root& a, const Root& b);
 
     static void Append(std::string& out, const Value& v) { AppendRational(out, v); }
     // The exact form alone, "3√5".
-    static void AppendExact(std::string& out, const Root& r) { AppendRoot(out, r); }
+    static void AppendExact(std::string& out, const Root& r) { AppendSurd(out, r); }
     // The result field's form: "3√5 ≈ 6.7082", or the rational alone.
     static void AppendRootValue(std::string& out, const Root& r);
     // The angle of cosine `c`: "π/3", or "arccos(√6/3) ≈ 35.26°".
@@ -74,6 +78,8 @@ struct FloatNumbers {
     static Value RationalOf(Real r) { return r; }
     static bool IsZeroRoot(Real r) { return r.V == 0; }
     static Root Add(Real a, Real b) { return a + b; }
+    static Root Product(Real a, Real b) { return a * b; }
+    static Root Quotient(Real a, Real b) { return a / b; }
 
     static void Append(std::string& out, Real v);
     static void AppendExact(std::string& out, Real r) { Append(out, r); }

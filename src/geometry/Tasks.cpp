@@ -46,7 +46,7 @@ template <typename N> typename Worker<N>::Root Worker<N>::Cosine(const VectorExp
     const Root dot = Dot(e, f);
     const Root le = Length(e);
     const Root lf = Length(f);
-    const Root cosine = dot / (le * lf);
+    const Root cosine = N::Quotient(dot, N::Product(le, lf));
     const std::string key = "cos(" + a + "," + b + ")";
     if (FirstTime(key)) {
         std::string line = key + " = (" + a + "," + b + ")/(|" + a + "|*|" + b + "|) = " + ExactText(dot) + "/(" +
@@ -81,8 +81,8 @@ typename Worker<N>::Root Worker<N>::SymbolicCrossLength(const VectorExpression& 
     const Value l1 = BaseLength(1);
     const AngleDefinition& angle = AngleBetween(0, 1);
     const Root sine = N::SineOf(angle);
-    const Root crossLength = N::ToRoot(l0 * l1) * sine;
-    const Root magnitude = N::ToRoot(N::Sign(c) < 0 ? -c : c) * crossLength;
+    const Root crossLength = N::Product(N::ToRoot(l0 * l1), sine);
+    const Root magnitude = N::Product(N::ToRoot(N::Sign(c) < 0 ? -c : c), crossLength);
     if (FirstTime(key)) {
         Say(worked::LineKind::Text, "[" + ExpressionText(e) + "," + ExpressionText(f) + "] = [" +
                                         CombinationText(a, base) + ", " + CombinationText(b, base) + "] = (" +
@@ -147,7 +147,7 @@ typename Worker<N>::Root Worker<N>::TriangleArea(const std::string& a, const std
         squares += Squared(v[i]);
     }
     const Root twice = N::Sqrt(square);
-    const Root area = twice / N::ToRoot(Value(2));
+    const Root area = N::Quotient(twice, N::ToRoot(Value(2)));
     if (FirstTime(key))
         Say(worked::LineKind::Text, key + " = |" + cross + "|/2 = √(" + squares + ")/2 = √" + AsFactor(Text(square)) +
                                         "/2 = " + RootText(area));
@@ -173,7 +173,7 @@ template <typename N> std::string Worker<N>::Height(const std::vector<std::strin
     if (N::IsZeroRoot(area))
         throw Exception("Точки " + p[1] + ", " + p[2] + ", " + p[3] + " лежат на одной прямой: грани нет");
     const Value volume = PyramidVolume({p[1], p[2], p[3], p[0]});
-    const Root height = N::ToRoot(Value(3) * volume) / area;
+    const Root height = N::Quotient(N::ToRoot(Value(3) * volume), area);
     const std::string value = RootText(height);
     const std::string key = "h(" + p[0] + "," + face + ")";
     if (FirstTime(key))
@@ -346,7 +346,7 @@ template <typename N> std::string Worker<N>::Answer(const Task& task) {
             throw Exception("Вектор " + ExpressionText(v[1]) + " нулевой: проекция на него не определена");
         const Root dot = Dot(v[0], v[1]);
         const Root length = Length(v[1]);
-        const Root projection = dot / length;
+        const Root projection = N::Quotient(dot, length);
         const std::string f = ExpressionText(v[1]);
         Say(worked::LineKind::Text, TaskText(task) + " = (" + ExpressionText(v[0]) + "," + f + ")/|" + f +
                                         "| = " + ExactText(dot) + "/" + Divisor(ExactText(length)) + " = " +

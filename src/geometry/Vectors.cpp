@@ -308,7 +308,7 @@ template <typename N> typename Worker<N>::Root Worker<N>::Gram(std::size_t i, st
     const Value lj = BaseLength(j);
     const AngleDefinition& angle = AngleBetween(i, j);
     const Root cosine = N::CosineOf(angle);
-    const Root value = N::ToRoot(li * lj) * cosine;
+    const Root value = N::Product(N::ToRoot(li * lj), cosine);
     if (FirstTime(key)) {
         std::string cosText = ExactText(cosine);
         if (cosText.find_first_of("/√-E") != std::string::npos) cosText = "(" + cosText + ")";
@@ -348,7 +348,7 @@ typename Worker<N>::Root Worker<N>::SymbolicDot(const VectorExpression& e, const
     Root sum = N::ToRoot(Value(0));
     for (std::size_t t = 0; t < terms.size(); ++t) {
         const Root g = Gram(pairs[t].first, pairs[t].second);
-        sum = N::Add(sum, N::ToRoot(terms[t]) * g);
+        sum = N::Add(sum, N::Product(N::ToRoot(terms[t]), g));
         worked::Term& term = expansion.Terms.emplace_back();
         const bool negative = N::Sign(terms[t]) < 0;
         term.Sign = t == 0 ? (negative ? 0 : 0) : negative ? '-' : '+';
