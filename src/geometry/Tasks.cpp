@@ -46,6 +46,9 @@ template <typename N> typename Worker<N>::Root Worker<N>::Cosine(const VectorExp
     const Root dot = Dot(e, f);
     const Root le = Length(e);
     const Root lf = Length(f);
+    for (const auto& [v, l] : {std::pair{&e, le}, std::pair{&f, lf}})
+        if (N::IsZeroRoot(l))
+            throw Exception("Длина вектора " + ExpressionText(*v) + " меньше наименьшего числа: угол не определён");
     const Root cosine = N::Quotient(dot, N::Product(le, lf));
     const std::string key = "cos(" + a + "," + b + ")";
     if (FirstTime(key)) {
@@ -346,6 +349,9 @@ template <typename N> std::string Worker<N>::Answer(const Task& task) {
             throw Exception("Вектор " + ExpressionText(v[1]) + " нулевой: проекция на него не определена");
         const Root dot = Dot(v[0], v[1]);
         const Root length = Length(v[1]);
+        if (N::IsZeroRoot(length))
+            throw Exception("Длина вектора " + ExpressionText(v[1]) +
+                            " меньше наименьшего числа: проекция не определена");
         const Root projection = N::Quotient(dot, length);
         const std::string f = ExpressionText(v[1]);
         Say(worked::LineKind::Text, TaskText(task) + " = (" + ExpressionText(v[0]) + "," + f + ")/|" + f +

@@ -14,6 +14,7 @@
 #include "algebra/AlgebraCommands.h"
 #include "check/CheckCommand.h"
 #include "course/CourseCommands.h"
+#include "geometry/GeometryCommand.h"
 
 namespace tavrix {
 namespace {
@@ -413,6 +414,15 @@ TEST(FaultTable, CourseCommandsInNumberMode) {
         {RunCheckCommand, "1E300,1,2\r\n1,1,1\r\n\r\n1E300,1,2\r\n0,1,1\r\nx1=1E300, x2=1", "Floating point overflow."},
         {RunCheckCommand, "5E-324,1\r\n1,1\r\n~\r\n1,1\r\n5E-324,1",
          "Итог: все шаги верны, но последняя матрица ещё не ступенчатая"},
+        // A square past the Double range overflows; one below it goes silently to zero, and a length that is
+        // zero then is refused rather than divided by.
+        {RunGeometryCommand, "a=(1E300;1;1)\r\n|a|", "Floating point overflow."},
+        {RunGeometryCommand, "a=(1E200;1;1)\r\nb=(1E200;1;1)\r\n(a,b)", "Floating point overflow."},
+        {RunGeometryCommand, "a=(5E-324;0;0)\r\n|a|", "|a| = 0"},
+        {RunGeometryCommand, "a=(1E-300;0;0)\r\nb=(1;0;0)\r\nугол(a,b)",
+         "Длина вектора a меньше наименьшего числа: угол не определён."},
+        {RunGeometryCommand, "a=(1;0;0)\r\nb=(1E-300;0;0)\r\nпр_b(a)",
+         "Длина вектора b меньше наименьшего числа: проекция не определена."},
     };
     for (const auto& row : rows) {
         const test::Outcome run = test::RunCommand(row.Command, row.Entry, false);

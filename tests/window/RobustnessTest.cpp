@@ -86,6 +86,8 @@ const Run EveryCommand[] = {
     {&Investigation, Mode::Numbers, "investigation, numbers"},
     {&MatrixMethod, Mode::Fractions, "matrix method, fractions"},
     {&MatrixMethod, Mode::Numbers, "matrix method, numbers"},
+    {&Geometry, Mode::Fractions, "geometry, fractions"},
+    {&Geometry, Mode::Numbers, "geometry, numbers"},
 };
 
 void SelectMode(Window& window, Mode mode) {
@@ -184,6 +186,18 @@ private slots:
         }
         QTest::newRow("29 by 30 of long integers") << wide;
         QTest::newRow("tiny and huge numbers") << "1E-300,1E300,1\n1E300,1E-300,2";
+        // The geometry command's entries: definitions by definitions, long coordinates, every task at once.
+        QString chain = "a0 = (1; 2; 3)\n";
+        for (int i = 1; i < 50; ++i)
+            chain += QString("a%1 = 999999999999999999999999999999a%2 - a%2\n").arg(i).arg(i - 1);
+        QTest::newRow("50 chained vectors") << chain;
+        QTest::newRow("pyramid of 30-digit points")
+            << QString("A(%1; 1; 2)\nB(1; %1; 3)\nC(2; 3; %1)\nD(-%1; 5; 7)").arg(QString(30, '9'));
+        QTest::newRow("vector defined by itself") << "a = 2a\n|a|";
+        QTest::newRow("every task") << "A(1;2;3)\nB(2;3;5)\nC(0;1;1)\nD(4;4;4)\na = AB\nb = 2i - j\nc = a + b\n"
+                                       "|a|\n(a,b)\n[a,b]\n(a,b,c)\ncos(a,b)\nугол(a,b)\nпр_b a\nS(ABC)\nS(a,b)\n"
+                                       "V(ABCD)\nV(a,b,c)\nh(D,ABC)\nколлинеарны(a,b)\nортогональны(a,b)\n"
+                                       "компланарны(a,b,c)\nкомпланарны(A,B,C,D)\nc в базисе a,b,AD";
     }
 
     // Every command on every entry ends in a result or an error box, soon, and
