@@ -34,6 +34,17 @@ std::string Trimmed(std::string_view line) {
     return std::string(line);
 }
 
+// A piece of the entry quoted in a message: at most 40 bytes, cut between
+// characters, with «…» where it was cut, so a message stays a line however long the entry.
+std::string Quoted(std::string_view text) {
+    constexpr std::size_t Most = 40;
+    if (text.size() <= Most) return std::string(text);
+    std::size_t end = Most;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return std::string(text.substr(0, end)) + "…";
+}
+
 std::string CoordinateCount(std::size_t count) {
     return CountedNoun(static_cast<long long>(count), "координата", "координаты", "координат");
 }
@@ -95,18 +106,18 @@ private:
     std::string source_;
 
     [[noreturn]] void Fail(std::size_t at) const {
-        std::string message = "Не понимаю задачу «" + source_ + "»: ";
+        std::string message = "Не понимаю задачу «" + Quoted(source_) + "»: ";
         if (at >= line_.size())
-            message += "задача обрывается после «" + std::string(line_) + "»";
+            message += "задача обрывается после «" + Quoted(line_) + "»";
         else
-            message += "непонятно начиная с «" + std::string(line_.substr(at)) + "»";
+            message += "непонятно начиная с «" + Quoted(line_.substr(at)) + "»";
         throw Exception(message);
     }
 
     std::vector<VectorExpression> Expressions(std::string_view inside, std::size_t offset, std::size_t count) const {
         const std::vector<Argument> arguments = SplitArguments(inside, offset);
         if (arguments.size() != count) {
-            std::string message = "Не понимаю задачу «" + source_ + "»: нужно " +
+            std::string message = "Не понимаю задачу «" + Quoted(source_) + "»: нужно " +
                                   CountedNoun(static_cast<long long>(count), "вектор", "вектора", "векторов") +
                                   " через запятую";
             throw Exception(message);
@@ -154,7 +165,8 @@ private:
             const std::size_t from = basis + std::string_view("вбазисе").size();
             const std::vector<Argument> arguments = SplitArguments(line_.substr(from), from);
             if (arguments.size() != 2 && arguments.size() != 3)
-                throw Exception("Не понимаю задачу «" + source_ + "»: базис — это 2 или 3 вектора через запятую");
+                throw Exception("Не понимаю задачу «" + Quoted(source_) +
+                                "»: базис — это 2 или 3 вектора через запятую");
             for (const Argument& argument : arguments)
                 vectors.push_back(WholeExpression(argument.Text, argument.Offset));
             return Make(TaskKind::Basis, std::move(vectors));
@@ -353,8 +365,8 @@ private:
                 try {
                     vector.Combination = WholeExpression(value, at + 1);
                 } catch (const SyntaxError& error) {
-                    throw Exception("Не понимаю вектор «" + line + "»: непонятно начиная с «" +
-                                    line.substr(std::min(error.At, line.size())) + "»");
+                    throw Exception("Не понимаю вектор «" + Quoted(line) + "»: непонятно начиная с «" +
+                                    Quoted(std::string_view(line).substr(std::min(error.At, line.size()))) + "»");
                 }
                 NoteUnits(vector.Combination, usesK_);
             }
@@ -383,7 +395,7 @@ private:
     static void ReadAngle(AngleDefinition& angle) {
         std::string_view text = angle.Source;
         const auto fail = [&angle]() {
-            throw Exception("Не понимаю угол «" + angle.Source + "»: пишите π/3, 2π/3 или 60°");
+            throw Exception("Не понимаю угол «" + Quoted(angle.Source) + "»: пишите π/3, 2π/3 или 60°");
         };
         if (EndsWith(text, "°")) {
             angle.Degrees = true;

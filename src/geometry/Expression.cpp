@@ -22,13 +22,16 @@ std::size_t LetterAt(std::string_view text, std::size_t at, char& letter) {
     return LatinLookAlike(text, at, letter);
 }
 
+constexpr std::size_t MaxNameDigits = 6;
+
 bool ReadName(std::string_view text, std::size_t& at, std::string& name, bool capital) {
     char letter = 0;
     const std::size_t length = LetterAt(text, at, letter);
     if (length == 0 || (letter >= 'A' && letter <= 'Z') != capital) return false;
     name.assign(1, letter);
     at += length;
-    while (at < text.size() && IsDigit(text[at]))
+    // A few digits at most: a name stays short enough to quote in any message.
+    while (at < text.size() && IsDigit(text[at]) && name.size() <= MaxNameDigits)
         name += text[at++];
     return true;
 }
