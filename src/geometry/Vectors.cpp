@@ -96,12 +96,25 @@ template <typename N> typename Worker<N>::Vec Worker<N>::Point(const std::string
     if (found == points_.end()) throw Exception("Точка " + name + " не задана");
     Vec v;
     for (const std::string& coordinate : found->second->Coordinates)
-        v.push_back(N::Read(coordinate));
+        v.push_back(Number(coordinate, "точки " + name));
     return v;
 }
 
+// A number of the entry in the run's mode; one that is not a number is named with its place.
+template <typename N> typename Worker<N>::Value Worker<N>::Number(const std::string& text, const std::string& of) {
+    try {
+        return N::Read(text);
+    } catch (const EConvertError&) {
+        std::size_t end = std::min<std::size_t>(text.size(), 40);
+        while (end < text.size() && end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            --end;
+        const std::string shown = text.substr(0, end) + (end < text.size() ? "…" : "");
+        throw Exception("Не понимаю число «" + shown + "» у " + of);
+    }
+}
+
 template <typename N> typename Worker<N>::Value Worker<N>::Coefficient(const Term& term) {
-    Value k = term.Coefficient.empty() ? Value(1) : N::Read(term.Coefficient);
+    Value k = term.Coefficient.empty() ? Value(1) : Number(term.Coefficient, "вектора " + AtomName(term.Of));
     return term.Negative ? -k : k;
 }
 
@@ -160,7 +173,7 @@ template <typename N> typename Worker<N>::Vec Worker<N>::AtomVector(const Atom& 
     const VectorDefinition& definition = *found->second;
     if (definition.ByCoordinates) {
         for (std::size_t i = 0; i < v.size(); ++i)
-            v[i] = N::Read(definition.Coordinates[i]);
+            v[i] = Number(definition.Coordinates[i], "вектора " + definition.Name);
         return v;
     }
     if (const auto cached = values_.find(definition.Name); cached != values_.end()) return cached->second;
@@ -282,7 +295,7 @@ std::string Worker<N>::CombinationText(const std::vector<Value>& coefficients,
 }
 
 template <typename N> typename Worker<N>::Value Worker<N>::BaseLength(std::size_t i) const {
-    const Value length = N::Read(entry_.Lengths[i].Value);
+    const Value length = Number(entry_.Lengths[i].Value, "длины вектора " + bases_[i]);
     if (N::Sign(length) < 0) throw Exception("Длина вектора " + bases_[i] + " отрицательна");
     return length;
 }

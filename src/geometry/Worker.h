@@ -59,6 +59,7 @@ private:
     Vec AtomVector(const Atom& atom);
     Vec Combination(const VectorExpression& e, const std::string& name);
     static Value Coefficient(const Term& term);
+    static Value Number(const std::string& text, const std::string& of);
     bool IsSymbolic(const VectorExpression& e) const;
     bool IsSymbolicName(const std::string& name, int depth = 0) const;
     void NeedCoordinates(const VectorExpression& e) const;
