@@ -104,7 +104,9 @@ template <typename N> typename Worker<N>::Vec Worker<N>::Point(const std::string
 template <typename N> typename Worker<N>::Value Worker<N>::Number(const std::string& text, const std::string& of) {
     try {
         return N::Read(text);
-    } catch (const EConvertError&) {
+    } catch (const EConvertError& error) {
+        // The platform's own "'x' is not a valid ... value"; the course's messages (too many digits) stand.
+        if (error.Message().empty() || error.Message().front() != '\'') throw;
         std::size_t end = std::min<std::size_t>(text.size(), 40);
         while (end < text.size() && end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
             --end;
