@@ -42,10 +42,12 @@
 #include "AlgebraTasks.h"
 #include "Figures.h"
 #include "GaussSystem.h"
+#include "GeometryTasks.h"
 #include "algebra/AlgebraCommands.h"
 #include "app/MainForm.h"
 #include "check/CheckCommand.h"
 #include "course/CourseCommands.h"
+#include "geometry/GeometryCommand.h"
 #include "solvers/Commands.h"
 
 namespace {
@@ -429,6 +431,8 @@ int main(int argc, char** argv) {
             {"product29-window", tavrix::RunMatrixAlgebraCommand, false, tavrix::bench::ProductTask("\n")},
             {"poly29-window", tavrix::RunMatrixAlgebraCommand, true, tavrix::bench::PolynomialTask("\n")},
             {"check30-window", tavrix::RunCheckCommand, false, tavrix::bench::EliminationChain("\n")},
+            {"pyramid-window", tavrix::RunGeometryCommand, false, tavrix::bench::PyramidTask("\n")},
+            {"geometry50-window", tavrix::RunGeometryCommand, false, tavrix::bench::FiftyLineTask("\n")},
         };
         for (const WindowRun& courseRun : courseRuns) {
             if (!WindowRunFigure(courseRun, course)) {
