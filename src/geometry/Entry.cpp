@@ -274,9 +274,12 @@ public:
                 throw Exception("Не больше " + IntToStr(MaxEntryLines) + " строк: разбейте задание на части");
             if (!ReadDefinition(squeezed)) tasks.emplace_back(squeezed, Trimmed(line));
         }
-        FixDimension();
-        for (const auto& [squeezed, source] : tasks)
+        for (const auto& [squeezed, source] : tasks) {
             entry_.Tasks.push_back(TaskReader(squeezed, source).Read());
+            for (const VectorExpression& vector : entry_.Tasks.back().Vectors)
+                NoteUnits(vector, usesK_);
+        }
+        FixDimension();
         return std::move(entry_);
     }
 

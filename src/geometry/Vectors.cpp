@@ -152,9 +152,12 @@ template <typename N> void Worker<N>::NeedSpace(const char* what) const {
 template <typename N> typename Worker<N>::Vec Worker<N>::AtomVector(const Atom& atom) {
     Vec v(static_cast<std::size_t>(dimension_), Value(0));
     switch (atom.Kind) {
-    case AtomKind::Unit:
-        v[static_cast<std::size_t>(atom.First[0] - 'i')] = Value(1);
+    case AtomKind::Unit: {
+        const auto axis = static_cast<std::size_t>(atom.First[0] - 'i');
+        if (axis >= v.size()) throw Exception("Единичный вектор k — только в пространстве");
+        v[axis] = Value(1);
         return v;
+    }
     case AtomKind::PointPair: {
         const Vec from = Point(atom.First);
         const Vec to = Point(atom.Second);
