@@ -60,6 +60,12 @@ template <typename N> std::string Worker<N>::Text(const Value& v) {
     return out;
 }
 
+template <typename N> std::string Worker<N>::Cell(const Value& v) {
+    std::string out;
+    N::AppendCell(out, v);
+    return out;
+}
+
 template <typename N> std::string Worker<N>::Bracketed(const Value& v) {
     return N::Sign(v) < 0 ? "(" + Text(v) + ")" : Text(v);
 }
@@ -468,7 +474,7 @@ typename Worker<N>::Value Worker<N>::Determinant3(const std::vector<Vec>& rows, 
     block.Determinant = true;
     for (const Vec& row : rows)
         for (const Value& x : row)
-            block.AddCell(Text(x));
+            block.AddCell(Cell(x));
     Items.emplace_back(std::move(block));
     worked::Expansion expansion;
     expansion.Lead = " = ";
@@ -495,7 +501,7 @@ typename Worker<N>::Value Worker<N>::Determinant2(const std::vector<Vec>& rows, 
     block.Determinant = true;
     for (const Vec& row : rows)
         for (const Value& x : row)
-            block.AddCell(Text(x));
+            block.AddCell(Cell(x));
     Items.emplace_back(std::move(block));
     worked::Expansion expansion;
     expansion.Lead = " = ";
@@ -522,7 +528,7 @@ template <typename N> typename Worker<N>::Vec Worker<N>::Cross(const VectorExpre
         block.AddCell(unit);
     for (const Vec* row : {&a, &b})
         for (const Value& x : *row)
-            block.AddCell(Text(x));
+            block.AddCell(Cell(x));
     Items.emplace_back(std::move(block));
     worked::Expansion expansion;
     expansion.Lead = " = ";
