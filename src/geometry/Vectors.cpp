@@ -276,8 +276,9 @@ template <typename N> std::vector<typename Worker<N>::Value> Worker<N>::Coeffici
     std::vector<Value> c(bases_.size(), Value(0));
     for (const Term& term : e.Terms) {
         if (term.Of.Kind != AtomKind::Vector || !IsSymbolicName(term.Of.First))
-            throw Exception("В «" + ExpressionText(e) +
-                            "» векторы с координатами сложены с векторами, заданными длинами: так нельзя");
+            throw Exception("Вектор " + AtomName(term.Of) +
+                            " задан координатами, а другие векторы задачи — длинами и углом: в одной задаче "
+                            "нужны векторы одного вида");
         const std::vector<Value> inner = NameCoefficients(term.Of.First, 0);
         const Value k = Coefficient(term);
         for (std::size_t i = 0; i < c.size(); ++i)
