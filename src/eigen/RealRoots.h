@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "exact/ExactRational.h"
 #include "eigen/Polynomial.h"
+#include "exact/ExactRational.h"
 
 namespace tavrix::eigen {
 

@@ -9,8 +9,8 @@
 #include "check/CheckCommand.h"
 #include "course/CourseCommands.h"
 #include "eigen/EigenCommand.h"
-#include "shell/MenuTable.h"
 #include "geometry/GeometryCommand.h"
+#include "shell/MenuTable.h"
 #include "solvers/Commands.h"
 
 namespace tavrix {
