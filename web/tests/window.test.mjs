@@ -113,8 +113,8 @@ export const tests = {
     'typed markup shows as typed in the entry, the result and the error box, and runs no script': (env) =>
         withPage(env, { view: 'text' }, async (page) => {
             const markup = '<img src=x onerror=alert(1)>';
-            // The determinant answers with the entry itself; a reader quotes it in its error.
-            for (const [command, entry] of [['det', markup], ['gauss', `${markup},1\n2,3`], ['expr', markup]]) {
+            // The readers quote the entry in their errors.
+            for (const [command, entry] of [['det', markup], ['gauss', `${markup},1,1\n2,3,4`], ['expr', markup]]) {
                 await page.clear();
                 await page.type(entry);
                 await page.run(command, 'shortcut');
