@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "course/ExactRational.h"
+#include "exact/ExactRational.h"
 #include "worked/Figure.h"
 
 namespace tavrix::geometry {

@@ -2,7 +2,9 @@
 #include <charconv>
 
 #include "platform/Utf8.h"
+#include "worked/Layout.h"
 #include "worked/Renderers.h"
+#include "worked/ShownText.h"
 
 namespace tavrix::worked {
 
@@ -130,7 +132,7 @@ void AppendBlock(std::string& out, const Block& block) {
                 AppendNumber(out, note.Row);
             }
             out += ",\"factor\":";
-            AppendCell(out, SplitFraction(note.Factor));
+            AppendCell(out, TypesetParts(note.Factor));
             out += '}';
         }
         out += ']';
@@ -145,20 +147,31 @@ void AppendExpansion(std::string& out, const Expansion& expansion) {
     out += expansion.Negated ? "true" : "false";
     out += ",\"terms\":[";
     bool first = true;
-    for (const Term& term : expansion.Terms) {
+    for (std::size_t t = 0; t < expansion.Terms.size(); ++t) {
+        const Term& term = expansion.Terms[t];
         if (!first) out += ',';
         out += "{\"sign\":\"";
         out += first ? '+' : term.Sign;
         out += "\",\"factors\":[";
         for (std::size_t f = 0; f < term.Factors.size(); ++f) {
             if (f > 0) out += ',';
-            AppendCell(out, SplitFraction(term.Factors[f].Value));
+            AppendCell(out, TypesetParts(term.Factors[f].Value));
         }
-        out += "]}";
+        out += ']';
+        // The factors that the typeset faces bracket, when there are any.
+        bool bracketed = false;
+        for (std::size_t f = 0; f < term.Factors.size(); ++f) {
+            if (!TypesetBrackets(expansion, t, f)) continue;
+            out += bracketed ? "," : ",\"bracketed\":[";
+            bracketed = true;
+            AppendNumber(out, static_cast<long long>(f));
+        }
+        if (bracketed) out += ']';
+        out += '}';
         first = false;
     }
     out += "],\"value\":";
-    AppendCell(out, SplitFraction(expansion.Value));
+    AppendCell(out, TypesetParts(expansion.Value));
     out += '}';
 }
 
@@ -239,7 +252,7 @@ void AppendJsonString(std::string& out, std::string_view text) {
         std::size_t plain = i;
         while (plain < text.size()) {
             const unsigned char byte = static_cast<unsigned char>(text[plain]);
-            if (byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\') break;
+            if (byte < 0x20 || byte >= 0x7F || byte == '"' || byte == '\\') break;
             ++plain;
         }
         if (plain > i) {
@@ -247,7 +260,7 @@ void AppendJsonString(std::string& out, std::string_view text) {
             i = plain;
             continue;
         }
-        const char32_t code = NextCodePoint(text, i);
+        const char32_t code = NextShownCodePoint(text, i);
         switch (code) {
         case '"':
             out += "\\\"";
@@ -258,23 +271,8 @@ void AppendJsonString(std::string& out, std::string_view text) {
         case '\n':
             out += "\\n";
             break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
         default:
-            if (code == MalformedCodePoint) {
-                AppendUtf8(out, 0xFFFD);
-            } else if (code < 0x20) {
-                static constexpr char Hex[] = "0123456789abcdef";
-                out += "\\u00";
-                out += Hex[code >> 4];
-                out += Hex[code & 15];
-            } else {
-                AppendUtf8(out, code);
-            }
+            AppendUtf8(out, code);
         }
     }
     out += '"';
@@ -292,6 +290,8 @@ std::string RenderJson(const Solution& solution, const RunFacts& run) {
     out += run.FractionMode ? "\"fractions\"" : "\"numbers\"";
     out += ",\"replaced\":";
     out += run.Replaced ? "true" : "false";
+    out += ",\"weight\":";
+    AppendNumber(out, static_cast<long long>(TypesetWeight(solution)));
     out += ",\"items\":[";
     bool first = true;
     for (const Item& item : solution.Items) {
@@ -307,6 +307,14 @@ std::string RenderJson(const Solution& solution, const RunFacts& run) {
             AppendBlock(out, *block);
         } else if (const auto* expansion = std::get_if<Expansion>(&item)) {
             AppendExpansion(out, *expansion);
+        } else if (const auto* formula = std::get_if<Formula>(&item)) {
+            out += "{\"type\":\"formula\",\"text\":";
+            AppendJsonString(out, ExprText(*formula->Value, formula->Style));
+            out += ",\"layout\":{\"version\":";
+            AppendNumber(out, LayoutJsonVersion);
+            out += ",\"root\":";
+            AppendLayoutJson(out, Typeset(*formula->Value));
+            out += "}}";
         } else if (const auto* answer = std::get_if<Answer>(&item)) {
             out += "{\"type\":\"answer\",\"name\":";
             AppendJsonString(out, answer->Name);
