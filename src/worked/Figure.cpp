@@ -282,7 +282,12 @@ std::string FigureTikz(const Figure& figure, double widthCm) {
             AppendTikzPoint(out, tick.OnX ? tick.At : 0, tick.OnX ? 0 : tick.At);
             out += tick.OnX ? " ++(0,2pt) -- ++(0,-4pt) node[below]" : " ++(2pt,0) -- ++(-4pt,0) node[left]";
             out += "{\\scriptsize $";
-            out += tick.Label;
+            // A decimal comma braced, so that TeX sets no space after it.
+            for (const char c : tick.Label)
+                if (c == ',')
+                    out += "{,}";
+                else
+                    out += c;
             out += "$};\n";
         }
     }

@@ -434,7 +434,7 @@ std::string RenderLatex(const Solution& solution, std::optional<std::string_view
     // TikZ only where there is a drawing: the other documents need no more than they did.
     if (std::any_of(solution.Items.begin(), solution.Items.end(),
                     [](const Item& item) { return std::holds_alternative<Figure>(item); }))
-        out.insert(out.find("\\setlength"), "\\usepackage{tikz}\n");
+        out.insert(out.rfind("\\begin{document}"), "\\usepackage{tikz}\n");
     VisitItems(solution, Writer{out});
     if (error) {
         out += "\\medskip\n\\textbf{Ошибка:} ";

@@ -1,6 +1,8 @@
 // The worked solution's items as the module's JSON has them (see the README's
 // description of tavrix-cli --format json).
 
+import type { FigureItem } from './figure';
+
 // A fraction-mode entry is "n" or [numerator, denominator]; a number-mode entry its text.
 export type Cell = string | [string, string];
 
@@ -45,7 +47,5 @@ export interface AnswerItem {
     name: string;
     value: string;
 }
-
-import type { FigureItem } from './figure';
 
 export type Item = LineItem | BlockItem | ExpansionItem | AnswerItem | FigureItem;
