@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "platform/Locale.h"
 
@@ -159,8 +161,7 @@ std::optional<FigureSegment> ClipLine(const Figure& f, double a, double b, doubl
         keep(-(b * f.MaxY + c) / a, f.MaxY);
     }
     if (ends.size() < 2) return std::nullopt;
-    // The two ends farthest apart along the line's direction (-b, a), the
-    // second the one farther along it, where the name goes.
+    // The two ends farthest apart along the line's direction (-b, a).
     const auto along = [&](const std::array<double, 2>& p) { return -b * p[0] + a * p[1]; };
     const auto [low, high] = std::minmax_element(ends.begin(), ends.end(),
                                                  [&](const auto& p, const auto& q) { return along(p) < along(q); });
@@ -265,6 +266,16 @@ int FaceTowardViewer(const DrawnSpacePoint& p, const DrawnSpacePoint& q, const D
     return SignWithRootTwo(n.X, (n.Y + n.Z) / 4);
 }
 
+DrawnLine LineThrough(const DrawnPlanePoint& p, const DrawnPlanePoint& q, std::string name, StrokeStyle style) {
+    DrawnLine line;
+    line.A = q.Y - p.Y;
+    line.B = p.X - q.X;
+    line.C = -(line.A * p.X + line.B * p.Y);
+    line.Name = std::move(name);
+    line.Style = style;
+    return line;
+}
+
 worked::Figure PlaneFigure(const std::vector<DrawnPlanePoint>& points, const std::vector<DrawnSegment>& segments,
                            const std::vector<DrawnLine>& lines) {
     Figure figure;
@@ -296,6 +307,17 @@ worked::Figure PlaneFigure(const std::vector<DrawnPlanePoint>& points, const std
         if (!s) continue;
         s->Style = line.Style;
         s->Label = line.Name;
+        // The name goes at the second end: the one farther from every point.
+        const auto nearest = [&](double x, double y) {
+            double least = std::numeric_limits<double>::infinity();
+            for (const FigurePoint& p : figure.Points)
+                least = std::min(least, std::hypot(p.X - x, p.Y - y));
+            return least;
+        };
+        if (nearest(s->X2, s->Y2) < nearest(s->X1, s->Y1)) {
+            std::swap(s->X1, s->X2);
+            std::swap(s->Y1, s->Y2);
+        }
         figure.Lines.push_back(std::move(*s));
     }
     DirectLabels(figure);

@@ -44,18 +44,26 @@ struct DrawnLine {
     worked::StrokeStyle Style = worked::StrokeStyle::Solid;
 };
 
+// The line through two distinct points p and q: (y_q - y_p)·x - (x_q - x_p)·y + … = 0.
+DrawnLine LineThrough(const DrawnPlanePoint& p, const DrawnPlanePoint& q, std::string name,
+                      worked::StrokeStyle style = worked::StrokeStyle::Solid);
+
 // The figure of the plane: its axes with unit marks (1, 2 or 5 times a power
 // of ten, at most about ten to an axis), the points labelled away from their
-// centre, the segments, and the lines clipped to the frame; the frame holds
-// every point and the origin with a margin of an eighth of its larger side. A
-// line that misses the frame is not drawn; a segment with an index out of
-// range is left out.
+// centre, the segments, and the lines clipped to the frame, each named at the
+// end farther from the points; the frame holds every point and the origin with
+// a margin of an eighth of its larger side. A line that misses the frame is
+// not drawn; a segment with an index out of range is left out. Coordinates are
+// the rationals rounded to millionths (then to a double), the clipped ends
+// computed in doubles: only where a stroke goes depends on them, within a
+// millionth of the frame's size, never what is drawn.
 worked::Figure PlaneFigure(const std::vector<DrawnPlanePoint>& points, const std::vector<DrawnSegment>& segments,
                            const std::vector<DrawnLine>& lines);
 
 // Where the oblique projection of school textbooks puts a point of space: y to
 // the right, z up, x toward the viewer along the diagonal down and to the
-// left, halved: (u, v) = (y - x·√2/4, z - x·√2/4).
+// left, halved: (u, v) = (y - x·√2/4, z - x·√2/4), in doubles from the
+// coordinates rounded to millionths (off by at most about 10^-6 of them).
 struct Projected {
     double U = 0;
     double V = 0;

@@ -220,6 +220,20 @@ TEST(Figure, PlaneHasAxesAndClipsLinesToTheFrame) {
             EXPECT_TRUE(onSide) << x << ' ' << y;
         }
     }
+    // Each line is named at its end farther from the points.
+    for (const auto& s : f.Lines) {
+        const auto nearest = [&](double x, double y) {
+            double least = 1e300;
+            for (const auto& p : f.Points)
+                least = std::min(least, std::hypot(p.X - x, p.Y - y));
+            return least;
+        };
+        EXPECT_GE(nearest(s.X2, s.Y2), nearest(s.X1, s.Y1)) << s.Label;
+    }
+    const DrawnLine ab = LineThrough(points[0], points[1], "AB");
+    EXPECT_EQ(ab.A, 1);
+    EXPECT_EQ(ab.B, -4);
+    EXPECT_EQ(ab.C, 3);
     // A line that misses the frame is not drawn.
     EXPECT_TRUE(PlaneFigure(points, {}, {{1, 0, -100, "far", StrokeStyle::Solid}}).Lines.empty());
 }
