@@ -307,9 +307,9 @@ worked::Figure PlaneFigure(const std::vector<DrawnPlanePoint>& points, const std
         if (!s) continue;
         s->Style = line.Style;
         s->Label = line.Name;
-        // The name goes at the second end: the one farther from every point.
+        // The name goes at the second end: the one farther from every point and the axes.
         const auto nearest = [&](double x, double y) {
-            double least = std::numeric_limits<double>::infinity();
+            double least = std::min(std::abs(x), std::abs(y));
             for (const FigurePoint& p : figure.Points)
                 least = std::min(least, std::hypot(p.X - x, p.Y - y));
             return least;

@@ -51,12 +51,12 @@ DrawnLine LineThrough(const DrawnPlanePoint& p, const DrawnPlanePoint& q, std::s
 // The figure of the plane: its axes with unit marks (1, 2 or 5 times a power
 // of ten, at most about ten to an axis), the points labelled away from their
 // centre, the segments, and the lines clipped to the frame, each named at the
-// end farther from the points; the frame holds every point and the origin with
-// a margin of an eighth of its larger side. A line that misses the frame is
-// not drawn; a segment with an index out of range is left out. Coordinates are
-// the rationals rounded to millionths (then to a double), the clipped ends
-// computed in doubles: only where a stroke goes depends on them, within a
-// millionth of the frame's size, never what is drawn.
+// end farther from the points and the axes; the frame holds every point and
+// the origin with a margin of an eighth of its larger side. A line that misses
+// the frame is not drawn; a segment with an index out of range is left out.
+// Coordinates are the rationals rounded to millionths (then to a double), the
+// clipped ends computed in doubles: only where a stroke goes depends on them,
+// within a millionth of the frame's size, never what is drawn.
 worked::Figure PlaneFigure(const std::vector<DrawnPlanePoint>& points, const std::vector<DrawnSegment>& segments,
                            const std::vector<DrawnLine>& lines);
 

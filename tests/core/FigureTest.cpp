@@ -220,10 +220,10 @@ TEST(Figure, PlaneHasAxesAndClipsLinesToTheFrame) {
             EXPECT_TRUE(onSide) << x << ' ' << y;
         }
     }
-    // Each line is named at its end farther from the points.
+    // Each line is named at its end farther from the points and the axes.
     for (const auto& s : f.Lines) {
         const auto nearest = [&](double x, double y) {
-            double least = 1e300;
+            double least = std::min(std::abs(x), std::abs(y));
             for (const auto& p : f.Points)
                 least = std::min(least, std::hypot(p.X - x, p.Y - y));
             return least;
