@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <string>
 #include <utility>
 
@@ -116,10 +115,11 @@ void AddTicks(Figure& figure) {
     int mantissa = 5;
     double step = 5e15;
     const std::array<int, 3> mantissas{1, 2, 5};
-    for (int e = -6; e <= 15; ++e) {
+    for (std::size_t power = 0; power < powers.size(); ++power) {
+        const int e = static_cast<int>(power) - 6;
         bool found = false;
         for (int m : mantissas) {
-            const double s = m * powers[static_cast<std::size_t>(e + 6)];
+            const double s = m * powers[power];
             if (span / s <= 10) {
                 exponent = e;
                 mantissa = m;

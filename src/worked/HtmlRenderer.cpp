@@ -373,7 +373,7 @@ struct Writer {
         out += "</div>\n";
     }
     // The picture itself is the window's to supply, as the resource of this name.
-    void operator()(const Figure&) {
+    void operator()(const Figure& /*figure*/) {
         out += "<p><img src=\"";
         out += FigureResourceName(++figures);
         out += "\"></p>\n";
