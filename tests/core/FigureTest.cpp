@@ -68,6 +68,17 @@ TEST(Figure, PyramidHidesTheCornerBehindItsFrontFace) {
     EXPECT_GT(f.Points[2].LabelDX, 0.9);
 }
 
+// Points of space with the segments asked for, in their styles.
+TEST(Figure, SpacePointsAreProjectedWithTheirSegments) {
+    const Figure f = SpaceFigure({P3(4, -2, 6, "M"), P3(-3, 5, 1, "N")}, {{0, 1, StrokeStyle::Dashed}, {0, 2}});
+    ASSERT_EQ(f.Points.size(), 2U);
+    ExpectProjected(f.Points[0], 4, -2, 6);
+    ExpectProjected(f.Points[1], -3, 5, 1);
+    ASSERT_EQ(f.Segments.size(), 1U);
+    EXPECT_EQ(f.Segments[0].Style, StrokeStyle::Dashed);
+    EXPECT_EQ(f.Segments[0].X2, f.Points[1].X);
+}
+
 // Whether the point (x, y) of the drawing is strictly inside the triangle.
 bool Inside(double x, double y, const std::array<std::array<double, 2>, 3>& t) {
     double sign = 0;
