@@ -362,6 +362,7 @@ void AppendLine(std::string& out, const Line& line) {
 // Writes each item of a solution with the functions above.
 struct Writer {
     std::string& out;
+    int figures = 0;
     void operator()(const Block& block, bool joined) const { AppendBlock(out, block, joined); }
     void operator()(const Line& line) const { AppendLine(out, line); }
     void operator()(const Expansion& expansion) const { AppendExpansion(out, expansion); }
@@ -370,6 +371,12 @@ struct Writer {
         out += "<div>";
         AppendLayoutHtml(out, Typeset(*formula.Value));
         out += "</div>\n";
+    }
+    // The picture itself is the window's to supply, as the resource of this name.
+    void operator()(const Figure& /*figure*/) {
+        out += "<p><img src=\"";
+        out += FigureResourceName(++figures);
+        out += "\"></p>\n";
     }
 };
 
@@ -405,6 +412,12 @@ void AppendHtmlText(std::string& out, std::string_view text) {
     }
 }
 
+std::string FigureResourceName(int index) {
+    std::string name = "tavrix-figure:";
+    name += std::to_string(index);
+    return name;
+}
+
 std::size_t TypesetWeight(const Solution& solution) {
     // A slash is a stacked fraction (one over 1 counted too: it is rare).
     const auto stacked = [](std::string_view text) {
@@ -427,7 +440,8 @@ std::size_t TypesetWeight(const Solution& solution) {
 
 std::string RenderHtml(const Solution& solution, std::optional<std::string_view> error) {
     std::string out = "<html><body>\n";
-    VisitItems(solution, Writer{out});
+    Writer writer{out};
+    VisitItems(solution, writer);
     if (error) {
         out += "<p style=\"color:";
         out += WrongColour;

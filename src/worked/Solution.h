@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "worked/Figure.h"
 #include "worked/Formula.h"
 
 namespace tavrix::worked {
@@ -177,7 +178,8 @@ struct Formula {
     TextStyle Style;
 };
 
-using Item = std::variant<Line, Block, Expansion, Answer, Formula>;
+// A Figure is the drawing of the run, recorded after its working.
+using Item = std::variant<Line, Block, Expansion, Answer, Formula, Figure>;
 
 // Whether the typeset faces (LaTeX, rich text, the page, by the JSON) bracket
 // factor `factor` of term `term` of an expansion, decided here once: a
@@ -211,8 +213,10 @@ template <typename Visitor> void VisitItems(const Solution& solution, Visitor&& 
             visitor(*expansion);
         else if (const auto* formula = std::get_if<Formula>(&item))
             visitor(*formula);
+        else if (const auto* answer = std::get_if<Answer>(&item))
+            visitor(*answer);
         else
-            visitor(std::get<Answer>(item));
+            visitor(std::get<Figure>(item));
     }
 }
 
