@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "eigen/Formulas.h"
 #include "matrix/Printers.h"
 #include "platform/Conversions.h"
 #include "port/WindowServices.h"
@@ -329,7 +330,13 @@ Characteristic WorkCharacteristic(const std::vector<ExactRational>& a, int n, Nu
     AppendPower(check, n - 1);
     RecordLine(worked::LineKind::Text, check);
 
-    RecordLine(worked::LineKind::Text, "Характеристическое уравнение: " + FactoredText(result, write) + " = 0");
+    const std::string equation = "Характеристическое уравнение: " + FactoredText(result, write) + " = 0";
+    if (result.Outside.empty())
+        RecordFormula(worked::LineKind::Text, equation,
+                      worked::Series({worked::Text("Характеристическое уравнение: "),
+                                      worked::Chain(PolynomialExpr(result.Whole, write)).Equals(worked::Int(0))}));
+    else
+        RecordLine(worked::LineKind::Text, equation);
     return result;
 }
 

@@ -52,6 +52,7 @@ std::string_view LatexOperator(std::string_view op) {
     if (op == "\xE2\x89\xA0") return "\\neq ";
     if (op == "\xE2\x88\xBC") return "\\sim ";
     if (op == "\xE2\x87\x92") return "\\Rightarrow ";
+    if (op == "\xC2\xB1") return "\\pm ";
     return {};
 }
 
