@@ -209,6 +209,9 @@ bool Juxtaposed(const Expr& before, const Expr& after) {
     // The imaginary unit before a root: i√13.
     if (a.Kind == Shape::Symbol && a.Name.Kind == SymbolKind::Named && a.Name.Letter == "i")
         return b.Kind == Shape::Root;
+    // A coefficient of the imaginary unit, a decimal one too: 1,0911i.
+    if (a.Kind == Shape::Number && b.Kind == Shape::Symbol && b.Name.Kind == SymbolKind::Named && b.Name.Letter == "i")
+        return true;
     if (a.Kind != Shape::Number || a.Value.Type == Number::Kind::Decimal) return false;
     const Expr& base = b.Kind == Shape::Power ? Unfenced(b.Part(0)) : b;
     // A factor taken out of a determinant stands before its bars: 2|…|.
