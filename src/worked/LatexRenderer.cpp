@@ -396,6 +396,31 @@ void AppendLatexText(std::string& out, std::string_view text) {
         case U'№':
             out += "\\textnumero{}";
             break;
+        // The signs of the eigenvalue working, which the T2A fonts lack as text.
+        case U'λ':
+            out += "\\ensuremath{\\lambda}";
+            break;
+        case U'√':
+            out += "\\ensuremath{\\surd}";
+            break;
+        case U'≈':
+            out += "\\ensuremath{\\approx}";
+            break;
+        case U'≠':
+            out += "\\ensuremath{\\neq}";
+            break;
+        case U'±':
+            out += "\\ensuremath{\\pm}";
+            break;
+        case U'²':
+            out += "\\ensuremath{^2}";
+            break;
+        case U'³':
+            out += "\\ensuremath{^3}";
+            break;
+        case U'⁴':
+            out += "\\ensuremath{^4}";
+            break;
         case '\n':
             // A line break of the text is a space: two would end the paragraph.
             out += ' ';
