@@ -46,6 +46,16 @@ Expr PolynomialExpr(const Polynomial& p, NumberWriter write) {
     return terms.size() == 1 && terms[0].first == '+' ? std::move(terms[0].second) : Sum(std::move(terms));
 }
 
+// An entry as a formula: 4, -λ, 6-λ (its sign unspaced, as the block writes it).
+Expr EntryExpr(const Polynomial& entry, NumberWriter write) {
+    const ExactRational a = entry.At(0);
+    if (entry.Degree() < 1) return Coefficient(a, write);
+    if (a.is_zero()) return Negate(Lambda());
+    Expr sum = Sum({{a.sign() < 0 ? '-' : '+', Coefficient(abs(a), write)}, {'-', Lambda()}});
+    sum.Unspaced = true;
+    return sum;
+}
+
 Expr Value(const Surd& value) {
     return Num(Number::Exact(value));
 }

@@ -23,6 +23,8 @@ worked::Expr Coefficient(const ExactRational& value, NumberWriter write);
 // -λ³ + 6λ² - 11λ + 6 as a sum of its terms; 0 for zero.
 worked::Expr PolynomialExpr(const Polynomial& p, NumberWriter write = AppendRational);
 worked::Expr Value(const Surd& value);
+// An entry of A - λE: 4, -λ, 6-λ (its sign unspaced, as the block writes it).
+worked::Expr EntryExpr(const Polynomial& entry, NumberWriter write = AppendRational);
 
 // Records `formula` where its text is `text` byte for byte, else the line
 // as it stands: the result field never changes with the typeset faces.

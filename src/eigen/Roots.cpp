@@ -429,7 +429,9 @@ std::vector<Root> WorkRoots(const Characteristic& c) {
     for (const ExactRational& a : c.Outside) {
         std::string entry;
         AppendEntry(entry, Polynomial::DiagonalEntry(a));
-        Line(entry + " = 0: λ = " + Text(a));
+        Line(entry + " = 0: λ = " + Text(a),
+             worked::Series({worked::Chain(EntryExpr(Polynomial::DiagonalEntry(a))).Equals(worked::Int(0)).Done(),
+                             worked::Text(": "), worked::Chain(Lambda()).Equals(Rational(a)).Done()}));
         Add(roots, ExactRoot(Surd(a)));
     }
     std::set<ExactRational> failed;

@@ -70,12 +70,13 @@ public:
                 if (i == 0) {
                     if (sign == '-') out_ += '-';
                 } else {
-                    if (style_.SpacedSums) out_ += ' ';
+                    const bool spaced = style_.SpacedSums && !e.Unspaced;
+                    if (spaced) out_ += ' ';
                     if (sign == PlusMinus)
                         out_ += "\xC2\xB1"; // ±
                     else
                         out_ += sign;
-                    if (style_.SpacedSums) out_ += ' ';
+                    if (spaced) out_ += ' ';
                 }
                 Write(e.Part(i));
             }

@@ -128,6 +128,9 @@ struct Expr {
     bool Determinant = false;
     std::vector<std::uint8_t> Marked;
     std::vector<Expr> Notes;
+    // A sum written without spaces around its signs whatever the style (an
+    // entry 6-λ within a spaced line).
+    bool Unspaced = false;
 
     // What the faces read: a part, a sign or a relation that a formula built
     // by hand lacks is an empty part, '+' and '='.
