@@ -220,12 +220,16 @@ std::string MinorName(const PolyMatrix& m, int r, int c) {
            IntToStr(m.ColumnOf[static_cast<std::size_t>(c - 1)]) + "]";
 }
 
-void RecordExpansion(const std::string& lead, const Expanded& e, NumberWriter write) {
-    // det(A - λE) = ... as a formula where it writes the same text.
-    if (lead == DetName) {
+worked::Expr MinorExpr(const PolyMatrix& m, int r, int c) {
+    return worked::Minor(m.RowOf[static_cast<std::size_t>(r - 1)], m.ColumnOf[static_cast<std::size_t>(c - 1)]);
+}
+
+// `name`: det(A - λE) or the minor's symbol.
+void RecordExpansion(const std::string& lead, const Expanded& e, NumberWriter write, worked::Expr name) {
+    // As a formula where it writes the same text.
+    {
         worked::Formula formula(
-            worked::Chain(worked::Text(DetName)).Equals(SumExpr(e.Sum)).Equals(ValueExpr(e, write)).Done(),
-            EigenStyle());
+            worked::Chain(std::move(name)).Equals(SumExpr(e.Sum)).Equals(ValueExpr(e, write)).Done(), EigenStyle());
         if (worked::ExprText(*formula.Value, formula.Style) ==
             lead + " = " + TermsText(e.Terms) + " = " + ValueText(e, write)) {
             Record(std::move(formula));
@@ -247,6 +251,7 @@ Expanded Expand4(const PolyMatrix& m, NumberWriter write) {
     int zeros = 0;
     const int line = LineWithMostZeros(m, zeros);
     std::string overview = "det(A - λE) = ";
+    std::vector<std::pair<char, worked::Expr>> terms;
     bool first = true;
     for (int k = 1; k <= 4; ++k) {
         const int r = line <= 4 ? line : k;
@@ -259,8 +264,10 @@ Expanded Expand4(const PolyMatrix& m, NumberWriter write) {
         overview += factor.Bracketed ? "(" + factor.Value + ")" : factor.Value;
         overview += '*';
         overview += MinorName(m, r, c);
+        terms.emplace_back(minus ? '-' : '+', worked::Product({EntryExpr(m.At(r, c), write), MinorExpr(m, r, c)}));
     }
-    RecordLine(worked::LineKind::Text, overview);
+    RecordFormula(worked::LineKind::Text, overview,
+                  worked::Chain(worked::Text(DetName)).Equals(worked::Sum(std::move(terms))));
     Expanded e = ExpandAlong(m, line, write, [&](const PolyMatrix& minor, int r, int c) {
         const std::string name = MinorName(m, r, c);
         // Entries such as "1/2-λ" are no fractions n/d: every face takes each whole.
@@ -269,7 +276,7 @@ Expanded Expand4(const PolyMatrix& m, NumberWriter write) {
         PrintBlock(std::move(block),
                    [&minor, write](std::string& s, int i, int j) { AppendEntry(s, minor.At(i, j), write); });
         Expanded inner = Expand3(minor, write);
-        RecordExpansion(name, inner, write);
+        RecordExpansion(name, inner, write, MinorExpr(m, r, c));
         // In the sum the minor stands for its value.
         worked::Term value;
         worked::Factor factor;
@@ -342,10 +349,10 @@ Characteristic WorkCharacteristic(const std::vector<ExactRational>& a, int n, Nu
     Expanded e;
     if (n == 2) {
         e = Expand2(m, write);
-        RecordExpansion("det(A - λE)", e, write);
+        RecordExpansion(DetName, e, write, worked::Text(DetName));
     } else if (n == 3) {
         e = Expand3(m, write);
-        RecordExpansion("det(A - λE)", e, write);
+        RecordExpansion(DetName, e, write, worked::Text(DetName));
     } else {
         e = Expand4(m, write);
         // A single factor kept outside: the sum is its value already.
@@ -353,7 +360,7 @@ Characteristic WorkCharacteristic(const std::vector<ExactRational>& a, int n, Nu
             RecordFormula(worked::LineKind::Text, "det(A - λE) = " + ValueText(e, write),
                           worked::Chain(worked::Text(DetName)).Equals(ValueExpr(e, write)));
         else
-            RecordExpansion("det(A - λE)", e, write);
+            RecordExpansion(DetName, e, write, worked::Text(DetName));
     }
     Characteristic result{e.Value, e.Outside, e.Rest};
     // Fraction mode's bound on the numbers of a working; number mode has its doubles' range.

@@ -13,7 +13,7 @@ using namespace worked;
 
 TextStyle EigenStyle() {
     TextStyle style;
-    style.Indices = TextStyle::Index::Appended;
+    style.AppendedNames = true;
     style.Superscripts = true;
     style.CloseCoefficients = true;
     return style;

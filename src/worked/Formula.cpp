@@ -238,9 +238,9 @@ private:
         }
     }
 
-    void WriteIndices(const std::vector<int>& indices) {
+    void WriteIndices(const std::vector<int>& indices, bool named = false) {
         if (indices.empty()) return;
-        const bool brackets = style_.Indices != TextStyle::Index::Appended;
+        const bool brackets = style_.Indices != TextStyle::Index::Appended && !(named && style_.AppendedNames);
         const bool spaced = style_.Indices == TextStyle::Index::SpacedBrackets;
         if (brackets) out_ += spaced ? "[ " : "[";
         for (std::size_t i = 0; i < indices.size(); ++i) {
@@ -266,7 +266,8 @@ private:
             break;
         case SymbolKind::Named:
             out_ += s.Letter;
-            break;
+            WriteIndices(s.Indices, true);
+            return;
         case SymbolKind::Row:
             out_ += "стр.";
             for (std::size_t i = 0; i < s.Indices.size(); ++i)

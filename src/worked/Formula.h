@@ -194,6 +194,8 @@ struct TextStyle {
         Appended,       // Delta1
     };
     Index Indices = Index::Brackets;
+    // A named symbol's indices appended (λ1, c2) whatever Indices says of the other kinds.
+    bool AppendedNames = false;
     // Terms joined by " + " rather than "+".
     bool SpacedSums = true;
     // A product that is a member of the chain itself written " * ", not "*".
