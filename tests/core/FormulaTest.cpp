@@ -225,7 +225,7 @@ TEST(Formula, TypesetDecidesEachNotationOnce) {
 // i before a root, a vector of coordinates and a series of formulas and words.
 TEST(Formula, EigenNotationInTextLayoutAndWriters) {
     TextStyle style;
-    style.Indices = TextStyle::Index::Appended;
+    style.AppendedNames = true;
     style.Superscripts = true;
     style.CloseCoefficients = true;
     const Expr lambda = Named("λ");
@@ -264,6 +264,17 @@ TEST(Formula, EigenNotationInTextLayoutAndWriters) {
         AppendLayoutLatex(latex, Typeset(c.Value));
         EXPECT_EQ(latex, c.Latex) << c.Text;
     }
+    // An entry's sum stays unspaced within a spaced line; a minor keeps its
+    // brackets while a named symbol's index is appended.
+    Expr entry = Sum({{'+', Int(6)}, {'-', lambda}});
+    entry.Unspaced = true;
+    const Expr expansion = Chain(Text("det(A - λE)"))
+                               .Equals(Sum({{'-', Product({entry, Minor(1, 1)})},
+                                            {'+', Product({Int(-2), Named("c", {2})})},
+                                            {'-', Product({Negate(lambda), Fence(Power(lambda, Int(2)))})}}));
+    EXPECT_EQ(ExprText(expansion, style), "det(A - λE) = -(6-λ)*M[1,1] + (-2)c2 - (-λ)*(λ²)");
+    EXPECT_EQ(Structure(Typeset(expansion)),
+              "['det(A - λE)' = [neg [([6 − λ]) · M_{11}] + [([neg 2]) c_{2}] − [([neg λ]) · λ^{2}]]]");
     // The result field's other lines keep their * and ^.
     EXPECT_EQ(ExprText(Product({Int(6), Power(lambda, Int(2))})), "6*λ^2");
     // A ± never leads a sum.
