@@ -315,6 +315,16 @@ void AppendAnswer(std::string& out, const Answer& answer) {
     out += "} \\]\n";
 }
 
+// The atoms of a layout: what a line of it is about as long as.
+std::size_t Atoms(const LayoutNode& node) {
+    std::size_t count = node.Children.empty() ? 1 : 0;
+    for (const LayoutNode& child : node.Children)
+        count += Atoms(child);
+    return count;
+}
+// More atoms than a line of the page holds at 12pt, about.
+constexpr std::size_t LongFormulaAtoms = 40;
+
 // Writes each item of a solution with the functions above.
 struct Writer {
     std::string& out;
@@ -324,9 +334,25 @@ struct Writer {
     void operator()(const Answer& answer) const { AppendAnswer(out, answer); }
     void operator()(const Figure& figure) const { out += FigureTikz(figure); }
     void operator()(const Formula& formula) const {
-        out += formula.Framed ? "\\[ \\boxed{" : "\\[ ";
-        AppendLayoutLatex(out, Typeset(*formula.Value));
-        out += formula.Framed ? "} \\]\n" : " \\]\n";
+        const LayoutNode layout = Typeset(*formula.Value);
+        if (formula.Framed) {
+            out += "\\[ \\boxed{";
+            AppendLayoutLatex(out, layout);
+            out += "} \\]\n";
+        } else if (Atoms(layout) > LongFormulaAtoms) {
+            // A long formula in display style within a paragraph of its own, at
+            // the displays' indent: TeX breaks it after a relation or an
+            // operation of its outer level where a display would run off the
+            // page, and indents what runs on.
+            out += "\\par{\\raggedright\\hangindent=2\\mathindent\\hangafter=1\\noindent\\hspace*{\\mathindent}"
+                   "$\\displaystyle ";
+            AppendLayoutLatex(out, layout);
+            out += "$\\par}\n";
+        } else {
+            out += "\\[ ";
+            AppendLayoutLatex(out, layout);
+            out += " \\]\n";
+        }
     }
 };
 
