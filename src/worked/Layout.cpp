@@ -309,7 +309,10 @@ LayoutNode Lay(const Expr& e, Place place) {
         // Words carry their own spaces; a comma between formulas is an operator.
         std::vector<LayoutNode> row;
         for (std::size_t i = 0; i < e.Parts.size(); ++i) {
-            if (i > 0 && e.Words.find(',') != std::string::npos) row.push_back(Op(","));
+            if (i > 0 && e.Words.find(',') != std::string::npos) {
+                row.push_back(Op(","));
+                row.push_back(Atom(Box::Words, " "));
+            }
             if (e.Part(i).Kind != Shape::Empty) row.push_back(Lay(e.Part(i), Place::Leading));
         }
         return Join(std::move(row));

@@ -199,8 +199,11 @@ public:
             if (IsLatinName(n.Text)) text_ += "</i>";
             break;
         case Box::Operator:
-            if (n.Prefix || n.Text == "," || n.Text == ";") {
+            if (n.Prefix || n.Text == ",") {
                 AppendHtmlText(text_, n.Text);
+            } else if (n.Text == ";") {
+                // Between a vector's coordinates.
+                text_ += ";&nbsp;";
             } else {
                 text_ += "&nbsp;";
                 AppendHtmlText(text_, n.Text);

@@ -366,7 +366,7 @@ TEST(EigenCommand, TypesetFacesShowPowersRootsAndFramedAnswers) {
          {R"("text":"Характеристическое уравнение: -λ³ + 6λ² - 11λ + 6 = 0")",
           R"({"type":"scripts","base":{"type":"id","text":"λ"},"sub":null,"sup":{"type":"num","text":"3"}})",
           R"("text":"λ1 = 3: x = c*(1; 3; 9), c ≠ 0","framed":true)", R"({"type":"op","text":"±"})"},
-         {"{\\lambda }^{3}", "\\boxed{{\\lambda }_{1}=3\\text{: }x=c\\cdot \\left(1;3;9\\right)",
+         {"{\\lambda }^{3}", "\\boxed{{\\lambda }_{1}=3\\text{: }x=c\\cdot \\left(1;3;9\\right),\\text{ }c\\neq 0}",
           "\\lambda =\\frac{5\\pm 1}{2}"}},
         // A formula longer than a line may break: order 4's expansion, its list of roots.
         {"1,2,0,0\r\n3,4,0,0\r\n0,0,5,6\r\n0,0,7,9",
@@ -391,6 +391,10 @@ TEST(EigenCommand, TypesetFacesShowPowersRootsAndFramedAnswers) {
             EXPECT_NE(latex.find(part), std::string::npos) << part;
         // The answers are framed formulas, no longer text answers.
         EXPECT_EQ(json.find(R"("type":"answer")"), std::string::npos);
+        const std::string html = worked::RenderHtml(field.Working);
+        const std::size_t frame = html.rfind("<tr><td style=\"border:");
+        ASSERT_NE(frame, std::string::npos);
+        EXPECT_NE(html.find("<i>c</i>&nbsp;≠&nbsp;0", frame), std::string::npos) << html.substr(frame);
     }
 }
 
