@@ -315,15 +315,35 @@ void AppendAnswer(std::string& out, const Answer& answer) {
     out += "} \\]\n";
 }
 
-// The atoms of a layout: what a line of it is about as long as.
-std::size_t Atoms(const LayoutNode& node) {
-    std::size_t count = node.Children.empty() ? 1 : 0;
+// About how many characters wide a layout is set: its letters and digits,
+// an operation with its spaces as three, the wider part of a fraction, a
+// matrix by its columns.
+std::size_t Width(const LayoutNode& node) {
+    switch (node.Kind) {
+    case Box::Operator:
+        return 3;
+    case Box::Number:
+    case Box::Identifier:
+    case Box::Words: {
+        std::size_t letters = 0;
+        for (const char c : node.Text)
+            letters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+        return letters;
+    }
+    case Box::Fraction:
+        return std::max(Width(node.Children[0]), Width(node.Children[1]));
+    case Box::Table:
+        return static_cast<std::size_t>(node.Columns) * 4 + 2;
+    default:
+        break;
+    }
+    std::size_t width = 0;
     for (const LayoutNode& child : node.Children)
-        count += Atoms(child);
-    return count;
+        width += Width(child);
+    return width;
 }
-// More atoms than a line of the page holds at 12pt, about.
-constexpr std::size_t LongFormulaAtoms = 40;
+// Wider than a line of the page holds at 12pt, about.
+constexpr std::size_t LongFormulaWidth = 60;
 
 // Writes each item of a solution with the functions above.
 struct Writer {
@@ -339,7 +359,7 @@ struct Writer {
             out += "\\[ \\boxed{";
             AppendLayoutLatex(out, layout);
             out += "} \\]\n";
-        } else if (Atoms(layout) > LongFormulaAtoms) {
+        } else if (Width(layout) > LongFormulaWidth) {
             // A long formula in display style within a paragraph of its own, at
             // the displays' indent: TeX breaks it after a relation or an
             // operation of its outer level where a display would run off the
