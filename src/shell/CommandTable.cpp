@@ -9,6 +9,7 @@
 #include "check/CheckCommand.h"
 #include "course/CourseCommands.h"
 #include "eigen/EigenCommand.h"
+#include "shell/MenuTable.h"
 #include "solvers/Commands.h"
 
 namespace tavrix {
@@ -18,15 +19,16 @@ namespace {
 const auto Commands = std::to_array<CommandEntry>({
     {"N5", "&Метод Гаусса", "Ctrl+G", "GaussMethod", "Метод Гаусса", "gauss", "gauss",
      "solve a system by Gauss elimination",
-     "Решает систему до 29 неизвестных исключением: матрица после каждого шага, затем ответы.", true, false,
-     RunGaussCommand},
+     "Решает систему до 29 уравнений с тем же числом неизвестных исключением: матрица после каждого шага "
+     "(при нулевом ведущем элементе строки меняются местами), затем ответы.",
+     true, false, RunGaussCommand},
     {"N6", "&Определитель", "Ctrl+D", "Det", "Определитель", "det", "det", "determinant of a 2 by 2 or 3 by 3 matrix",
      "Раскладывает определитель матрицы 2×2 или 3×3 (одно число выводится как есть).", true, false,
      RunDeterminantCommand},
     {"N7", "&Правило Крамера", "Ctrl+K", "CramersRule", "Правило Крамера", "cramer", "cramer",
      "solve a system of 2 or 3 unknowns by Cramer's rule",
      "Решает систему из 2 или 3 неизвестных: каждый определитель с разложением, затем каждое неизвестное как "
-     "частное.",
+     "частное; при нулевом определителе говорит, несовместна ли система или решений бесконечно много.",
      true, false, RunCramerCommand},
     {"N8", "&Вычислить выражение", "Ctrl+E", "Expression", "Вычислить выражение", "expression", "expr",
      "evaluate an expression", "Вычисляет выражение из верхнего поля; ответ заменяет содержимое нижнего поля.", false,
@@ -122,9 +124,7 @@ const CommandEntry* FindCommandByObjectName(std::string_view name) {
 }
 
 std::string PlainCaption(const CommandEntry& entry) {
-    std::string text(entry.Caption);
-    std::erase(text, '&');
-    return text;
+    return PlainCaption(entry.Caption);
 }
 
 } // namespace tavrix

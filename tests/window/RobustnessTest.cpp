@@ -158,6 +158,9 @@ private slots:
         QTest::newRow("NUL characters") << QString::fromUtf8("1\0,2\n3,\0", 8);
         QTest::newRow("1e5 nested brackets") << QString(100'000, '(') + "1" + QString(100'000, ')');
         QTest::newRow("0/0") << "0/0";
+        QTest::newRow("more equations than unknowns") << "1,2,1\n2,-1,7\n3,4,6";
+        QTest::newRow("zero pivot") << "0,2,1,5\n1,1,1,6\n2,1,3,13";
+        QTest::newRow("singular system") << "1,2,3\n2,4,7";
         QTest::newRow("2^63-1") << "9223372036854775807";
         QTest::newRow("64-bit edges") << "9223372036854775807,-9223372036854775808\n1,1";
         QTest::newRow("32-bit edges") << "2147483647/-2147483648,$FFFFFFFF\n-2147483648,0x7FFFFFFF";
