@@ -14,19 +14,20 @@ import os
 import re
 import sys
 
-# Lowest first. The exact number types stand below every engine that computes
-# with them; the engines are ordered among themselves as they use each other:
-# the expression evaluator below the course (which formats with it), the
-# course's row reduction and readers of typed matrices below the original
-# commands, matrix algebra and the check that read with them. The front ends
+# Lowest first. The exact number types stand below the worked solution, whose
+# formulas hold them, and so below every engine that computes with them; the
+# engines are ordered among themselves as they use each other: the expression
+# evaluator below the course (which formats with it), the course's row
+# reduction and readers of typed matrices below the original commands, matrix
+# algebra and the check that read with them. The front ends
 # share the top layer and never include one another.
 LAYERS = [
     ["platform"],  # exceptions, extended arithmetic, conversions, the locale
+    ["exact"],     # exact numbers, which the worked solution holds at its leaves
     ["worked"],    # the worked solution as data and its renderers
     ["port"],      # the window services that commands read and record through
     ["fraction"],
     ["matrix"],
-    ["exact"],     # exact numbers (their reader reads as the matrix readers do)
     ["Parsing"],
     ["course"],
     ["solvers"],
@@ -39,10 +40,10 @@ LAYERS = [
 ]
 
 # Files that belong to another layer than their folder's: the exact rational,
-# a number type of the exact layer that still lives beside the course.
+# a number type of the exact layer that still lives beside the course; its
+# reader (the .cpp) reads as the matrix readers do, and stays with the course.
 PLACED = {
     "course/ExactRational.h": "exact",
-    "course/ExactRational.cpp": "exact",
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]', re.M)
