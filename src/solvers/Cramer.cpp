@@ -24,8 +24,8 @@ struct NumberRule {
     static void Read(const std::string& text) { ReadNumberSystem(text); }
     static double& Entry(int r, int c) { return NumberMatrix[r][c]; }
     static double Rhs(int r) { return NumberRhs[r]; }
-    static double Determinant(bool system) {
-        return MatrixSize == 2 ? NumberDet2("", true, system) : NumberDet3("", true, system);
+    static double Determinant(DetName name) {
+        return MatrixSize == 2 ? NumberDet2("", true, name) : NumberDet3("", true, name);
     }
     // Also what the rounding leaves of a zero determinant (0.1*0.9 - 0.3*0.3).
     static bool IsZero(double det) { return NumberDeterminantCountsAsZero(det); }
@@ -40,11 +40,11 @@ struct FractionRule {
     static void Read(const std::string& text) { ReadFractionSystem(text, false); }
     static Fraction& Entry(int r, int c) { return FractionMatrix[r][c]; }
     static Fraction Rhs(int r) { return FractionRhs[r]; }
-    static Fraction Determinant(bool system) {
+    static Fraction Determinant(DetName name) {
         if (MatrixSize == 2)
-            FractionDet2("", true, system);
+            FractionDet2("", true, name);
         else
-            FractionDet3("", true, system);
+            FractionDet3("", true, name);
         return DetResult;
     }
     static bool IsZero(const Fraction& det) { return det.Num == 0; }
@@ -70,7 +70,7 @@ template <typename Rule> void Cramer(const std::string& text) {
     heading.TightFirstRelation = true;
     heading.AppendedDeterminantIndices = true;
     Record(worked::Formula{worked::Chain(worked::Det()).Equals(worked::Expr{}), heading});
-    const typename Rule::Value det = Rule::Determinant(true);
+    const typename Rule::Value det = Rule::Determinant(DetName{0, true});
     // No quotient over a zero determinant: the ranks tell what the system has instead.
     if (Rule::IsZero(det)) {
         RecordLine(worked::LineKind::Message, "Определитель системы равен нулю: правило Крамера неприменимо.");
@@ -86,7 +86,7 @@ template <typename Rule> void Cramer(const std::string& text) {
             Rule::Entry(r, k) = Rule::Rhs(r);
         }
         Record(worked::Formula{worked::Chain(worked::Det({k})).Equals(worked::Expr{}), heading});
-        delta[k] = Rule::Determinant(false);
+        delta[k] = Rule::Determinant(DetName{k, false});
         x[k] = Rule::Quotient(delta[k], det);
         for (int r = 1; r <= n; ++r)
             Rule::Entry(r, k) = saved[r];

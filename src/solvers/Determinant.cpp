@@ -34,9 +34,9 @@ constexpr Term SarrusTerms[6] = {
 };
 
 // The expansion " = a11*a22-a21*a12 = value" or the six Sarrus terms, each
-// entry as `entry` records it. Cramer's determinant of the system (`nonZero`)
-// ends «≠ 0» in the typeset faces alone.
-template <typename Entry> void RecordExpansion(int size, Entry entry, worked::Expr value, bool nonZero) {
+// entry as `entry` records it. The typeset faces alone name the determinant
+// before it and end Cramer's determinant of the system (`nonZero`) «≠ 0».
+template <typename Entry> void RecordExpansion(int size, Entry entry, worked::Expr value, DetName name, bool nonZero) {
     std::vector<std::pair<char, worked::Expr>> terms;
     const auto term = [&](char sign, std::initializer_list<std::pair<int, int>> entries) {
         std::vector<worked::Expr> factors;
@@ -55,15 +55,18 @@ template <typename Entry> void RecordExpansion(int size, Entry entry, worked::Ex
     worked::TextStyle style;
     style.SpacedSums = false;
     style.BracketNegativeFactors = false;
-    auto chain = worked::Chain(worked::Expr{}).Equals(worked::Sum(std::move(terms))).Equals(std::move(value));
+    style.TypesetOnly = 1U;
+    auto chain = worked::Chain(name.Column == 0 ? worked::Det() : worked::Det({name.Column}))
+                     .Equals(worked::Sum(std::move(terms)))
+                     .Equals(std::move(value));
     if (nonZero) {
         chain = std::move(chain).Is(worked::Relation::NotEqual, worked::Int(0));
-        style.TypesetOnly = 1U << 3;
+        style.TypesetOnly |= 1U << 3;
     }
     Record(worked::Formula{std::move(chain), style});
 }
 
-double NumberDet(int size, const std::string& text, bool MatrixLoaded, bool system) {
+double NumberDet(int size, const std::string& text, bool MatrixLoaded, DetName name) {
     if (!MatrixLoaded) ReadNumberMatrix(text);
     PrintNumberMatrix(true);
     const auto a = [](int r, int c) { return static_cast<Extended>(NumberMatrix[r][c]); };
@@ -80,12 +83,12 @@ double NumberDet(int size, const std::string& text, bool MatrixLoaded, bool syst
     }
     const double value = RoundToDouble(sum);
     RecordExpansion(
-        size, [](int r, int c) { return NumberValue(NumberMatrix[r][c], 2); }, NumberValue(value, 2),
-        system && !NumberDeterminantCountsAsZero(value));
+        size, [](int r, int c) { return NumberValue(NumberMatrix[r][c], 2); }, NumberValue(value, 2), name,
+        name.System && !NumberDeterminantCountsAsZero(value));
     return value;
 }
 
-void FractionDet(int size, const std::string& text, bool MatrixLoaded, bool system) {
+void FractionDet(int size, const std::string& text, bool MatrixLoaded, DetName name) {
     if (!MatrixLoaded) ReadFractionMatrix(text);
     PrintFractionMatrix(true, Fraction{0, 1}, 0, 0);
     const auto a = [](int r, int c) { return FractionMatrix[r][c]; };
@@ -117,23 +120,23 @@ void FractionDet(int size, const std::string& text, bool MatrixLoaded, bool syst
     FractionNormalize(sum);
     DetResult = FractionResult;
     RecordExpansion(
-        size, [](int r, int c) { return FractionValue(FractionMatrix[r][c]); }, FractionValue(DetResult),
-        system && DetResult.Num != 0);
+        size, [](int r, int c) { return FractionValue(FractionMatrix[r][c]); }, FractionValue(DetResult), name,
+        name.System && DetResult.Num != 0);
 }
 
 } // namespace
 
-double NumberDet2(const std::string& text, bool MatrixLoaded, bool System) {
-    return NumberDet(2, text, MatrixLoaded, System);
+double NumberDet2(const std::string& text, bool MatrixLoaded, DetName name) {
+    return NumberDet(2, text, MatrixLoaded, name);
 }
-double NumberDet3(const std::string& text, bool MatrixLoaded, bool System) {
-    return NumberDet(3, text, MatrixLoaded, System);
+double NumberDet3(const std::string& text, bool MatrixLoaded, DetName name) {
+    return NumberDet(3, text, MatrixLoaded, name);
 }
-void FractionDet2(const std::string& text, bool MatrixLoaded, bool System) {
-    FractionDet(2, text, MatrixLoaded, System);
+void FractionDet2(const std::string& text, bool MatrixLoaded, DetName name) {
+    FractionDet(2, text, MatrixLoaded, name);
 }
-void FractionDet3(const std::string& text, bool MatrixLoaded, bool System) {
-    FractionDet(3, text, MatrixLoaded, System);
+void FractionDet3(const std::string& text, bool MatrixLoaded, DetName name) {
+    FractionDet(3, text, MatrixLoaded, name);
 }
 
 } // namespace tavrix

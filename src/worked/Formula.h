@@ -198,7 +198,7 @@ struct TextStyle {
     bool AppendedDeterminantIndices = false;
     // The members of the formula's own chain (bit i for member i, from 0) that
     // the result field leaves out with the relation before them: the typeset
-    // faces alone show Cramer's 24/12 and «≠ 0».
+    // faces alone show Cramer's 24/12 and «≠ 0», the Δ before an expansion.
     std::uint32_t TypesetOnly = 0;
 };
 

@@ -105,30 +105,33 @@ TEST(RecordedFormula, OriginalCommandsTypesetTheirSteps) {
         {"cramer",
          "3,2,1,5\n2,3,1,1\n2,1,3,11",
          true,
-         {"Δ =", "block 3x3", "= 3 · 3 · 3 + 2 · 2 · 1 + 2 · 1 · 1 − 2 · 3 · 1 − 2 · 2 · 3 − 3 · 1 · 1 = 12 ≠ 0",
-          "Δ_{1} =", "block 3x3", "= 5 · 3 · 3 + 11 · 2 · 1 + 1 · 1 · 1 − 11 · 3 · 1 − 1 · 2 · 3 − 5 · 1 · 1 = 24",
-          "Δ_{2} =", "block 3x3", "= 3 · 1 · 3 + 2 · 5 · 1 + 2 · 11 · 1 − 2 · 1 · 1 − 2 · 5 · 3 − 3 · 11 · 1 = neg 24",
-          "Δ_{3} =", "block 3x3", "= 3 · 3 · 11 + 2 · 2 · 1 + 2 · 1 · 5 − 2 · 3 · 5 − 2 · 2 · 11 − 3 · 1 · 1 = 36",
-          "blank", "[answer x_{1} = frac(Δ_{1},Δ) = frac(24,12) = 2]",
+         {"Δ =", "block 3x3", "Δ = 3 · 3 · 3 + 2 · 2 · 1 + 2 · 1 · 1 − 2 · 3 · 1 − 2 · 2 · 3 − 3 · 1 · 1 = 12 ≠ 0",
+          "Δ_{1} =", "block 3x3",
+          "Δ_{1} = 5 · 3 · 3 + 11 · 2 · 1 + 1 · 1 · 1 − 11 · 3 · 1 − 1 · 2 · 3 − 5 · 1 · 1 = 24", "Δ_{2} =",
+          "block 3x3", "Δ_{2} = 3 · 1 · 3 + 2 · 5 · 1 + 2 · 11 · 1 − 2 · 1 · 1 − 2 · 5 · 3 − 3 · 11 · 1 = neg 24",
+          "Δ_{3} =", "block 3x3",
+          "Δ_{3} = 3 · 3 · 11 + 2 · 2 · 1 + 2 · 1 · 5 − 2 · 3 · 5 − 2 · 2 · 11 − 3 · 1 · 1 = 36", "blank",
+          "[answer x_{1} = frac(Δ_{1},Δ) = frac(24,12) = 2]",
           "[answer x_{2} = frac(Δ_{2},Δ) = frac(neg 24,12) = neg 2]",
           "[answer x_{3} = frac(Δ_{3},Δ) = frac(36,12) = 3]"}},
         // Number mode; a negative factor after a sign is bracketed, a fraction quotient stacked.
         {"cramer",
          "1,-2,5\n3,4,6",
          false,
-         {"Δ =", "block 2x2", "= 1.00 · 4.00 − 3.00 · (neg 2.00) = 10.00 ≠ 0", "Δ_{1} =", "block 2x2",
-          "= 5.00 · 4.00 − 6.00 · (neg 2.00) = 32.00", "Δ_{2} =", "block 2x2", "= 1.00 · 6.00 − 3.00 · 5.00 = neg 9.00",
-          "blank", "[answer x_{1} = frac(Δ_{1},Δ) = frac(32.00,10.00) = 3.200]",
+         {"Δ =", "block 2x2", "Δ = 1.00 · 4.00 − 3.00 · (neg 2.00) = 10.00 ≠ 0", "Δ_{1} =", "block 2x2",
+          "Δ_{1} = 5.00 · 4.00 − 6.00 · (neg 2.00) = 32.00", "Δ_{2} =", "block 2x2",
+          "Δ_{2} = 1.00 · 6.00 − 3.00 · 5.00 = neg 9.00", "blank",
+          "[answer x_{1} = frac(Δ_{1},Δ) = frac(32.00,10.00) = 3.200]",
           "[answer x_{2} = frac(Δ_{2},Δ) = frac(neg 9.00,10.00) = neg 0.900]"}},
         // A zero determinant: no «≠ 0», no quotients.
         {"cramer",
          "1,2,3\n2,4,6",
          true,
-         {"Δ =", "block 2x2", "= 1 · 4 − 2 · 2 = 0",
+         {"Δ =", "block 2x2", "Δ = 1 · 4 − 2 · 2 = 0",
           "line Определитель системы равен нулю: правило Крамера неприменимо.",
           "line Система имеет бесконечно много решений"}},
         // The determinant alone never says «≠ 0»; its fractions stacked.
-        {"det", "1/2,1\n-3,4", true, {"block 2x2", "= frac(1,2) · 4 − (neg 3) · 1 = 5"}},
+        {"det", "1/2,1\n-3,4", true, {"block 2x2", "Δ = frac(1,2) · 4 − (neg 3) · 1 = 5"}},
         {"gauss",
          "2,1,5\n6,3,10",
          true,
@@ -184,7 +187,7 @@ TEST(RecordedFormula, FacesReceiveSymbolsRelationsAndKinds) {
     EXPECT_NE(latex.find("\\[ \\boxed{{x}_{1}=\\frac{{\\Delta }_{1}}{\\Delta }=\\frac{8}{-2}=-4} \\]"),
               std::string::npos)
         << latex;
-    EXPECT_NE(latex.find("=1\\cdot 4-3\\cdot 2=-2\\neq 0"), std::string::npos) << latex;
+    EXPECT_NE(latex.find("\\[ \\Delta =1\\cdot 4-3\\cdot 2=-2\\neq 0 \\]"), std::string::npos) << latex;
 
     const TaskRun gauss = RunTask("gauss", Crlf("1,0,2\n0,1,3"), true);
     const std::string gaussJson = RenderJson(gauss.Working, RunFacts{"gauss", true, false, gauss.Text, std::nullopt});
