@@ -24,6 +24,10 @@ const char* KindName(LineKind kind) {
         return "verdict";
     case LineKind::Message:
         return "message";
+    case LineKind::Blank:
+        return "blank";
+    case LineKind::Rule:
+        return "rule";
     case LineKind::Text:
         break;
     }
@@ -310,6 +314,7 @@ std::string RenderJson(const Solution& solution, const RunFacts& run) {
         } else if (const auto* formula = std::get_if<Formula>(&item)) {
             out += "{\"type\":\"formula\",\"text\":";
             AppendJsonString(out, ExprText(*formula->Value, formula->Style));
+            if (formula->Result) out += ",\"result\":true";
             out += ",\"layout\":{\"version\":";
             AppendNumber(out, LayoutJsonVersion);
             out += ",\"root\":";

@@ -283,11 +283,12 @@ void AppendExpansion(std::string& out, const Expansion& expansion) {
 
 void AppendLine(std::string& out, const Line& line) {
     const std::string_view text = line.Text;
-    if (text.find_first_not_of(' ') == std::string_view::npos) {
+    // Engines that record a blank line or a rule as text have it recognised by its characters.
+    if (line.Kind == LineKind::Blank || text.find_first_not_of(' ') == std::string_view::npos) {
         out += "\\medskip\n\n";
         return;
     }
-    if (text.find_first_not_of("_ ") == std::string_view::npos) {
+    if (line.Kind == LineKind::Rule || text.find_first_not_of("_ ") == std::string_view::npos) {
         out += "\\noindent\\rule{\\linewidth}{0.4pt}\n\n";
         return;
     }
@@ -300,6 +301,8 @@ void AppendLine(std::string& out, const Line& line) {
         out += "\\emph{";
         break;
     case LineKind::Text:
+    case LineKind::Blank:
+    case LineKind::Rule:
         out += "{";
         break;
     }
@@ -324,9 +327,9 @@ struct Writer {
     void operator()(const Answer& answer) const { AppendAnswer(out, answer); }
     void operator()(const Figure& figure) const { out += FigureTikz(figure); }
     void operator()(const Formula& formula) const {
-        out += "\\[ ";
+        out += formula.Result ? "\\[ \\boxed{" : "\\[ ";
         AppendLayoutLatex(out, Typeset(*formula.Value));
-        out += " \\]\n";
+        out += formula.Result ? "} \\]\n" : " \\]\n";
     }
 };
 

@@ -3,6 +3,7 @@
 // equivalent matrices of one elimination, answers framed. Everything is built
 // as elements with text nodes; nothing is read as markup.
 import { figureElement } from './figure';
+import { type FormulaItem, formulaMath } from './formula';
 import type { AnswerItem, BlockItem, Cell, ExpansionItem, Item, LineItem, RowNote } from './worked';
 
 const MathNS = 'http://www.w3.org/1998/Math/MathML';
@@ -229,13 +230,22 @@ function answerElement(answer: AnswerItem): HTMLElement {
     return holder;
 }
 
+// A formula line as its layout, framed when it is an answer; its text where
+// the layout is of a version this page does not know.
+function formulaElement(item: FormulaItem): HTMLElement {
+    const holder = document.createElement('div');
+    holder.className = item.result ? 'tv-answer' : 'tv-expansion';
+    holder.append(formulaMath(item.layout) ?? item.text);
+    return holder;
+}
+
 function lineElement(line: LineItem): HTMLElement {
-    if (line.text.trim() === '') {
+    if (line.kind === 'blank' || line.text.trim() === '') {
         const gap = document.createElement('div');
         gap.className = 'tv-gap';
         return gap;
     }
-    if (/^[_ ]+$/.test(line.text)) return document.createElement('hr');
+    if (line.kind === 'rule' || /^[_ ]+$/.test(line.text)) return document.createElement('hr');
     const p = document.createElement('p');
     p.className = `tv-line tv-${line.kind}`;
     p.textContent = line.text;
@@ -340,6 +350,8 @@ export class TypesetView {
             return answerElement(item);
         case 'figure':
             return figureElement(item);
+        case 'formula':
+            return formulaElement(item);
         case 'block': {
             // A matrix of no rows (no unknowns left) is its heading, or the empty line the text has.
             if (item.rows === 0) return lineElement({ type: 'line', kind: 'text', text: item.heading });
