@@ -88,6 +88,11 @@ export class Tavrix {
         return this.request({ op: 'texts' }) as Texts;
     }
 
+    // The status line's warning when the result field is nearly full, or null.
+    fieldWarning(): string | null {
+        return (this.request({ op: 'field' }) as { warning: string | null }).warning;
+    }
+
     // The LaTeX document of everything in the result field.
     latex(): string {
         return (this.request({ op: 'latex' }) as { latex: string }).latex;

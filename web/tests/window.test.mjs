@@ -37,6 +37,21 @@ export const tests = {
             await page.screenshot('window-start');
         }),
 
+    'the empty entry shows the example of the window in grey, gone at the first character typed': (env) =>
+        withPage(env, {}, async (page) => {
+            const shown = () => page.entry().evaluate((e) => ({
+                Example: e.placeholder, Shown: e.matches(':placeholder-shown'),
+                Grey: getComputedStyle(e, '::placeholder').color,
+            }));
+            assert.deepEqual(await shown(), {
+                Example: '2,1,5 / 1,3,10 — строка на строку', Shown: true, Grey: 'rgb(128, 128, 128)',
+            });
+            await page.entry().pressSequentially('2');
+            assert.equal((await shown()).Shown, false);
+            await page.page.keyboard.press('Backspace');
+            assert.equal((await shown()).Shown, true);
+        }),
+
     'menu item, shortcut and tool button give the same lines, appended after the ones before': (env) =>
         withPage(env, { view: 'text' }, async (page) => {
             const commands = await page.commands();
