@@ -12,7 +12,7 @@ import { LinkTooLongToMake, MaxLinkLength, parseTaskFragment, taskFragment } fro
 declare const __TAVRIX_ICONS__: string[];
 
 const entry = document.getElementById('entry') as HTMLTextAreaElement;
-const resultArea = document.getElementById('result') as HTMLTextAreaElement;
+const resultArea = document.getElementById('result') as HTMLDivElement;
 const typesetRegion = document.getElementById('typeset') as HTMLDivElement;
 const fractions = document.getElementById('fractions') as HTMLInputElement;
 const numbers = document.getElementById('numbers') as HTMLInputElement;

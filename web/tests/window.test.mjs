@@ -23,7 +23,7 @@ export const tests = {
             assert.equal(await page.typeset().textContent(), 'Результат');
             assert.equal(await page.results().count(), 0, 'the text is hidden');
             await page.setView('text');
-            assert.equal(await page.results().inputValue(), 'Результат');
+            assert.equal(await page.results().textContent(), 'Результат');
             assert.equal(await page.typeset().count(), 0, 'the formulas are hidden');
             assert.equal(await page.page.getByRole('group', { name: 'Вид' }).isVisible(), true);
             await page.setView('formulas');
@@ -99,10 +99,10 @@ export const tests = {
             assert.equal(await page.resultText(), 'Результат\n' + cli(env, 'det', 'fractions', '.', entry).Lines +
                 cli(env, 'det', 'numbers', '.', entry).Lines);
             await page.clear();
-            assert.equal(await page.results().inputValue(), '');
+            assert.equal(await page.results().textContent(), '');
             await page.type('');
             await page.run('gauss', 'shortcut');
-            assert.equal(await page.results().inputValue(), '', 'an empty entry appends nothing');
+            assert.equal(await page.results().textContent(), '', 'an empty entry appends nothing');
         }),
 
     'a failure: the lines before it stay, the error box is a modal dialog with the text, then the page goes on': (env) =>
