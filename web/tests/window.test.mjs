@@ -52,6 +52,23 @@ export const tests = {
             assert.equal((await shown()).Shown, true);
         }),
 
+    '«Текст»: Ctrl+A in the field selects its lines alone, and copying them copies every line': (env) =>
+        withPage(env, { view: 'text' }, async (page) => {
+            await page.page.context().grantPermissions(['clipboard-read', 'clipboard-write'], { origin: env.url });
+            // Two runs of more lines than the view lays out at once.
+            await page.type(System);
+            await page.run('gauss', 'button');
+            await page.type(Array.from({ length: 1200 }, (_, i) => `${i + 1}`).join('\n'));
+            await page.run('det', 'button');
+            await page.takeErrorBox();
+            const field = await page.resultText();
+            await page.results().focus();
+            await page.page.keyboard.press('Control+A');
+            assert.equal(await page.page.evaluate(() => getSelection().getRangeAt(0).commonAncestorContainer.id), 'result');
+            await page.page.keyboard.press('Control+C');
+            assert.equal(await page.page.evaluate(() => navigator.clipboard.readText()), field.slice(0, -1));
+        }),
+
     'menu item, shortcut and tool button give the same lines, appended after the ones before': (env) =>
         withPage(env, { view: 'text' }, async (page) => {
             const commands = await page.commands();
