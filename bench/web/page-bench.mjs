@@ -179,7 +179,7 @@ try {
                     await page.keyboard.press(key);
                     times.push(await page.evaluate(() => window.tavrixRun));
                 }
-                const shownText = view === 'Текст' ? await page.getByRole('textbox', { name: 'Результаты' }).inputValue()
+                const shownText = view === 'Текст' ? await page.getByRole('textbox', { name: 'Результаты' }).textContent()
                     : await page.locator('#typeset').innerText();
                 if (!shownText.includes(name === 'chain' ? 'Итог:' : 'Результат:')) throw new Error(`${title}: no answer shown`);
                 waits[view] = median(times);
