@@ -215,6 +215,7 @@ QWidget* MainWindowBuilder::BuildFields() {
     entryEdit_ = new QPlainTextEdit(central);
     entryEdit_->setObjectName("EntryEdit");
     entryEdit_->setAccessibleName(FromView(EntryFieldName));
+    entryEdit_->setPlaceholderText(FromView(EntryPlaceholder));
     entryEdit_->setFont(FieldFont());
     entryEdit_->setFixedHeight(120);
     // One matrix row per line, scrolled sideways rather than wrapped: a wrapped

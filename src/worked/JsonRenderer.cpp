@@ -282,21 +282,11 @@ void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-std::string RenderJson(const Solution& solution, const RunFacts& run) {
-    // The items take about as many bytes as the text: one allocation for both, near enough.
-    std::string out;
-    out.reserve(2 * run.Text.size() + 256);
-    out += "{\"version\":";
-    AppendNumber(out, JsonVersion);
-    out += ",\"command\":";
-    AppendJsonString(out, run.Command);
-    out += ",\"mode\":";
-    out += run.FractionMode ? "\"fractions\"" : "\"numbers\"";
-    out += ",\"replaced\":";
-    out += run.Replaced ? "true" : "false";
-    out += ",\"weight\":";
-    AppendNumber(out, static_cast<long long>(TypesetWeight(solution)));
-    out += ",\"items\":[";
+namespace {
+
+// The list of a solution's items.
+void AppendItems(std::string& out, const Solution& solution) {
+    out += '[';
     bool first = true;
     for (const Item& item : solution.Items) {
         if (!first) out += ',';
@@ -330,7 +320,32 @@ std::string RenderJson(const Solution& solution, const RunFacts& run) {
             AppendFigure(out, std::get<Figure>(item));
         }
     }
-    out += "],\"text\":";
+    out += ']';
+}
+
+} // namespace
+
+std::string RenderJson(const Solution& solution, const RunFacts& run) {
+    // The items take about as many bytes as the text: one allocation for both, near enough.
+    std::string out;
+    out.reserve(2 * run.Text.size() + 256);
+    out += "{\"version\":";
+    AppendNumber(out, JsonVersion);
+    out += ",\"command\":";
+    AppendJsonString(out, run.Command);
+    out += ",\"mode\":";
+    out += run.FractionMode ? "\"fractions\"" : "\"numbers\"";
+    out += ",\"replaced\":";
+    out += run.Replaced ? "true" : "false";
+    out += ",\"weight\":";
+    AppendNumber(out, static_cast<long long>(TypesetWeight(solution)));
+    out += ",\"items\":";
+    if (run.ItemsSerial) {
+        AppendNumber(out, *run.ItemsSerial);
+    } else {
+        AppendItems(out, solution);
+    }
+    out += ",\"text\":";
     AppendJsonString(out, run.Text);
     out += ",\"error\":";
     if (run.Error)

@@ -127,20 +127,31 @@ function note(n: RowNote): MathMLElement {
     return row;
 }
 
-// An invisible entry of no width: a fraction for a row with a stacked
-// fraction in the other table, a digit for a row with no note, so that each
-// note stays beside its row.
+// An invisible entry of no width: a fraction in brackets (as a note's factor
+// is) for a row with a stacked fraction in either table, a digit for a row
+// with no note, so that each note stays beside its row.
 function strut(tall: boolean): MathMLElement {
-    const padded = m('mpadded', m('mphantom', tall ? m('mfrac', m('mn', '1'), m('mn', '1')) : m('mn', '0')));
+    const fraction = () => m('mrow', bracket('(', true), m('mfrac', m('mn', '1'), m('mn', '1')), bracket(')', true));
+    const padded = m('mpadded', m('mphantom', tall ? fraction() : m('mn', '0')));
     padded.setAttribute('width', '0');
     return padded;
+}
+
+// A table whose fractions are as large as in the text around it: a table's
+// cells are otherwise set in the compact style, a fraction there in script size.
+function table(className: string): MathMLElement {
+    const element = m('mtable');
+    element.setAttribute('class', className);
+    element.setAttribute('displaystyle', 'true');
+    return element;
 }
 
 function blockMath(block: BlockItem, joined: boolean): MathMLElement {
     const tall = block.cells.map((row, r) =>
         row.some((cell) => typeof cell !== 'string') || (block.notes?.[r]?.factor instanceof Array));
-    const matrix = m('mtable');
-    matrix.setAttribute('class', 'tv-matrix');
+    const matrix = table('tv-matrix');
+    // Every column to the right, as numbers stand in a column.
+    matrix.setAttribute('columnalign', 'right');
     const marked = new Set((block.marked ?? []).map(([r, c]) => `${r},${c}`));
     block.cells.forEach((row, r) => {
         const tr = m('mtr');
@@ -171,8 +182,7 @@ function blockMath(block: BlockItem, joined: boolean): MathMLElement {
     if (joined) row.append(op('~'));
     row.append(open, matrix, close);
     if (block.notes?.some((n) => n !== null)) {
-        const notes = m('mtable');
-        notes.setAttribute('class', 'tv-notes');
+        const notes = table('tv-notes');
         block.notes.forEach((n, r) => {
             const td = m('mtd', n === null ? m('mrow') : note(n));
             if (tall[r] || n === null) td.append(strut(tall[r]));
