@@ -2,6 +2,8 @@
 // and the error box of a failed command.
 #include "app/MainForm.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -433,7 +435,13 @@ void TForm1::About1Click() {
 void TForm1::RunCommand(void (*body)()) {
     // Nothing may leave a handler into the event loop: every failure becomes
     // the error box, after the lines appended before it are shown.
-    const std::optional<std::string> failure = RunGuardedCommand(*services_, body);
+    // The command of the table whose body it is, so that its run is headed in
+    // «Формулы» and in the LaTeX by its caption and task.
+    const auto commands = CommandTable();
+    const auto command =
+        std::find_if(commands.begin(), commands.end(), [body](const CommandEntry& entry) { return entry.Run == body; });
+    const std::optional<std::string> failure =
+        command != commands.end() ? RunGuardedCommand(*services_, *command) : RunGuardedCommand(*services_, body);
     services_->Flush();
     lastError_ = failure;
     formulasStale_ = true;

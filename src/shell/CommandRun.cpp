@@ -6,6 +6,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/FloatEnvironment.h"
+#include "shell/CommandTable.h"
 #include "worked/ShownText.h"
 
 namespace tavrix {
@@ -41,6 +42,14 @@ std::optional<std::string> RunGuardedCommand(WindowServices& services, void (*bo
         return BoxText(MsgUnknownError);
     }
     return std::nullopt;
+}
+
+std::optional<std::string> RunGuardedCommand(WindowServices& services, const CommandEntry& command) {
+    // An entry too long to run is headed too: its heading is cut like any.
+    services.BeginRun(worked::MakeRunStart(PlainCaption(command), services.GetEntryText()));
+    std::optional<std::string> failure = RunGuardedCommand(services, command.Run);
+    services.EndRun();
+    return failure;
 }
 
 } // namespace tavrix

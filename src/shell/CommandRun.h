@@ -29,4 +29,10 @@ inline constexpr std::string_view MsgOutOfMemory = "Недостаточно п�
 // refused before the command starts.
 std::optional<std::string> RunGuardedCommand(WindowServices& services, void (*body)());
 
+struct CommandEntry;
+// The same for a command of the table, as every front end runs one: the run's
+// start (its caption and the task as typed, MakeRunStart) goes to `services`
+// first, for the typeset faces' heading of it.
+std::optional<std::string> RunGuardedCommand(WindowServices& services, const CommandEntry& command);
+
 } // namespace tavrix

@@ -358,9 +358,33 @@ void AppendLine(std::string& out, const Line& line) {
     }
 }
 
+// A run's heading: its caption as a heading of the document, the task below
+// it, so that several runs read as several exercises, on screen and on paper.
+void AppendRunStart(std::string& out, const RunStart& start, int number) {
+    out += "<h3>";
+    AppendHtmlText(out, RunTitle(start, number));
+    out += "</h3>\n";
+    if (!start.Rows.empty()) {
+        AppendBlock(out, TaskBlock(start), false);
+        return;
+    }
+    if (start.Task.empty()) return;
+    out += "<p>";
+    std::string_view task = start.Task;
+    while (!task.empty()) {
+        const auto end = task.find('\n');
+        AppendHtmlText(out, task.substr(0, end));
+        if (end == std::string_view::npos) break;
+        out += "<br>";
+        task.remove_prefix(end + 1);
+    }
+    out += "</p>\n";
+}
+
 // Writes each item of a solution with the functions above.
 struct Writer {
     std::string& out;
+    void operator()(const RunStart& start, int number) const { AppendRunStart(out, start, number); }
     void operator()(const Block& block, bool joined) const { AppendBlock(out, block, joined); }
     void operator()(const Line& line) const { AppendLine(out, line); }
     void operator()(const Expansion& expansion) const { AppendExpansion(out, expansion); }

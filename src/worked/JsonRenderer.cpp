@@ -224,6 +224,36 @@ std::string RenderJson(const Solution& solution, const RunFacts& run) {
     out += run.Replaced ? "true" : "false";
     out += ",\"weight\":";
     AppendNumber(out, static_cast<long long>(TypesetWeight(solution)));
+    // The run's heading for the typeset faces: its command's caption and its
+    // task as typed, with the task's rows when it is rows of numbers.
+    out += ",\"heading\":";
+    if (solution.Runs.empty()) {
+        out += "null";
+    } else {
+        const RunStart& start = solution.Runs.front();
+        out += "{\"command\":";
+        AppendJsonString(out, start.Command);
+        out += ",\"task\":";
+        AppendJsonString(out, start.Task);
+        out += ",\"rows\":";
+        if (start.Rows.empty()) {
+            out += "null";
+        } else {
+            const Block task = TaskBlock(start);
+            out += '[';
+            for (int r = 1; r <= task.Rows; ++r) {
+                if (r > 1) out += ',';
+                out += '[';
+                for (int c = 1; c <= task.Columns; ++c) {
+                    if (c > 1) out += ',';
+                    AppendCell(out, TypesetParts(task.Text(r, c)));
+                }
+                out += ']';
+            }
+            out += ']';
+        }
+        out += '}';
+    }
     out += ",\"items\":[";
     bool first = true;
     for (const Item& item : solution.Items) {

@@ -313,9 +313,32 @@ void AppendAnswer(std::string& out, const Answer& answer) {
     out += "} \\]\n";
 }
 
+// A run's heading: a section of the document (its caption, the task below
+// it), so that an answer sheet of several runs reads as several exercises.
+void AppendRunStart(std::string& out, const RunStart& start, int number) {
+    out += "\\section*{";
+    AppendLatexText(out, RunTitle(start, number));
+    out += "}\n";
+    if (!start.Rows.empty()) {
+        AppendBlock(out, TaskBlock(start), false);
+        return;
+    }
+    std::string_view task = start.Task;
+    while (!task.empty()) {
+        // A paragraph a line, so that no line of the task is read as an option of "\\".
+        const auto end = task.find('\n');
+        out += "\\noindent ";
+        AppendLatexText(out, task.substr(0, end));
+        out += "\\par\n";
+        task.remove_prefix(end == std::string_view::npos ? task.size() : end + 1);
+    }
+    out += "\\medskip\n\n";
+}
+
 // Writes each item of a solution with the functions above.
 struct Writer {
     std::string& out;
+    void operator()(const RunStart& start, int number) const { AppendRunStart(out, start, number); }
     void operator()(const Block& block, bool joined) const { AppendBlock(out, block, joined); }
     void operator()(const Line& line) const { AppendLine(out, line); }
     void operator()(const Expansion& expansion) const { AppendExpansion(out, expansion); }

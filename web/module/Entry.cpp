@@ -180,7 +180,7 @@ std::string Run(const std::string& command, bool fractionMode, const std::string
     field.EntryText = tavrix::EntryFromLfText(entry);
     field.FractionMode = fractionMode;
     field.KeepWorking = true;
-    LastError = tavrix::RunGuardedCommand(field, chosen->Run);
+    LastError = tavrix::RunGuardedCommand(field, *chosen);
     const std::string text = field.Text();
     tavrix::worked::RunFacts run{chosen->CliName, fractionMode, field.Replaced, text, std::nullopt};
     if (LastError) run.Error = *LastError;
