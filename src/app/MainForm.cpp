@@ -2,8 +2,6 @@
 // and the error box of a failed command.
 #include "app/MainForm.h"
 
-#include <algorithm>
-
 #include <QAction>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -361,8 +359,16 @@ void TForm1::SetPdfPathChooser(PdfPathChooser chooser) {
 }
 
 // The file name in a failure's text is the user's; the error box shows it as plain text.
+// «Текст» prints its lines; «Формулы» its formulas, unless the working is too
+// long for them and the tab sends the reader to the text.
 void TForm1::PrintResults(QPrinter& printer) {
-    if (const std::optional<QString> failure = PrintResultLines(ResultLines(), printer)) ShowErrorBox(*failure);
+    const worked::Solution& working = services_->Working();
+    const bool formulas =
+        resultTabs_->currentWidget() == formulasView_ && worked::TypesetWeight(working) <= worked::TypesetWeightLimit;
+    if (const std::optional<QString> failure = formulas
+                                                   ? PrintFormulas(worked::RenderHtml(working, lastError_), printer)
+                                                   : PrintResultLines(ResultLines(), printer))
+        ShowErrorBox(*failure);
 }
 
 void TForm1::N2Click() {
@@ -435,13 +441,7 @@ void TForm1::About1Click() {
 void TForm1::RunCommand(void (*body)()) {
     // Nothing may leave a handler into the event loop: every failure becomes
     // the error box, after the lines appended before it are shown.
-    // The command of the table whose body it is, so that its run is headed in
-    // «Формулы» and in the LaTeX by its caption and task.
-    const auto commands = CommandTable();
-    const auto command =
-        std::find_if(commands.begin(), commands.end(), [body](const CommandEntry& entry) { return entry.Run == body; });
-    const std::optional<std::string> failure =
-        command != commands.end() ? RunGuardedCommand(*services_, *command) : RunGuardedCommand(*services_, body);
+    const std::optional<std::string> failure = RunGuardedCommand(*services_, body);
     services_->Flush();
     lastError_ = failure;
     formulasStale_ = true;

@@ -62,8 +62,7 @@ public:
     QStringList ResultLines() const;
 
     // Runs a command body with the window services bound; its lines reach the
-    // result field before an error box shows its failure. A body of the
-    // command table runs as its command, its run headed in the typeset faces.
+    // result field before an error box shows its failure.
     void RunCommand(void (*body)());
 
 public slots:

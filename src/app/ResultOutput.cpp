@@ -2,14 +2,18 @@
 #include "app/ResultOutput.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTextDocument>
 
 #include "app/ResultPrinter.h"
 
@@ -81,6 +85,28 @@ std::optional<QString> PrintResultLines(const QStringList& lines, QPrinter& prin
     const QString file = printer.outputFileName();
     if (file.isEmpty()) return QStringLiteral("Не удалось напечатать результаты: принтер недоступен.");
     return CannotWrite(file);
+}
+
+std::optional<QString> PrintFormulas(const std::string& html, QPrinter& printer) {
+    // QTextDocument prints without saying whether it could: a file that cannot
+    // be written is found before.
+    const QString file = printer.outputFileName();
+    if (!file.isEmpty() && !QFile(file).open(QIODevice::WriteOnly)) return CannotWrite(file);
+    if (file.isEmpty() && !printer.isValid())
+        return QStringLiteral("Не удалось напечатать результаты: принтер недоступен.");
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    QString page = QString::fromStdString(html);
+    const QString heading = QStringLiteral("<table width=\"100%\" style=\"border-bottom:1px solid #000000\"><tr>"
+                                           "<td><b style=\"font-size:x-large\">Tavrix</b></td><td align=\"right\">") +
+                            russian.toString(QDateTime::currentDateTime(), "dd.MM.yyyy HH:mm") +
+                            QStringLiteral("</td></tr></table>\n");
+    page.insert(page.indexOf(u"<body>") + 6, heading);
+    QTextDocument document;
+    document.setHtml(page);
+    document.print(&printer);
+    QApplication::restoreOverrideCursor();
+    return std::nullopt;
 }
 
 } // namespace tavrix

@@ -39,4 +39,9 @@ std::optional<QString> WriteTextFile(const QString& path, const std::string& tex
 // text of the error box that tells the user so; nothing else changes.
 std::optional<QString> PrintResultLines(const QStringList& lines, QPrinter& printer);
 
+// The same for the «Формулы» view: the rich text `html` (RenderHtml's) under the
+// heading "Tavrix" with the date and time, paged by Qt's rich text, each
+// page's number at its foot.
+std::optional<QString> PrintFormulas(const std::string& html, QPrinter& printer);
+
 } // namespace tavrix

@@ -146,7 +146,7 @@ int Run(int argc, char** argv) {
     // which the field then holds only once.
     field.KeepWorking = format != Format::Text;
     // Whatever the command throws, the lines it printed before still come out.
-    const std::optional<std::string> error = tavrix::RunGuardedCommand(field, *command);
+    const std::optional<std::string> error = tavrix::RunGuardedCommand(field, command->Run);
     if (format == Format::Json) {
         const std::string text = field.Text();
         tavrix::worked::RunFacts run{command->CliName, fractionMode, field.Replaced, text, std::nullopt};

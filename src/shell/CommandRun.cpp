@@ -1,6 +1,7 @@
 // Turning whatever a command throws into the text of the error box.
 #include "shell/CommandRun.h"
 
+#include <algorithm>
 #include <exception>
 #include <new>
 
@@ -19,9 +20,7 @@ std::string BoxText(std::string_view message) {
     return worked::ShownText(ErrorBoxText(message));
 }
 
-} // namespace
-
-std::optional<std::string> RunGuardedCommand(WindowServices& services, void (*body)()) {
+std::optional<std::string> RunBody(WindowServices& services, void (*body)()) {
     const ScopedWindowServices bound(services);
     // Whatever ran in the process since the last command, this one computes
     // in the specified floating-point state.
@@ -44,10 +43,16 @@ std::optional<std::string> RunGuardedCommand(WindowServices& services, void (*bo
     return std::nullopt;
 }
 
-std::optional<std::string> RunGuardedCommand(WindowServices& services, const CommandEntry& command) {
+} // namespace
+
+std::optional<std::string> RunGuardedCommand(WindowServices& services, void (*body)()) {
+    const auto commands = CommandTable();
+    const auto command =
+        std::find_if(commands.begin(), commands.end(), [body](const CommandEntry& entry) { return entry.Run == body; });
+    if (command == commands.end()) return RunBody(services, body);
     // An entry too long to run is headed too: its heading is cut like any.
-    services.BeginRun(worked::MakeRunStart(PlainCaption(command), services.GetEntryText()));
-    std::optional<std::string> failure = RunGuardedCommand(services, command.Run);
+    services.BeginRun(worked::MakeRunStart(PlainCaption(*command), services.GetEntryText()));
+    std::optional<std::string> failure = RunBody(services, body);
     services.EndRun();
     return failure;
 }

@@ -368,17 +368,15 @@ void AppendRunStart(std::string& out, const RunStart& start, int number) {
         AppendBlock(out, TaskBlock(start), false);
         return;
     }
-    if (start.Task.empty()) return;
-    out += "<p>";
+    // A paragraph a line, as typed: a heading's task is short, and a number in it never breaks.
     std::string_view task = start.Task;
     while (!task.empty()) {
         const auto end = task.find('\n');
+        out += "<p style=\"white-space:nowrap; margin-top:0px; margin-bottom:0px\">";
         AppendHtmlText(out, task.substr(0, end));
-        if (end == std::string_view::npos) break;
-        out += "<br>";
-        task.remove_prefix(end + 1);
+        out += "</p>\n";
+        task.remove_prefix(end == std::string_view::npos ? task.size() : end + 1);
     }
-    out += "</p>\n";
 }
 
 // Writes each item of a solution with the functions above.

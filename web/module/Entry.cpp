@@ -180,12 +180,13 @@ std::string Run(const std::string& command, bool fractionMode, const std::string
     field.EntryText = tavrix::EntryFromLfText(entry);
     field.FractionMode = fractionMode;
     field.KeepWorking = true;
-    LastError = tavrix::RunGuardedCommand(field, *chosen);
+    LastError = tavrix::RunGuardedCommand(field, chosen->Run);
     const std::string text = field.Text();
     tavrix::worked::RunFacts run{chosen->CliName, fractionMode, field.Replaced, text, std::nullopt};
     if (LastError) run.Error = *LastError;
     const unsigned serial = ++RunCount;
-    std::string json = tavrix::worked::RenderJson(later ? tavrix::worked::Solution{} : field.Working, run);
+    std::string json =
+        tavrix::worked::RenderJson(later ? tavrix::worked::Solution{{}, field.Working.Runs} : field.Working, run);
     if (later) {
         // No text of the run comes before its items: the first empty list is theirs.
         constexpr std::string_view Empty = ",\"items\":[]";
@@ -193,10 +194,15 @@ std::string Run(const std::string& command, bool fractionMode, const std::string
     }
 
     if (field.Replaced) {
-        PageWorking.Items.clear();
+        PageWorking.Clear(false);
         PageRuns.clear();
     }
     const std::size_t begin = PageWorking.Items.size();
+    // The run's heading, for the LaTeX of the whole field.
+    for (tavrix::worked::RunStart& start : field.Working.Runs) {
+        start.Item += begin;
+        PageWorking.Runs.push_back(std::move(start));
+    }
     for (tavrix::worked::Item& item : field.Working.Items)
         PageWorking.Items.push_back(std::move(item));
     PageRuns.push_back({serial, begin, PageWorking.Items.size()});
@@ -313,7 +319,7 @@ std::string Respond(std::string_view request) {
     if (op == "texts") return Texts();
     if (op == "latex") return Latex();
     if (op == "clear") {
-        PageWorking.Items.clear();
+        PageWorking.Clear(false);
         PageRuns.clear();
         LastError.reset();
         return "{}";
