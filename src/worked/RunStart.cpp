@@ -70,6 +70,7 @@ RunStart MakeRunStart(std::string command, std::string_view entry) {
     start.Command = std::move(command);
     std::vector<std::string_view> lines;
     bool cut = false;
+    bool lineCut = false;
     std::size_t characters = 0;
     while (!entry.empty() && !cut) {
         const auto end = entry.find('\n');
@@ -89,19 +90,19 @@ RunStart MakeRunStart(std::string command, std::string_view entry) {
             if (characters == RunTaskCharacters) break;
             ++characters;
         }
-        if (at < line.size()) {
-            line = line.substr(0, at);
-            cut = true;
-        }
-        lines.push_back(line);
+        cut = at < line.size();
+        // A line cut within ends in the mark; cut before it, it is one more line left out.
+        lineCut = cut && at > 0;
+        if (at > 0) lines.push_back(line.substr(0, at));
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) start.Task += '\n';
         AppendShownText(start.Task, lines[i]);
     }
-    if (cut)
-        start.Task +=
-            start.Task.empty() || start.Task.back() == '\n' ? Ellipsis : std::string(" ") + std::string(Ellipsis);
+    if (cut) {
+        if (!start.Task.empty()) start.Task += lineCut ? ' ' : '\n';
+        start.Task += Ellipsis;
+    }
     if (cut || lines.empty()) return start;
     for (const std::string_view line : lines) {
         std::vector<std::string> row = RowEntries(line);
