@@ -207,7 +207,7 @@ Block TaskBlock(const RunStart& start);
 // Everything recorded in one result field, in order, and where each run begins.
 struct Solution {
     std::vector<Item> Items;
-    std::vector<RunStart> Runs;
+    std::vector<RunStart> Runs{};
 
     // Empties the record. `running`: a command under way replaced the field
     // (the expression does), and its run keeps its heading, now the first.

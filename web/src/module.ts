@@ -41,6 +41,10 @@ export interface RunJson {
     command: string;
     mode: 'fractions' | 'numbers';
     replaced: boolean; // the command emptied or replaced the field before appending
+    // The run's heading for «Формулы» and its printout: the command's caption,
+    // the task as typed (lines parted by LF, cut for a heading) and, when the
+    // task is rows of numbers, its rows as cells.
+    heading: { command: string; task: string; rows: (string | [string, string])[][] | null } | null;
     // The worked solution's items, read when first asked for: «Текст» never
     // needs the largest runs' hundreds of thousands of entries as objects.
     items: () => Item[];
