@@ -364,18 +364,18 @@ void AppendRunStart(std::string& out, const RunStart& start, int number) {
     out += "<h3>";
     AppendHtmlText(out, RunTitle(start, number));
     out += "</h3>\n";
-    if (!start.Rows.empty()) {
-        AppendBlock(out, TaskBlock(start), false);
-        return;
-    }
-    // A paragraph a line, as typed: a heading's task is short, and a number in it never breaks.
-    std::string_view task = start.Task;
-    while (!task.empty()) {
-        const auto end = task.find('\n');
+    for (const TaskPart& part : start.Parts) {
+        if (!part.Rows.empty()) {
+            AppendBlock(out, TaskBlock(part), false);
+            continue;
+        }
+        // A paragraph a line, as typed: a heading's task is short, and a number in it never breaks.
         out += "<p style=\"white-space:nowrap; margin-top:0px; margin-bottom:0px\">";
-        AppendHtmlText(out, task.substr(0, end));
+        if (part.Text.empty())
+            out += "&nbsp;";
+        else
+            AppendHtmlText(out, part.Text);
         out += "</p>\n";
-        task.remove_prefix(end == std::string_view::npos ? task.size() : end + 1);
     }
 }
 

@@ -225,7 +225,7 @@ std::string RenderJson(const Solution& solution, const RunFacts& run) {
     out += ",\"weight\":";
     AppendNumber(out, static_cast<long long>(TypesetWeight(solution)));
     // The run's heading for the typeset faces: its command's caption and its
-    // task as typed, with the task's rows when it is rows of numbers.
+    // task as typed, and the task in parts: lines of text and matrices.
     out += ",\"heading\":";
     if (solution.Runs.empty()) {
         out += "null";
@@ -235,12 +235,18 @@ std::string RenderJson(const Solution& solution, const RunFacts& run) {
         AppendJsonString(out, start.Command);
         out += ",\"task\":";
         AppendJsonString(out, start.Task);
-        out += ",\"rows\":";
-        if (start.Rows.empty()) {
-            out += "null";
-        } else {
-            const Block task = TaskBlock(start);
-            out += '[';
+        out += ",\"parts\":[";
+        for (std::size_t p = 0; p < start.Parts.size(); ++p) {
+            const TaskPart& part = start.Parts[p];
+            if (p > 0) out += ',';
+            if (part.Rows.empty()) {
+                out += "{\"text\":";
+                AppendJsonString(out, part.Text);
+                out += '}';
+                continue;
+            }
+            const Block task = TaskBlock(part);
+            out += "{\"rows\":[";
             for (int r = 1; r <= task.Rows; ++r) {
                 if (r > 1) out += ',';
                 out += '[';
@@ -250,8 +256,9 @@ std::string RenderJson(const Solution& solution, const RunFacts& run) {
                 }
                 out += ']';
             }
-            out += ']';
+            out += "]}";
         }
+        out += ']';
         out += '}';
     }
     out += ",\"items\":[";

@@ -319,18 +319,17 @@ void AppendRunStart(std::string& out, const RunStart& start, int number) {
     out += "\\section*{";
     AppendLatexText(out, RunTitle(start, number));
     out += "}\n";
-    if (!start.Rows.empty()) {
-        AppendBlock(out, TaskBlock(start), false);
-        return;
-    }
-    std::string_view task = start.Task;
-    while (!task.empty()) {
-        // A paragraph a line, so that no line of the task is read as an option of "\\".
-        const auto end = task.find('\n');
-        out += "\\noindent ";
-        AppendLatexText(out, task.substr(0, end));
-        out += "\\par\n";
-        task.remove_prefix(end == std::string_view::npos ? task.size() : end + 1);
+    for (const TaskPart& part : start.Parts) {
+        if (!part.Rows.empty()) {
+            AppendBlock(out, TaskBlock(part), false);
+        } else if (part.Text.empty()) {
+            out += "\\medskip\n";
+        } else {
+            // A paragraph a line, so that no line of the task is read as an option of "\\\\".
+            out += "\\noindent ";
+            AppendLatexText(out, part.Text);
+            out += "\\par\n";
+        }
     }
     out += "\\medskip\n\n";
 }

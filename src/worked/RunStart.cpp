@@ -55,11 +55,11 @@ std::string RunTitle(const RunStart& start, int number) {
     return title;
 }
 
-Block TaskBlock(const RunStart& start) {
+Block TaskBlock(const TaskPart& part) {
     Block block;
-    block.Rows = static_cast<int>(start.Rows.size());
-    block.Columns = start.Rows.empty() ? 0 : static_cast<int>(start.Rows.front().size());
-    for (const std::vector<std::string>& row : start.Rows)
+    block.Rows = static_cast<int>(part.Rows.size());
+    block.Columns = part.Rows.empty() ? 0 : static_cast<int>(part.Rows.front().size());
+    for (const std::vector<std::string>& row : part.Rows)
         for (const std::string& entry : row)
             block.AddCell(entry);
     return block;
@@ -68,9 +68,14 @@ Block TaskBlock(const RunStart& start) {
 RunStart MakeRunStart(std::string command, std::string_view entry) {
     RunStart start;
     start.Command = std::move(command);
+    // The task's lines; an empty view stands for the empty lines between two
+    // (the parts of a chain, the definitions before a task), which count
+    // toward no limit.
     std::vector<std::string_view> lines;
+    std::size_t written = 0;
     bool cut = false;
     bool lineCut = false;
+    bool parted = false;
     std::size_t characters = 0;
     while (!entry.empty() && !cut) {
         const auto end = entry.find('\n');
@@ -78,11 +83,15 @@ RunStart MakeRunStart(std::string command, std::string_view entry) {
         entry.remove_prefix(end == std::string_view::npos ? entry.size() : end + 1);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         line = Trimmed(line);
-        if (line.empty()) continue;
-        if (lines.size() == RunTaskLines) {
+        if (line.empty()) {
+            parted = written > 0;
+            continue;
+        }
+        if (written == RunTaskLines) {
             cut = true;
             break;
         }
+        ++written;
         // Characters counted as UTF-8 lead bytes; the cut falls before one.
         std::size_t at = 0;
         for (; at < line.size(); ++at) {
@@ -93,7 +102,10 @@ RunStart MakeRunStart(std::string command, std::string_view entry) {
         cut = at < line.size();
         // A line cut within ends in the mark; cut before it, it is one more line left out.
         lineCut = cut && at > 0;
-        if (at > 0) lines.push_back(line.substr(0, at));
+        if (at == 0) break;
+        if (parted) lines.emplace_back();
+        parted = false;
+        lines.push_back(line.substr(0, at));
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) start.Task += '\n';
@@ -103,15 +115,25 @@ RunStart MakeRunStart(std::string command, std::string_view entry) {
         if (!start.Task.empty()) start.Task += lineCut ? ' ' : '\n';
         start.Task += Ellipsis;
     }
-    if (cut || lines.empty()) return start;
-    for (const std::string_view line : lines) {
-        std::vector<std::string> row = RowEntries(line);
-        if (row.empty() || (!start.Rows.empty() && row.size() != start.Rows.front().size())) {
-            start.Rows.clear();
-            break;
+    // The parts: a row of numbers joins the matrix above it when it is as
+    // long; a line cut within, whatever it holds, is text.
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::vector<std::string> row =
+            lines[i].empty() || (lineCut && i + 1 == lines.size()) ? std::vector<std::string>{} : RowEntries(lines[i]);
+        if (!row.empty()) {
+            TaskPart* last = start.Parts.empty() ? nullptr : &start.Parts.back();
+            if (last == nullptr || last->Rows.empty() || last->Rows.front().size() != row.size())
+                last = &start.Parts.emplace_back();
+            last->Rows.push_back(std::move(row));
+            continue;
         }
-        start.Rows.push_back(std::move(row));
+        AppendShownText(start.Parts.emplace_back().Text, lines[i]);
+        if (lineCut && i + 1 == lines.size()) start.Parts.back().Text += std::string(" ") + std::string(Ellipsis);
     }
+    if (cut && !lineCut) start.Parts.push_back({std::string(Ellipsis), {}});
+    // A single number is no matrix (a task "5"): it is its text.
+    for (TaskPart& part : start.Parts)
+        if (part.Rows.size() == 1 && part.Rows.front().size() == 1) part = {std::move(part.Rows.front().front()), {}};
     return start;
 }
 

@@ -178,6 +178,14 @@ bool TypesetBrackets(const Expansion& expansion, std::size_t term, std::size_t f
 // Where a run begins in a result field, for the heading that the typeset
 // faces set above its working ("Задание 3. Метод Гаусса" and the task). The
 // result field's text has no such line.
+// A piece of a task as the typeset faces set it: a line of its text, or
+// consecutive rows of numbers as one matrix (Text empty). A part with
+// neither is an empty line between two.
+struct TaskPart {
+    std::string Text;
+    std::vector<std::vector<std::string>> Rows;
+};
+
 struct RunStart {
     // The index in Solution::Items of the run's first item.
     std::size_t Item = 0;
@@ -186,23 +194,25 @@ struct RunStart {
     // The task as typed, shown by the one rule (ShownText), its lines parted
     // by LF, cut for a heading (MakeRunStart).
     std::string Task;
-    // The task as rows of entries when it is rows of numbers, else empty.
-    std::vector<std::vector<std::string>> Rows;
+    // The same task line by line, its rows of numbers gathered as matrices.
+    std::vector<TaskPart> Parts;
 };
 
 // The heading of a run of `command` on the entry text `entry` (lines parted
-// by CR LF): the task without its empty lines and trailing spaces, at most
+// by CR LF): the task without its spaces around each line, each run of empty
+// lines between two lines kept as one empty line; at most
 // RunTaskLines lines of RunTaskCharacters characters in all, a cut one ending
-// in «…»; rows of numbers (entries parted by "," or ";", every row as long,
-// at most RunTaskLines by RunTaskColumns) are kept as rows as well.
+// in «…»; and its parts: consecutive rows of numbers of one length (entries
+// parted by "," or ";", at most RunTaskColumns, two entries at least in all)
+// as a matrix, every other line as text.
 RunStart MakeRunStart(std::string command, std::string_view entry);
 inline constexpr std::size_t RunTaskLines = 10;
 inline constexpr std::size_t RunTaskColumns = 10;
 inline constexpr std::size_t RunTaskCharacters = 400;
 // The caption of a run's heading: "Задание 3. Метод Гаусса".
 std::string RunTitle(const RunStart& start, int number);
-// A task of rows of numbers as a block, as the typeset faces set it under the heading.
-Block TaskBlock(const RunStart& start);
+// A part of rows of numbers as a block, as the typeset faces set it under the heading.
+Block TaskBlock(const TaskPart& part);
 
 // Everything recorded in one result field, in order, and where each run begins.
 struct Solution {

@@ -15,7 +15,24 @@
 namespace tavrix::worked {
 namespace {
 
-using TaskRows = std::vector<std::vector<std::string>>;
+// The parts as short texts: "A =" for a line, "[1 2|3 4]" for a matrix.
+std::vector<std::string> Described(const std::vector<TaskPart>& parts) {
+    std::vector<std::string> described;
+    for (const TaskPart& part : parts) {
+        if (part.Rows.empty()) {
+            described.push_back(part.Text);
+            continue;
+        }
+        std::string matrix = "[";
+        for (std::size_t r = 0; r < part.Rows.size(); ++r) {
+            if (r > 0) matrix += '|';
+            for (std::size_t c = 0; c < part.Rows[r].size(); ++c)
+                matrix += (c > 0 ? " " : "") + part.Rows[r][c];
+        }
+        described.push_back(matrix + "]");
+    }
+    return described;
+}
 
 TEST(RunHeading, TaskAsTypedCutForAHeading) {
     const std::string ya = "\xD1\x8F"; // я
@@ -28,36 +45,61 @@ TEST(RunHeading, TaskAsTypedCutForAHeading) {
     std::string elevenLines;
     std::string tenLines;
     for (int i = 1; i <= 11; ++i) {
-        elevenLines += "1\r\n";
-        if (i <= 10) tenLines += i == 1 ? "1" : "\n1";
+        elevenLines += "1,2\r\n";
+        if (i <= 10) tenLines += i == 1 ? "1,2" : "\n1,2";
     }
+    const std::string ellipsis = "\xE2\x80\xA6";
     const struct {
         const char* Name;
         std::string Entry;
         std::string Task;
-        TaskRows Rows;
+        std::vector<std::string> Parts;
     } cases[] = {
-        {"rows of integers", "1,2\r\n3,4", "1,2\n3,4", {{"1", "2"}, {"3", "4"}}},
-        {"semicolons, fractions, decimal commas, empty lines, spaces",
-         "  1/2; 0,5 \r\n\r\n-3 ;4  \r\n",
+        {"rows of integers", "1,2\r\n3,4", "1,2\n3,4", {"[1 2|3 4]"}},
+        {"semicolons, fractions, decimal commas, spaces, an empty line after",
+         "  1/2; 0,5 \r\n-3 ;4  \r\n\r\n",
          "1/2; 0,5\n-3 ;4",
-         {{"1/2", "0,5"}, {"-3", "4"}}},
-        {"a separator after the last entry", "1,2,\r\n3,4,", "1,2,\n3,4,", {{"1", "2"}, {"3", "4"}}},
-        {"a line of words is text", "2,0,1\r\n1,3,2\r\nпо столбцу 2", "2,0,1\n1,3,2\nпо столбцу 2", {}},
-        {"rows of two lengths are text", "1,2\r\n3", "1,2\n3", {}},
-        {"a sign alone is no number", "1,-\r\n3,4", "1,-\n3,4", {}},
-        {"more than ten columns is text", "1,2,3,4,5,6,7,8,9,10,11", "1,2,3,4,5,6,7,8,9,10,11", {}},
-        {"an expression", "sin(pi/2)", "sin(pi/2)", {}},
-        {"controls and invalid UTF-8 replaced", "1+\x1b[2J\xFF", "1+\xEF\xBF\xBD[2J\xEF\xBF\xBD", {}},
-        {"more than ten lines cut", elevenLines, tenLines + "\n\xE2\x80\xA6", {}},
-        {"more than 400 characters cut at a character", longCyrillic, fourHundred + " \xE2\x80\xA6", {}},
+         {"[1/2 0,5|-3 4]"}},
+        {"a separator after the last entry", "1,2,\r\n3,4,", "1,2,\n3,4,", {"[1 2|3 4]"}},
+        {"a matrix and its words",
+         "2,0,1\r\n1,3,2\r\nпо столбцу 2",
+         "2,0,1\n1,3,2\nпо столбцу 2",
+         {"[2 0 1|1 3 2]", "по столбцу 2"}},
+        {"a chain: matrices parted by an empty line",
+         "\r\n1,2\r\n3,4\r\n\r\n\r\n1,2\r\n0,-2\r\n\r\n",
+         "1,2\n3,4\n\n1,2\n0,-2",
+         {"[1 2|3 4]", "", "[1 2|0 -2]"}},
+        {"named matrices and a task",
+         "A =\r\n1,2\r\n3,4\r\n\r\nA^T",
+         "A =\n1,2\n3,4\n\nA^T",
+         {"A =", "[1 2|3 4]", "", "A^T"}},
+        {"a row of another length starts another matrix", "1,2\r\n3", "1,2\n3", {"[1 2]", "3"}},
+        {"a sign alone is no number", "1,-\r\n3,4", "1,-\n3,4", {"1,-", "[3 4]"}},
+        {"more than ten columns is text",
+         "1,2,3,4,5,6,7,8,9,10,11",
+         "1,2,3,4,5,6,7,8,9,10,11",
+         {"1,2,3,4,5,6,7,8,9,10,11"}},
+        {"an expression", "sin(pi/2)", "sin(pi/2)", {"sin(pi/2)"}},
+        {"a single number", "5", "5", {"5"}},
+        {"controls and invalid UTF-8 replaced",
+         "1+\x1b[2J\xFF",
+         "1+\xEF\xBF\xBD[2J\xEF\xBF\xBD",
+         {"1+\xEF\xBF\xBD[2J\xEF\xBF\xBD"}},
+        {"more than ten lines cut",
+         elevenLines,
+         tenLines + "\n" + ellipsis,
+         {"[1 2|1 2|1 2|1 2|1 2|1 2|1 2|1 2|1 2|1 2]", ellipsis}},
+        {"more than 400 characters cut at a character",
+         longCyrillic,
+         fourHundred + " " + ellipsis,
+         {fourHundred + " " + ellipsis}},
         {"nothing typed", "\r\n  \r\n", "", {}},
     };
     for (const auto& c : cases) {
         const RunStart start = MakeRunStart("Определитель", c.Entry);
         EXPECT_EQ(start.Command, "Определитель") << c.Name;
         EXPECT_EQ(start.Task, c.Task) << c.Name;
-        EXPECT_EQ(start.Rows, c.Rows) << c.Name;
+        EXPECT_EQ(Described(start.Parts), c.Parts) << c.Name;
     }
 }
 
@@ -73,7 +115,8 @@ TEST(RunHeading, EveryTypesetFaceHeadsTheRunsInOrder) {
     EXPECT_EQ(text.find("Задание"), std::string::npos);
     const std::string json = RenderJson(field.Working, RunFacts{"det", true, false, text, std::nullopt});
     EXPECT_NE(
-        json.find(R"(,"heading":{"command":"Определитель","task":"1/2,2\n3,4","rows":[[["1","2"],"2"],["3","4"]]},)"),
+        json.find(
+            R"(,"heading":{"command":"Определитель","task":"1/2,2\n3,4","parts":[{"rows":[[["1","2"],"2"],["3","4"]]}]},)"),
         std::string::npos)
         << json;
 

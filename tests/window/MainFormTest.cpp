@@ -65,8 +65,9 @@ Shapes BlockShapes(void (*command)(), const std::string& entry) {
     Shapes shapes;
     // The task under the run's heading, when it is rows of numbers.
     for (const tavrix::worked::RunStart& start : field.Working.Runs)
-        if (!start.Rows.empty())
-            shapes.append({static_cast<int>(start.Rows.size()), static_cast<int>(start.Rows.front().size()) + 4});
+        for (const tavrix::worked::TaskPart& part : start.Parts)
+            if (!part.Rows.empty())
+                shapes.append({static_cast<int>(part.Rows.size()), static_cast<int>(part.Rows.front().size()) + 4});
     for (const tavrix::worked::Item& item : field.Working.Items)
         if (const auto* block = std::get_if<tavrix::worked::Block>(&item))
             shapes.append({block->Rows, block->Columns + 4});
@@ -503,7 +504,7 @@ private slots:
         window.Type("1,2\n3");
         QVERIFY(window.Run(Determinant).Box);
         QCOMPARE(Headings(view->document()).size(), 4);
-        QCOMPARE(Headings(view->document()).last(), QString("Задание 4. Определитель | 1,2"));
+        QCOMPARE(Headings(view->document()).last(), QString("Задание 4. Определитель | 1"));
         // The text has no heading.
         QVERIFY(!window.Form.ResultLines().join('\n').contains("Задание"));
 
