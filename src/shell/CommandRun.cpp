@@ -51,7 +51,11 @@ std::optional<std::string> RunGuardedCommand(WindowServices& services, void (*bo
         std::find_if(commands.begin(), commands.end(), [body](const CommandEntry& entry) { return entry.Run == body; });
     if (command == commands.end()) return RunBody(services, body);
     // An entry too long to run is headed too: its heading is cut like any.
-    services.BeginRun(worked::MakeRunStart(PlainCaption(*command), services.GetEntryText()));
+    try {
+        services.BeginRun(worked::MakeRunStart(PlainCaption(*command), services.GetEntryText()));
+    } catch (...) {
+        // A heading that cannot be made (no memory left) leaves the run without one.
+    }
     std::optional<std::string> failure = RunBody(services, body);
     services.EndRun();
     return failure;
