@@ -31,6 +31,7 @@
 #include "app/About.h"
 #include "app/ApplicationTitle.h"
 #include "app/FieldFont.h"
+#include "app/FigureImages.h"
 #include "app/HelpWindow.h"
 #include "app/Icons.h"
 #include "app/ResultOutput.h"
@@ -348,6 +349,7 @@ void TForm1::UpdateFormulas() {
         return;
     }
     formulasView_->setHtml(QString::fromStdString(worked::RenderHtml(working, lastError_)));
+    AddFigureImages(*formulasView_->document(), working);
     // The newest working in view, as in the text.
     formulasView_->moveCursor(QTextCursor::End);
     formulasView_->ensureCursorVisible();
@@ -365,9 +367,12 @@ void TForm1::PrintResults(QPrinter& printer) {
     const worked::Solution& working = services_->Working();
     const bool formulas =
         resultTabs_->currentWidget() == formulasView_ && worked::TypesetWeight(working) <= worked::TypesetWeightLimit;
-    if (const std::optional<QString> failure = formulas
-                                                   ? PrintFormulas(worked::RenderHtml(working, lastError_), printer)
-                                                   : PrintResultLines(ResultLines(), printer))
+    std::vector<std::string> figures;
+    if (!formulas)
+        for (const worked::Item& item : working.Items)
+            if (const auto* figure = std::get_if<worked::Figure>(&item)) figures.push_back(worked::FigureSvg(*figure));
+    if (const std::optional<QString> failure =
+            formulas ? PrintFormulas(working, lastError_, printer) : PrintResultLines(ResultLines(), printer, figures))
         ShowErrorBox(*failure);
 }
 

@@ -15,7 +15,9 @@
 #include <QStandardPaths>
 #include <QTextDocument>
 
+#include "app/FigureImages.h"
 #include "app/ResultPrinter.h"
+#include "worked/Renderers.h"
 
 namespace tavrix {
 
@@ -76,9 +78,12 @@ std::optional<QString> WriteTextFile(const QString& path, const std::string& tex
     return std::nullopt;
 }
 
-std::optional<QString> PrintResultLines(const QStringList& lines, QPrinter& printer) {
+std::optional<QString> PrintResultLines(const QStringList& lines, QPrinter& printer,
+                                        const std::vector<std::string>& figures) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool printed = ResultPrinter(lines).Print(printer);
+    ResultPrinter pages(lines);
+    pages.SetFigures(figures);
+    const bool printed = pages.Print(printer);
     QApplication::restoreOverrideCursor();
     if (printed) return std::nullopt;
 
@@ -87,7 +92,8 @@ std::optional<QString> PrintResultLines(const QStringList& lines, QPrinter& prin
     return CannotWrite(file);
 }
 
-std::optional<QString> PrintFormulas(const std::string& html, QPrinter& printer) {
+std::optional<QString> PrintFormulas(const worked::Solution& working, const std::optional<std::string>& error,
+                                     QPrinter& printer) {
     // QTextDocument prints without saying whether it could: a file that cannot
     // be written is found before.
     const QString file = printer.outputFileName();
@@ -96,7 +102,7 @@ std::optional<QString> PrintFormulas(const std::string& html, QPrinter& printer)
         return QStringLiteral("Не удалось напечатать результаты: принтер недоступен.");
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QLocale russian(QLocale::Russian, QLocale::Russia);
-    QString page = QString::fromStdString(html);
+    QString page = QString::fromStdString(worked::RenderHtml(working, error));
     const QString heading = QStringLiteral("<table width=\"100%\" style=\"border-bottom:1px solid #000000\"><tr>"
                                            "<td><b style=\"font-size:x-large\">Tavrix</b></td><td align=\"right\">") +
                             russian.toString(QDateTime::currentDateTime(), "dd.MM.yyyy HH:mm") +
@@ -104,6 +110,7 @@ std::optional<QString> PrintFormulas(const std::string& html, QPrinter& printer)
     page.insert(page.indexOf(u"<body>") + 6, heading);
     QTextDocument document;
     document.setHtml(page);
+    AddFigureImages(document, working);
     document.print(&printer);
     QApplication::restoreOverrideCursor();
     return std::nullopt;

@@ -4,9 +4,12 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QString>
 #include <QStringList>
+
+#include "worked/Solution.h"
 
 class QPrinter;
 class QWidget;
@@ -37,11 +40,14 @@ std::optional<QString> WriteTextFile(const QString& path, const std::string& tex
 // Lays the lines out on `printer`'s pages and prints them, showing a wait
 // cursor meanwhile. When the printer or the file cannot be opened, gives the
 // text of the error box that tells the user so; nothing else changes.
-std::optional<QString> PrintResultLines(const QStringList& lines, QPrinter& printer);
+// The figures (SVG documents) follow the lines, each on a page of its own.
+std::optional<QString> PrintResultLines(const QStringList& lines, QPrinter& printer,
+                                        const std::vector<std::string>& figures = {});
 
-// The same for the «Формулы» view: the rich text `html` (RenderHtml's) under the
-// heading "Tavrix" with the date and time, paged by Qt's rich text, each
-// page's number at its foot.
-std::optional<QString> PrintFormulas(const std::string& html, QPrinter& printer);
+// The same for the «Формулы» view: the rich text of `working` (RenderHtml's,
+// with `error` at its end, the figures drawn in it) under the heading "Tavrix"
+// with the date and time, paged by Qt's rich text, each page's number at its foot.
+std::optional<QString> PrintFormulas(const worked::Solution& working, const std::optional<std::string>& error,
+                                     QPrinter& printer);
 
 } // namespace tavrix

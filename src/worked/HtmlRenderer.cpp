@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Utf8.h"
+#include "worked/Layout.h"
 #include "worked/Renderers.h"
 #include "worked/ShownText.h"
 
@@ -382,11 +383,23 @@ void AppendRunStart(std::string& out, const RunStart& start, int number) {
 // Writes each item of a solution with the functions above.
 struct Writer {
     std::string& out;
+    int figures = 0;
     void operator()(const RunStart& start, int number) const { AppendRunStart(out, start, number); }
     void operator()(const Block& block, bool joined) const { AppendBlock(out, block, joined); }
     void operator()(const Line& line) const { AppendLine(out, line); }
     void operator()(const Expansion& expansion) const { AppendExpansion(out, expansion); }
     void operator()(const Answer& answer) const { AppendAnswer(out, answer); }
+    void operator()(const worked::Formula& formula) const {
+        out += "<div>";
+        AppendLayoutHtml(out, Typeset(*formula.Value));
+        out += "</div>\n";
+    }
+    // The picture itself is the window's to supply, as the resource of this name.
+    void operator()(const Figure& /*figure*/) {
+        out += "<p><img src=\"";
+        out += FigureResourceName(++figures);
+        out += "\"></p>\n";
+    }
 };
 
 } // namespace
@@ -421,6 +434,12 @@ void AppendHtmlText(std::string& out, std::string_view text) {
     }
 }
 
+std::string FigureResourceName(int index) {
+    std::string name = "tavrix-figure:";
+    name += std::to_string(index);
+    return name;
+}
+
 std::size_t TypesetWeight(const Solution& solution) {
     // A slash is a stacked fraction (one over 1 counted too: it is rare).
     const auto stacked = [](std::string_view text) {
@@ -443,7 +462,8 @@ std::size_t TypesetWeight(const Solution& solution) {
 
 std::string RenderHtml(const Solution& solution, std::optional<std::string_view> error) {
     std::string out = "<html><body>\n";
-    VisitItems(solution, Writer{out});
+    Writer writer{out};
+    VisitItems(solution, writer);
     if (error) {
         out += "<p style=\"color:";
         out += WrongColour;

@@ -2,6 +2,7 @@
 #include <charconv>
 
 #include "platform/Utf8.h"
+#include "worked/Layout.h"
 #include "worked/Renderers.h"
 #include "worked/ShownText.h"
 
@@ -176,6 +177,73 @@ void AppendExpansion(std::string& out, const Expansion& expansion) {
 
 } // namespace
 
+namespace {
+
+void AppendPair(std::string& out, double x, double y) {
+    out += '[';
+    out += FigureNumber(x);
+    out += ',';
+    out += FigureNumber(y);
+    out += ']';
+}
+
+void AppendSegments(std::string& out, const std::vector<FigureSegment>& segments) {
+    out += '[';
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        const FigureSegment& s = segments[i];
+        if (i > 0) out += ',';
+        out += "{\"from\":";
+        AppendPair(out, s.X1, s.Y1);
+        out += ",\"to\":";
+        AppendPair(out, s.X2, s.Y2);
+        out += s.Style == StrokeStyle::Dashed ? ",\"style\":\"dashed\"" : ",\"style\":\"solid\"";
+        out += ",\"label\":";
+        AppendJsonString(out, s.Label);
+        out += '}';
+    }
+    out += ']';
+}
+
+void AppendFigure(std::string& out, const Figure& figure) {
+    out += "{\"type\":\"figure\",\"space\":";
+    out += figure.Space == FigureSpace::Plane ? "\"plane\"" : "\"space\"";
+    out += ",\"frame\":[";
+    out += FigureNumber(figure.MinX) + ',' + FigureNumber(figure.MinY) + ',' + FigureNumber(figure.MaxX) + ',' +
+           FigureNumber(figure.MaxY);
+    out += "],\"axes\":";
+    out += figure.Axes ? "true" : "false";
+    out += ",\"ticks\":[";
+    for (std::size_t i = 0; i < figure.Ticks.size(); ++i) {
+        const FigureTick& tick = figure.Ticks[i];
+        if (i > 0) out += ',';
+        out += tick.OnX ? "{\"axis\":\"x\",\"at\":" : "{\"axis\":\"y\",\"at\":";
+        out += FigureNumber(tick.At);
+        out += ",\"label\":";
+        AppendJsonString(out, tick.Label);
+        out += '}';
+    }
+    out += "],\"segments\":";
+    AppendSegments(out, figure.Segments);
+    out += ",\"lines\":";
+    AppendSegments(out, figure.Lines);
+    out += ",\"points\":[";
+    for (std::size_t i = 0; i < figure.Points.size(); ++i) {
+        const FigurePoint& p = figure.Points[i];
+        if (i > 0) out += ',';
+        out += "{\"at\":";
+        AppendPair(out, p.X, p.Y);
+        out += ",\"label\":";
+        AppendJsonString(out, p.Label);
+        out += p.Mark == PointMark::Foot ? ",\"mark\":\"foot\"" : ",\"mark\":\"dot\"";
+        out += ",\"labelDirection\":";
+        AppendPair(out, p.LabelDX, p.LabelDY);
+        out += '}';
+    }
+    out += "]}";
+}
+
+} // namespace
+
 void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
     for (std::size_t i = 0; i < text.size();) {
@@ -276,13 +344,22 @@ std::string RenderJson(const Solution& solution, const RunFacts& run) {
             AppendBlock(out, *block);
         } else if (const auto* expansion = std::get_if<Expansion>(&item)) {
             AppendExpansion(out, *expansion);
-        } else {
-            const Answer& answer = std::get<Answer>(item);
+        } else if (const auto* formula = std::get_if<Formula>(&item)) {
+            out += "{\"type\":\"formula\",\"text\":";
+            AppendJsonString(out, ExprText(*formula->Value, formula->Style));
+            out += ",\"layout\":{\"version\":";
+            AppendNumber(out, LayoutJsonVersion);
+            out += ",\"root\":";
+            AppendLayoutJson(out, Typeset(*formula->Value));
+            out += "}}";
+        } else if (const auto* answer = std::get_if<Answer>(&item)) {
             out += "{\"type\":\"answer\",\"name\":";
-            AppendJsonString(out, answer.Name);
+            AppendJsonString(out, answer->Name);
             out += ",\"value\":";
-            AppendJsonString(out, answer.Value);
+            AppendJsonString(out, answer->Value);
             out += '}';
+        } else {
+            AppendFigure(out, std::get<Figure>(item));
         }
     }
     out += "],\"text\":";

@@ -1,8 +1,10 @@
 // The worked solution as a LaTeX document: matrices in brackets with a bar
 // before the right part, stacked fractions, row notes beside their rows.
+#include <algorithm>
 #include <charconv>
 
 #include "platform/Utf8.h"
+#include "worked/Layout.h"
 #include "worked/Renderers.h"
 #include "worked/ShownText.h"
 
@@ -342,6 +344,12 @@ struct Writer {
     void operator()(const Line& line) const { AppendLine(out, line); }
     void operator()(const Expansion& expansion) const { AppendExpansion(out, expansion); }
     void operator()(const Answer& answer) const { AppendAnswer(out, answer); }
+    void operator()(const Figure& figure) const { out += FigureTikz(figure); }
+    void operator()(const Formula& formula) const {
+        out += "\\[ ";
+        AppendLayoutLatex(out, Typeset(*formula.Value));
+        out += " \\]\n";
+    }
 };
 
 } // namespace
@@ -445,6 +453,10 @@ void AppendLatexText(std::string& out, std::string_view text) {
 
 std::string RenderLatex(const Solution& solution, std::optional<std::string_view> error) {
     std::string out(Preamble);
+    // TikZ only where there is a drawing: the other documents need no more than they did.
+    if (std::any_of(solution.Items.begin(), solution.Items.end(),
+                    [](const Item& item) { return std::holds_alternative<Figure>(item); }))
+        out.insert(out.rfind("\\begin{document}"), "\\usepackage{tikz}\n");
     VisitItems(solution, Writer{out});
     if (error) {
         out += "\\medskip\n\\textbf{Ошибка:} ";

@@ -37,6 +37,11 @@ std::string RenderLatex(const Solution& solution, std::optional<std::string_view
 // its end when there is one. Nothing of the entry reaches it unescaped.
 std::string RenderHtml(const Solution& solution, std::optional<std::string_view> error = std::nullopt);
 
+// The name under which the rich text above refers to the solution's figure
+// number `index` (from 1) as an image ("tavrix-figure:1"); the window adds
+// FigureSvg of that figure, drawn, as the document's resource of this name.
+std::string FigureResourceName(int index);
+
 // What a typeset face must lay out for a solution: every entry of a block and
 // every factor and value of a written-out product counts 1, and a stacked
 // fraction among them StackedWeight (a table of its own in the window's rich

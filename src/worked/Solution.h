@@ -5,10 +5,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
+
+#include "worked/Figure.h"
+#include "worked/Formula.h"
 
 namespace tavrix::worked {
 
@@ -165,7 +170,17 @@ struct Line {
     std::string Text;
 };
 
-using Item = std::variant<Line, Block, Expansion, Answer>;
+// A line that is one formula of the record, with the conventions of its text.
+// The formula is shared and never changed: an item stays as small as a block.
+struct Formula {
+    Formula(Expr value, TextStyle style = {}) // NOLINT(google-explicit-constructor)
+        : Value(std::make_shared<const Expr>(std::move(value))), Style(style) {}
+    std::shared_ptr<const Expr> Value; // never null
+    TextStyle Style;
+};
+
+// A Figure is the drawing of the run, recorded after its working.
+using Item = std::variant<Line, Block, Expansion, Answer, Formula, Figure>;
 
 // Whether the typeset faces (LaTeX, rich text, the page, by the JSON) bracket
 // factor `factor` of term `term` of an expansion, decided here once: a
@@ -236,8 +251,9 @@ struct Solution {
 
 // Calls visitor(block, joined) for each block, `joined` when it follows a
 // block of the same elimination (the two are equivalent matrices, set apart
-// by «~»), and visitor(line), visitor(expansion) or visitor(answer) for the
-// rest; visitor(run, number) where a run begins, numbered from 1.
+// by «~»), visitor(line), visitor(expansion), visitor(answer) or
+// visitor(formula) for the rest, and visitor(run, number) where a run begins,
+// numbered from 1.
 template <typename Visitor> void VisitItems(const Solution& solution, Visitor&& visitor) {
     int lastChain = 0;
     std::size_t run = 0;
@@ -260,8 +276,12 @@ template <typename Visitor> void VisitItems(const Solution& solution, Visitor&& 
             visitor(*line);
         else if (const auto* expansion = std::get_if<Expansion>(&item))
             visitor(*expansion);
+        else if (const auto* formula = std::get_if<Formula>(&item))
+            visitor(*formula);
+        else if (const auto* answer = std::get_if<Answer>(&item))
+            visitor(*answer);
         else
-            visitor(std::get<Answer>(item));
+            visitor(std::get<Figure>(item));
     }
     // Runs that recorded nothing (a refusal before the first line).
     runsFrom(solution.Items.size());

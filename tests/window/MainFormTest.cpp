@@ -248,7 +248,7 @@ private slots:
             names << (action->isSeparator() ? QString("-") : action->objectName());
         QCOMPARE(names, QStringList({"N5", "N6", "N7", "N8", "-", "InverseMatrix1", "DetAnyOrder1", "Rank1",
                                      "Investigation1", "MatrixMethod1", "-", "MatrixAlgebra1", "InverseByComplements1",
-                                     "DetByExpansion1", "Eigen1", "-", "CheckWorking1"}));
+                                     "DetByExpansion1", "-", "Geometry1", "Eigen1", "-", "CheckWorking1"}));
     }
 
     // The course commands by menu and by shortcut, in the mode selected.

@@ -88,6 +88,8 @@ const Run EveryCommand[] = {
     {&MatrixMethod, Mode::Numbers, "matrix method, numbers"},
     {&Eigen, Mode::Fractions, "eigenvalues, fractions"},
     {&Eigen, Mode::Numbers, "eigenvalues, numbers"},
+    {&Geometry, Mode::Fractions, "geometry, fractions"},
+    {&Geometry, Mode::Numbers, "geometry, numbers"},
 };
 
 void SelectMode(Window& window, Mode mode) {
@@ -196,6 +198,18 @@ private slots:
         QTest::newRow("general solution") << QString::fromUtf8("1,2,0,-1,3\n0,0,1,3,1\n~\n1,2,0,-1,3\n0,0,1,3,1\n"
                                                                "х1 = 3 - 2x2 + x4; x3 = 1 - 3x4");
         QTest::newRow("answer alone") << "x1 = 1, x2 = 2";
+        // The geometry command's entries: definitions by definitions, long coordinates, every task at once.
+        QString chain = "a0 = (1; 2; 3)\n";
+        for (int i = 1; i < 50; ++i)
+            chain += QString("a%1 = 999999999999999999999999999999a%2 - a%2\n").arg(i).arg(i - 1);
+        QTest::newRow("50 chained vectors") << chain;
+        QTest::newRow("pyramid of 30-digit points")
+            << QString("A(%1; 1; 2)\nB(1; %1; 3)\nC(2; 3; %1)\nD(-%1; 5; 7)").arg(QString(30, '9'));
+        QTest::newRow("vector defined by itself") << "a = 2a\n|a|";
+        QTest::newRow("every task") << "A(1;2;3)\nB(2;3;5)\nC(0;1;1)\nD(4;4;4)\na = AB\nb = 2i - j\nc = a + b\n"
+                                       "|a|\n(a,b)\n[a,b]\n(a,b,c)\ncos(a,b)\nугол(a,b)\nпр_b a\nS(ABC)\nS(a,b)\n"
+                                       "V(ABCD)\nV(a,b,c)\nh(D,ABC)\nколлинеарны(a,b)\nортогональны(a,b)\n"
+                                       "компланарны(a,b,c)\nкомпланарны(A,B,C,D)\nc в базисе a,b,AD";
     }
 
     // Every command on every entry ends in a result or an error box, soon, and
