@@ -13,7 +13,11 @@
 
 namespace tavrix::geometry {
 
+template <typename N> class FlatWorker;
+
 template <typename N> class Worker {
+    friend class FlatWorker<N>;
+
 public:
     using Value = typename N::Value;
     using Root = typename N::Root;
