@@ -188,7 +188,7 @@ template <typename N> std::string FlatWorker<N>::CanonicalText(const Line& line)
     return out;
 }
 
-template <typename N> std::string FlatWorker<N>::ParametricText(const Line& line) const {
+template <typename N> std::string FlatWorker<N>::ParametricText(const Line& line, const char* parameter) const {
     std::string out;
     for (std::size_t i = 0; i < line.Point.size(); ++i) {
         if (i != 0) out += ", ";
@@ -205,7 +205,7 @@ template <typename N> std::string FlatWorker<N>::ParametricText(const Line& line
                 value += "-";
             const Value magnitude = negative ? -s : s;
             if (!(magnitude == Value(1))) value += Text(magnitude);
-            value += "t";
+            value += parameter;
         }
         out += value.empty() ? "0" : value;
     }
@@ -230,11 +230,66 @@ template <typename N> std::string FlatWorker<N>::Substituted(const Plane& plane,
         if (magnitude == Value(1))
             out += single ? value : "(" + value + ")";
         else
-            out += Text(magnitude) + "(" + value + ")";
+            out += Text(magnitude) + (single ? "*" + value : "(" + value + ")");
     }
     if (!N::IsZero(plane.D))
         out += (N::Sign(plane.D) < 0 ? " - " : " + ") + Text(N::Sign(plane.D) < 0 ? Value(-plane.D) : plane.D);
     return (out.empty() ? "0" : out) + " = 0";
+}
+
+// "2(x - 1) + (y - 3) - z": the coefficients times the coordinates less the point's.
+template <typename N> std::string FlatWorker<N>::Shifted(const Vec& coefficients, const Vec& point) const {
+    std::string put;
+    for (std::size_t i = 0; i < coefficients.size(); ++i) {
+        const Value& k = coefficients[i];
+        if (N::IsZero(k)) continue;
+        const Value& m = point[i];
+        std::string shifted = Axes[i];
+        if (!N::IsZero(m))
+            shifted = "(" + shifted + (N::Sign(m) < 0 ? " + " : " - ") + Text(N::Sign(m) < 0 ? Value(-m) : m) + ")";
+        const bool negative = N::Sign(k) < 0;
+        if (!put.empty())
+            put += negative ? " - " : " + ";
+        else if (negative)
+            put += '-';
+        const Value magnitude = negative ? -k : k;
+        std::string coefficient = Text(magnitude);
+        if (coefficient.find('/') != std::string::npos) coefficient = "(" + coefficient + ")";
+        put += (magnitude == Value(1) ? "" : coefficient) + shifted;
+    }
+    return put.empty() ? "0" : put;
+}
+
+// The collected equation, then its common factor divided out: «Сократим на 2:».
+template <typename N> void FlatWorker<N>::SayReduced(const Plane& raw) {
+    Say(EquationText(raw.Normal, raw.D));
+    Vec all = raw.Normal;
+    all.push_back(raw.D);
+    const Value f = CommonFactor(all);
+    if (f == Value(1)) return;
+    const Plane plane = Normalized(raw);
+    const Value inverse = Value(1) / f;
+    if (f == Value(-1))
+        Say("Умножим на -1:");
+    else if (Text(f).find('/') == std::string::npos)
+        Say("Сократим на " + Text(f) + ":");
+    else
+        Say("Умножим на " + Text(inverse) + ":");
+    Say(EquationText(plane.Normal, plane.D));
+}
+
+// "5t - 2 = 0".
+template <typename N> std::string FlatWorker<N>::InT(const Value& a, const Value& b) const {
+    std::string out = EquationText({a}, b);
+    const std::size_t x = out.find('x');
+    if (x != std::string::npos) out[x] = 't';
+    return out;
+}
+
+// A factor of a product: a negative or a fraction in brackets.
+template <typename N> std::string FlatWorker<N>::Factor(const Value& v) {
+    const std::string text = Text(v);
+    return N::Sign(v) < 0 || text.find('/') != std::string::npos ? "(" + text + ")" : text;
 }
 
 template <typename N> std::string FlatWorker<N>::RootOf(const Value& square) const {
@@ -477,35 +532,10 @@ typename FlatWorker<N>::Plane FlatWorker<N>::PlaneThrough(const std::string& a, 
         expansion.Terms.push_back({i == 0 ? '\0' : i == 1 ? '-' : '+', {{factor, false}, {minor, true}}});
     }
     // The minors put in: "2(x - 1) + (y - 3) - z".
-    std::string put;
-    for (std::size_t i = 0; i < 3; ++i) {
-        const Value& k = raw.Normal[i];
-        if (N::IsZero(k)) continue;
-        const bool negative = N::Sign(k) < 0;
-        if (!put.empty())
-            put += negative ? " - " : " + ";
-        else if (negative)
-            put += '-';
-        const Value magnitude = negative ? -k : k;
-        const std::string factor = shifted[i].find(' ') == std::string::npos ? shifted[i] : "(" + shifted[i] + ")";
-        std::string coefficient = Text(magnitude);
-        if (coefficient.find('/') != std::string::npos) coefficient = "(" + coefficient + ")";
-        put += (magnitude == Value(1) ? "" : coefficient) + factor;
-    }
+    const std::string put = Shifted(raw.Normal, p);
     expansion.Value = put + " = 0";
     w_.Items.emplace_back(std::move(expansion));
-    const std::string collected = EquationText(raw.Normal, raw.D);
-    Say(collected);
-    Vec all = raw.Normal;
-    all.push_back(raw.D);
-    const Value f = CommonFactor(all);
-    if (!(f == Value(1))) {
-        std::string factor = Text(f);
-        if (!(f * f == Value(1)) && (factor.find('/') != std::string::npos || N::Sign(f) < 0))
-            factor = "(" + factor + ")";
-        Say("Сократим на " + factor + ":");
-        Say(EquationText(plane.Normal, plane.D));
-    }
+    SayReduced(raw);
     return plane;
 }
 
@@ -520,13 +550,9 @@ typename FlatWorker<N>::Plane FlatWorker<N>::PlaneByNormal(const std::string& ke
         raw.D -= normal[i] * point[i];
     const Plane plane = Normalized(raw);
     if (FirstTime(key)) {
-        std::string put;
-        for (std::size_t i = 0; i < normal.size(); ++i) {
-            if (i != 0) put += " + ";
-            put += Bracketed(normal[i]) + "*(" + Axes[i] + " - " + Bracketed(point[i]) + ")";
-        }
+        const std::string put = Shifted(normal, point);
         Say(put + " = 0");
-        Say(EquationText(raw.Normal, raw.D));
+        SayReduced(raw);
     }
     return plane;
 }
@@ -598,12 +624,12 @@ typename FlatWorker<N>::Root FlatWorker<N>::Distance(const Vec& m, const Plane& 
         const Value magnitude = negative ? -c : c;
         if (put.empty()) {
             if (magnitude == Value(1))
-                put += negative ? "-" + Bracketed(m[i]) : Text(m[i]);
+                put += negative ? "-" + Factor(m[i]) : Text(m[i]);
             else
-                put += Text(c) + "*" + Bracketed(m[i]);
+                put += Text(c) + "*" + Factor(m[i]);
         } else {
             put += negative ? " - " : " + ";
-            put += magnitude == Value(1) ? Bracketed(m[i]) : Text(magnitude) + "*" + Bracketed(m[i]);
+            put += magnitude == Value(1) ? Factor(m[i]) : Text(magnitude) + "*" + Factor(m[i]);
         }
     }
     if (!N::IsZero(plane.D))
@@ -664,7 +690,7 @@ typename FlatWorker<N>::Vec FlatWorker<N>::Projection(const Vec& m, const std::s
                 ParametricText(normal));
             Say(std::string(dimension_ == 3 ? "Подставим в уравнение плоскости " : "Подставим в уравнение прямой ") +
                 target + ": " + Substituted(plane, normal));
-            Say(EquationText({a}, b).replace(Text(a).size() == 1 && a == Value(1) ? 0 : Text(a).size(), 1, "t"));
+            Say(InT(a, b));
             Say("t = " + Text(t));
         }
         return foot;
@@ -685,6 +711,7 @@ typename FlatWorker<N>::Vec FlatWorker<N>::Projection(const Vec& m, const std::s
         const Plane across = Normalized(Plane{s, -(s[0] * m[0] + s[1] * m[1] + s[2] * m[2]), {}});
         Say("Плоскость через " + mName + " перпендикулярно " + target + ": " + EquationText(across.Normal, across.D));
         Say("Подставим " + ParametricText(line) + ": " + Substituted(across, line));
+        Say(InT(ss, -sd));
         Say("t = " + Text(t));
     }
     return foot;
@@ -781,6 +808,7 @@ void FlatWorker<N>::Intersection(const std::string& x, const std::string& y, con
         }
         Say(ParametricText(line));
         Say(Substituted(plane, line));
+        Say(InT(a, b));
         const Value scale = Worker<N>::Scale(plane.Normal) * Worker<N>::Scale(line.Direction);
         if (N::IsZero(a) || Zero(a, scale)) {
             const bool inside = N::IsZero(b) || Zero(b, scale * Worker<N>::Scale(line.Point));
@@ -833,7 +861,7 @@ void FlatWorker<N>::Intersection(const std::string& x, const std::string& y, con
     const Vec c{s1[1] * s2[2] - s1[2] * s2[1], s1[2] * s2[0] - s1[0] * s2[2], s1[0] * s2[1] - s1[1] * s2[0]};
     const Value mixed = d[0] * c[0] + d[1] * c[1] + d[2] * c[2];
     Say(x + ": " + ParametricText(l1));
-    Say(y + ": " + ParametricText(l2));
+    Say(y + ": " + ParametricText(l2, "u"));
     const Value scale = Worker<N>::Scale(s1) * Worker<N>::Scale(s2);
     if (ZeroVector(c)) {
         const Vec dc{d[1] * s1[2] - d[2] * s1[1], d[2] * s1[0] - d[0] * s1[2], d[0] * s1[1] - d[1] * s1[0]};
@@ -860,10 +888,16 @@ void FlatWorker<N>::Intersection(const std::string& x, const std::string& y, con
     }
     const Value det = s2[p] * s1[q] - s1[p] * s2[q];
     const Value t = (s2[p] * d[q] - d[p] * s2[q]) / det;
+    const Value u = (s1[p] * d[q] - d[p] * s1[q]) / det;
+    for (const std::size_t i : {p, q}) {
+        const Line a1{{l1.Point[i]}, {s1[i]}, {}};
+        const Line a2{{l2.Point[i]}, {s2[i]}, {}};
+        Say(ParametricText(a1).substr(4) + " = " + ParametricText(a2, "u").substr(4));
+    }
     Vec point;
     for (std::size_t i = 0; i < 3; ++i)
         point.push_back(l1.Point[i] + s1[i] * t);
-    Say("t = " + Text(t));
+    Say("t = " + Text(t) + ", u = " + Text(u));
     AnswerLine(key + " = ", Tuple(point), key);
 }
 

@@ -52,8 +52,12 @@ private:
     std::string EquationText(const Vec& coefficients, const Value& constant) const;
     std::string SlopeText(const Plane& line) const;
     std::string CanonicalText(const Line& line) const;
-    std::string ParametricText(const Line& line) const;
+    std::string ParametricText(const Line& line, const char* parameter = "t") const;
+    std::string InT(const Value& a, const Value& b) const;
+    static std::string Factor(const Value& v);
+    void SayReduced(const Plane& raw);
     std::string Substituted(const Plane& plane, const Line& line) const;
+    std::string Shifted(const Vec& coefficients, const Vec& point) const;
     std::string RootOf(const Value& square) const;
     Plane Normalized(Plane plane) const;
     Vec Reduced(const Vec& direction) const;
