@@ -279,9 +279,7 @@ public:
             else if (!ReadDefinition(squeezed))
                 tasks.emplace_back(squeezed, Trimmed(line));
         }
-        FixDimension();
-        entry_.Dimension = FlatDimension(flats, entry_.Dimension, !firstName_.empty() || usesK_);
-        ReadFlatDefinitions(entry_, flats);
+        NameFlats(entry_, flats);
         for (const auto& [squeezed, source] : tasks) {
             Task task;
             if (ReadFlatTask(squeezed, source, entry_, task.Flat)) {
@@ -290,7 +288,12 @@ public:
                 continue;
             }
             entry_.Tasks.push_back(TaskReader(squeezed, source).Read());
+            for (const VectorExpression& vector : entry_.Tasks.back().Vectors)
+                NoteUnits(vector, usesK_);
         }
+        FixDimension();
+        entry_.Dimension = FlatDimension(flats, entry_.Dimension, !firstName_.empty() || usesK_);
+        ReadFlatEquations(entry_);
         return std::move(entry_);
     }
 

@@ -328,24 +328,27 @@ int FlatDimension(const std::vector<std::pair<std::string, std::string>>& raw, i
     return dimension;
 }
 
-void ReadFlatDefinitions(Entry& entry, const std::vector<std::pair<std::string, std::string>>& raw) {
+void NameFlats(Entry& entry, const std::vector<std::pair<std::string, std::string>>& raw) {
     for (const auto& [name, line] : raw) {
         FlatDefinition flat;
         flat.Name = FoldLookAlikes(name);
         flat.Source = line.substr(line.find(':') + 1);
         if (flat.Source.empty()) throw Exception("Не задано уравнение " + flat.Name);
-        ReadFlat(flat, entry.Dimension);
         const auto same = [&flat](const auto& other) { return other.Name == flat.Name; };
         if (std::any_of(entry.Flats.begin(), entry.Flats.end(), same))
-            throw Exception(std::string(flat.IsPlane() ? "Плоскость " : "Прямая ") + flat.Name + " задана дважды");
+            throw Exception("Прямая или плоскость " + flat.Name + " задана дважды");
         if (std::any_of(entry.Points.begin(), entry.Points.end(), same))
-            throw Exception("Имя " + flat.Name + " задано и точкой, и " + (flat.IsPlane() ? "плоскостью" : "прямой") +
-                            ": назовите их по-разному");
-        if (std::any_of(entry.Vectors.begin(), entry.Vectors.end(), same))
-            throw Exception("Имя " + flat.Name + " задано и вектором, и " + (flat.IsPlane() ? "плоскостью" : "прямой") +
-                            ": назовите их по-разному");
+            throw Exception("Имя " + flat.Name + " задано и точкой, и прямой или плоскостью: назовите их по-разному");
+        if (std::any_of(entry.Vectors.begin(), entry.Vectors.end(), same) ||
+            std::any_of(entry.Lengths.begin(), entry.Lengths.end(), same))
+            throw Exception("Имя " + flat.Name + " задано и вектором, и прямой или плоскостью: назовите их по-разному");
         entry.Flats.push_back(std::move(flat));
     }
+}
+
+void ReadFlatEquations(Entry& entry) {
+    for (FlatDefinition& flat : entry.Flats)
+        ReadFlat(flat, entry.Dimension);
 }
 
 bool ReadFlatTask(std::string_view line, const std::string& source, const Entry& entry, FlatTask& task) {

@@ -79,10 +79,12 @@ struct FlatTask {
 // A definition "NAME: equation" at the start of a line without spaces; true
 // when the line is one (kept raw until the dimension is known).
 bool IsFlatDefinition(std::string_view line, std::string& name);
-// Reads the equations of the definitions once the entry's dimension is known;
-// an equation that cannot be read, a name taken twice or a dimension that
-// disagrees raise an Exception with the message for it.
-void ReadFlatDefinitions(Entry& entry, const std::vector<std::pair<std::string, std::string>>& raw);
+// The definitions by their names, once the points and vectors are read: a name
+// taken twice raises an Exception with the message for it.
+void NameFlats(Entry& entry, const std::vector<std::pair<std::string, std::string>>& raw);
+// Reads their equations once the entry's dimension is known; an equation that
+// cannot be read or a dimension that disagrees raise an Exception.
+void ReadFlatEquations(Entry& entry);
 // The entry's dimension when its points and vectors leave it open (none of
 // them): 3 when an equation uses z.
 int FlatDimension(const std::vector<std::pair<std::string, std::string>>& raw, int dimension, bool fixed);

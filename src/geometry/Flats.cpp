@@ -458,6 +458,8 @@ template <typename N> typename FlatWorker<N>::Line FlatWorker<N>::LineOf(const s
             return line;
         }
     }
+    if (IsPointName(argument, 1) && dimension_ == 3)
+        throw Exception("Плоскость или прямая " + argument + " не задана");
     throw Exception("Прямая " + argument + " не задана: прямая — это её имя или две точки, например AB");
 }
 

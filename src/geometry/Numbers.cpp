@@ -6,6 +6,7 @@
 
 #include "Parsing/Functions.h"
 #include "Parsing/GeneralFormat.h"
+#include "matrix/Printers.h"
 #include "matrix/Readers.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
@@ -191,6 +192,10 @@ bool FloatNumbers::IsNegligible(Real v, Real scale) {
 // The square root of the Double, correctly rounded in extended precision, then to a Double.
 FloatNumbers::Root FloatNumbers::Sqrt(Real v) {
     return RoundToDouble(ExtSqrt(static_cast<Extended>(v.V)));
+}
+
+void FloatNumbers::AppendCell(std::string& out, Real v) {
+    AppendBlockNumber(out, v.V);
 }
 
 void FloatNumbers::Append(std::string& out, Real v) {

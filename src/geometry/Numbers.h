@@ -51,6 +51,8 @@ struct ExactNumbers {
     static Root Quotient(const Root& a, const Root& b);
 
     static void Append(std::string& out, const Value& v) { AppendRational(out, v); }
+    // An entry of a block, as the course commands' blocks write it.
+    static void AppendCell(std::string& out, const Value& v) { AppendRational(out, v); }
     // The exact form alone, "3√5".
     static void AppendExact(std::string& out, const Root& r) { AppendSurd(out, r); }
     // The result field's form: "3√5 ≈ 6.7082", or the rational alone.
@@ -82,6 +84,7 @@ struct FloatNumbers {
     static Root Quotient(Real a, Real b) { return a / b; }
 
     static void Append(std::string& out, Real v);
+    static void AppendCell(std::string& out, Real v);
     static void AppendExact(std::string& out, Real r) { Append(out, r); }
     static void AppendRootValue(std::string& out, Real r) { Append(out, r); }
     // In degrees: "60°".

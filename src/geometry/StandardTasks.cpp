@@ -64,6 +64,7 @@ std::vector<Task> StandardTasks(const Entry& entry) {
         return {Make(TaskKind::Mixed, {v[0], v[1], v[2]}), Make(TaskKind::Coplanar, {v[0], v[1], v[2]}),
                 Make(TaskKind::ParallelepipedVolume, {v[0], v[1], v[2]})};
     case 4:
+        if (entry.Dimension == 2) return {};
         return {Make(TaskKind::Basis, {v[3], v[0], v[1], v[2]})};
     default:
         return {};

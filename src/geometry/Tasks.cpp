@@ -408,7 +408,30 @@ template <typename N> void Worker<N>::Run(const Task& task) {
     RecordAnswerLine(name, Answer(task));
 }
 
-template class Worker<ExactNumbers>;
-template class Worker<FloatNumbers>;
+// The class itself is instantiated with the vectors' members (Vectors.cpp);
+// here only the members this file defines, once for each arithmetic.
+#define TAVRIX_GEOMETRY_TASK_MEMBERS(N)                                                                                \
+    template std::string Worker<N>::RootSteps(const Value&, const Root&);                                              \
+    template Worker<N>::Root Worker<N>::Cosine(const VectorExpression&, const VectorExpression&);                      \
+    template std::string Worker<N>::Angle(const VectorExpression&, const VectorExpression&);                           \
+    template Worker<N>::Root Worker<N>::SymbolicCrossLength(const VectorExpression&, const VectorExpression&,          \
+                                                            const std::string&);                                       \
+    template Worker<N>::Root Worker<N>::ParallelogramArea(const VectorExpression&, const VectorExpression&,            \
+                                                          const std::string&);                                         \
+    template Worker<N>::Root Worker<N>::TriangleArea(const std::string&, const std::string&, const std::string&);      \
+    template Worker<N>::Value Worker<N>::PyramidVolume(const std::vector<std::string>&);                               \
+    template std::string Worker<N>::Height(const std::vector<std::string>&);                                           \
+    template std::string Worker<N>::Collinear(const VectorExpression&, const VectorExpression&);                       \
+    template std::string Worker<N>::Orthogonal(const VectorExpression&, const VectorExpression&);                      \
+    template std::string Worker<N>::Coplanar(const VectorExpression&, const VectorExpression&,                         \
+                                             const VectorExpression&);                                                 \
+    template void Worker<N>::Basis(const Task&, const std::string&);                                                   \
+    template void Worker<N>::RecordAnswerLine(const std::string&, std::string);                                        \
+    template std::string Worker<N>::Answer(const Task&);                                                               \
+    template void Worker<N>::Run(const Task&);
+
+TAVRIX_GEOMETRY_TASK_MEMBERS(ExactNumbers)
+TAVRIX_GEOMETRY_TASK_MEMBERS(FloatNumbers)
+#undef TAVRIX_GEOMETRY_TASK_MEMBERS
 
 } // namespace tavrix::geometry

@@ -60,6 +60,12 @@ template <typename N> std::string Worker<N>::Text(const Value& v) {
     return out;
 }
 
+template <typename N> std::string Worker<N>::Cell(const Value& v) {
+    std::string out;
+    N::AppendCell(out, v);
+    return out;
+}
+
 template <typename N> std::string Worker<N>::Bracketed(const Value& v) {
     return N::Sign(v) < 0 ? "(" + Text(v) + ")" : Text(v);
 }
@@ -152,9 +158,12 @@ template <typename N> void Worker<N>::NeedSpace(const char* what) const {
 template <typename N> typename Worker<N>::Vec Worker<N>::AtomVector(const Atom& atom) {
     Vec v(static_cast<std::size_t>(dimension_), Value(0));
     switch (atom.Kind) {
-    case AtomKind::Unit:
-        v[static_cast<std::size_t>(atom.First[0] - 'i')] = Value(1);
+    case AtomKind::Unit: {
+        const auto axis = static_cast<std::size_t>(atom.First[0] - 'i');
+        if (axis >= v.size()) throw Exception("Единичный вектор k — только в пространстве");
+        v[axis] = Value(1);
         return v;
+    }
     case AtomKind::PointPair: {
         const Vec from = Point(atom.First);
         const Vec to = Point(atom.Second);
@@ -267,8 +276,9 @@ template <typename N> std::vector<typename Worker<N>::Value> Worker<N>::Coeffici
     std::vector<Value> c(bases_.size(), Value(0));
     for (const Term& term : e.Terms) {
         if (term.Of.Kind != AtomKind::Vector || !IsSymbolicName(term.Of.First))
-            throw Exception("В «" + ExpressionText(e) +
-                            "» векторы с координатами сложены с векторами, заданными длинами: так нельзя");
+            throw Exception("Вектор " + AtomName(term.Of) +
+                            " задан координатами, а другие векторы задачи — длинами и углом: в одной задаче "
+                            "нужны векторы одного вида");
         const std::vector<Value> inner = NameCoefficients(term.Of.First, 0);
         const Value k = Coefficient(term);
         for (std::size_t i = 0; i < c.size(); ++i)
@@ -465,7 +475,7 @@ typename Worker<N>::Value Worker<N>::Determinant3(const std::vector<Vec>& rows, 
     block.Determinant = true;
     for (const Vec& row : rows)
         for (const Value& x : row)
-            block.AddCell(Text(x));
+            block.AddCell(Cell(x));
     Items.emplace_back(std::move(block));
     worked::Expansion expansion;
     expansion.Lead = " = ";
@@ -492,7 +502,7 @@ typename Worker<N>::Value Worker<N>::Determinant2(const std::vector<Vec>& rows, 
     block.Determinant = true;
     for (const Vec& row : rows)
         for (const Value& x : row)
-            block.AddCell(Text(x));
+            block.AddCell(Cell(x));
     Items.emplace_back(std::move(block));
     worked::Expansion expansion;
     expansion.Lead = " = ";
@@ -519,7 +529,7 @@ template <typename N> typename Worker<N>::Vec Worker<N>::Cross(const VectorExpre
         block.AddCell(unit);
     for (const Vec* row : {&a, &b})
         for (const Value& x : *row)
-            block.AddCell(Text(x));
+            block.AddCell(Cell(x));
     Items.emplace_back(std::move(block));
     worked::Expansion expansion;
     expansion.Lead = " = ";

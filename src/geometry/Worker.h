@@ -50,6 +50,7 @@ private:
 
     // Texts of values.
     static std::string Text(const Value& v);
+    static std::string Cell(const Value& v);      // an entry of a block
     static std::string Bracketed(const Value& v); // a negative in brackets
     static std::string Squared(const Value& v);   // "3²", "(-3)²", "(1/2)²"
     static std::string Tuple(const Vec& v);       // "(0; -3; -6)"

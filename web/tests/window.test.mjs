@@ -43,7 +43,7 @@ export const tests = {
             // A task each command solves without an error box.
             const tasks = {
                 expr: '2*3^2', matrix: 'A =\n1,2\n3,4\nA^2', check: '1,2\n3,4\n~\n1,2\n0,-2',
-                'matrix-method': '2,1,3\n1,1,2',
+                'matrix-method': '2,1,3\n1,1,2', geometry: 'a = (1; 2; 3)\nb = (0; 1; 1)\n(a,b)',
             };
             for (const [command, { Button, Shortcut }] of Object.entries(commands)) {
                 const entry = tasks[command] ?? (['gauss', 'solve', 'rank'].includes(command) ? System : '1,2\n3,4');
