@@ -230,7 +230,7 @@ template <typename N> std::string FlatWorker<N>::Substituted(const Plane& plane,
         if (magnitude == Value(1))
             out += single ? value : "(" + value + ")";
         else
-            out += Text(magnitude) + (single ? "*" + value : "(" + value + ")");
+            out += Text(magnitude) + (value == "t" ? value : single ? "*" + value : "(" + value + ")");
     }
     if (!N::IsZero(plane.D))
         out += (N::Sign(plane.D) < 0 ? " - " : " + ") + Text(N::Sign(plane.D) < 0 ? Value(-plane.D) : plane.D);
@@ -458,8 +458,7 @@ template <typename N> typename FlatWorker<N>::Line FlatWorker<N>::LineOf(const s
             return line;
         }
     }
-    if (IsPointName(argument, 1) && dimension_ == 3)
-        throw Exception("Плоскость или прямая " + argument + " не задана");
+    if (IsPointName(argument, 1) && dimension_ == 3) throw Exception("Плоскость или прямая " + argument + " не задана");
     throw Exception("Прямая " + argument + " не задана: прямая — это её имя или две точки, например AB");
 }
 
@@ -814,7 +813,6 @@ void FlatWorker<N>::Intersection(const std::string& x, const std::string& y, con
         const Value scale = Worker<N>::Scale(plane.Normal) * Worker<N>::Scale(line.Direction);
         if (N::IsZero(a) || Zero(a, scale)) {
             const bool inside = N::IsZero(b) || Zero(b, scale * Worker<N>::Scale(line.Point));
-            Say(Text(b) + " = 0" + (inside ? "" : " — неверно"));
             Verdict(inside ? "Прямая лежит в плоскости" : "Прямая параллельна плоскости");
             AnswerLine(key + " = ", inside ? (xPlane ? y : x) : "нет", key);
             return;
