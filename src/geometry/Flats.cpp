@@ -292,6 +292,11 @@ template <typename N> std::string FlatWorker<N>::Factor(const Value& v) {
     return N::Sign(v) < 0 || text.find('/') != std::string::npos ? "(" + text + ")" : text;
 }
 
+// A square of a length that went to zero below the smallest Double: nothing is divided by it.
+template <typename N> void FlatWorker<N>::NeedLength(const Value& square, const std::string& of, const char* what) {
+    if (N::IsZero(square)) throw Exception("Длина вектора " + of + " меньше наименьшего числа: " + what);
+}
+
 template <typename N> std::string FlatWorker<N>::RootOf(const Value& square) const {
     const std::string text = Text(square);
     return text.find_first_not_of("0123456789") == std::string::npos ? "√" + text : "√(" + text + ")";
@@ -570,7 +575,8 @@ typename FlatWorker<N>::Line FlatWorker<N>::LineThrough(const std::string& key, 
         throw Exception("Точки " + a + " и " + b + " совпадают: прямая через них не единственна");
     const Vec raw = line.Direction;
     line.Direction = Reduced(raw);
-    line.Name = key;
+    const std::string_view prefix = "прямая(";
+    line.Name = key.rfind(prefix, 0) == 0 ? key.substr(prefix.size(), key.size() - prefix.size() - 1) : key;
     if (FirstTime(key)) {
         std::string form;
         for (std::size_t i = 0; i < p.size(); ++i) {
@@ -636,6 +642,7 @@ typename FlatWorker<N>::Root FlatWorker<N>::Distance(const Vec& m, const Plane& 
     if (!N::IsZero(plane.D))
         put += (N::Sign(plane.D) < 0 ? " - " : " + ") + Text(N::Sign(plane.D) < 0 ? Value(-plane.D) : plane.D);
     const Value magnitude = N::Sign(sum) < 0 ? -sum : sum;
+    NeedLength(square, "n(" + given.Name + ")", "расстояние не определено");
     const Root length = N::Sqrt(square);
     const Root distance = N::Quotient(N::ToRoot(magnitude), length);
     if (FirstTime(key))
@@ -659,6 +666,7 @@ typename FlatWorker<N>::Root FlatWorker<N>::DistanceToLine(const Vec& m, const L
         cc += c[i] * c[i];
         ss += s[i] * s[i];
     }
+    NeedLength(ss, "s(" + line.Name + ")", "расстояние не определено");
     const Root distance = N::Sqrt(cc / ss);
     if (FirstTime(key)) {
         Say("M1 = " + Tuple(line.Point) + " — точка прямой, s = " + Tuple(s) + ", M1M = " + Tuple(d));
@@ -682,6 +690,7 @@ typename FlatWorker<N>::Vec FlatWorker<N>::Projection(const Vec& m, const std::s
             a += plane.Normal[i] * plane.Normal[i];
             b += plane.Normal[i] * m[i];
         }
+        NeedLength(a, "n(" + target + ")", "основание перпендикуляра не определено");
         const Value t = -b / a;
         Vec foot;
         for (std::size_t i = 0; i < m.size(); ++i)
@@ -704,6 +713,7 @@ typename FlatWorker<N>::Vec FlatWorker<N>::Projection(const Vec& m, const std::s
         ss += s[i] * s[i];
         sd += s[i] * (m[i] - line.Point[i]);
     }
+    NeedLength(ss, "s(" + target + ")", "основание перпендикуляра не определено");
     const Value t = sd / ss;
     Vec foot;
     for (std::size_t i = 0; i < 3; ++i)
@@ -779,6 +789,9 @@ template <typename N> std::string FlatWorker<N>::Angle(const std::string& x, con
         terms += (i == 0 ? "" : " + ") + Bracketed(a[i]) + "*" + Bracketed(b[i]);
     }
     const Value magnitude = N::Sign(dot) < 0 ? -dot : dot;
+    NeedLength(aa, an, "угол не определён");
+    NeedLength(bb, bn, "угол не определён");
+    NeedLength(aa * bb, an + "*" + bn, "угол не определён");
     const Root value = N::Quotient(N::ToRoot(magnitude), N::Sqrt(aa * bb));
     const bool sine = xPlane != yPlane;
     Say(an + " = " + Tuple(a) + ", " + bn + " = " + Tuple(b));

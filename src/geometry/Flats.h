@@ -59,6 +59,7 @@ private:
     std::string Substituted(const Plane& plane, const Line& line) const;
     std::string Shifted(const Vec& coefficients, const Vec& point) const;
     std::string RootOf(const Value& square) const;
+    static void NeedLength(const Value& square, const std::string& of, const char* what);
     Plane Normalized(Plane plane) const;
     Vec Reduced(const Vec& direction) const;
     Plane GeneralOf(const Line& line) const;
