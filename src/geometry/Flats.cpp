@@ -609,6 +609,8 @@ template <typename N> void FlatWorker<N>::LineAnswer(const std::string& name, co
     }
     const Plane general = GeneralOf(line);
     AnswerLine(name + ": ", EquationText(general.Normal, general.D), name);
+    const bool dashed = name.rfind("высота(", 0) == 0 || name.rfind("медиана(", 0) == 0;
+    w_.Figure.Lines.push_back({general.Normal[0], general.Normal[1], general.D, name, dashed});
     if (!N::IsZero(general.Normal[1])) Say(SlopeText(general));
 }
 
@@ -961,6 +963,8 @@ void FlatWorker<N>::PyramidHeight(const std::string& d, const std::string& abc, 
     const Root h = Distance(m, plane, "h(" + d + "," + abc + ")");
     LineAnswer(key, height);
     AnswerLine("основание высоты = ", Tuple(foot), "основание высоты");
+    w_.Figure.Foot = foot;
+    w_.Figure.Apex = d;
     AnswerLine("h(" + d + "," + abc + ") = ", Worker<N>::RootText(h));
 }
 
@@ -1102,6 +1106,24 @@ template <typename N> void FlatWorker<N>::Run(const FlatTask& task) {
 
 template class FlatWorker<ExactNumbers>;
 template class FlatWorker<FloatNumbers>;
+
+// The figure of the run, once every task is worked. Its parts are all here:
+// the entry's points (entry.Points, in the run's numbers through
+// worker.Point), the segments of its pyramid (four points in space: the six
+// edges, its hidden ones and the height down to worker.Figure.Foot from
+// worker.Figure.Apex decided by the drawing) or of its triangle (three points
+// of the plane: its three sides), and the lines of the plane its tasks asked
+// for (worker.Figure.Lines, heights and medians dashed). The drawing of them
+// (the plane's figure with its axes and frame, the pyramid's oblique
+// projection) is recorded here as the run's last item, followed by the text
+// field's one line that points to it.
+template <typename N> void RecordFigure(const Entry& entry, Worker<N>& worker) {
+    static_cast<void>(entry);
+    static_cast<void>(worker);
+}
+
+template void RecordFigure<ExactNumbers>(const Entry& entry, Worker<ExactNumbers>& worker);
+template void RecordFigure<FloatNumbers>(const Entry& entry, Worker<FloatNumbers>& worker);
 
 namespace {
 

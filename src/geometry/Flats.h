@@ -95,6 +95,12 @@ private:
 extern template class FlatWorker<ExactNumbers>;
 extern template class FlatWorker<FloatNumbers>;
 
+// Records the figure of a run after its tasks: its points, the segments of its
+// pyramid or triangle, and the lines its tasks asked for.
+template <typename N> void RecordFigure(const Entry& entry, Worker<N>& worker);
+extern template void RecordFigure<ExactNumbers>(const Entry& entry, Worker<ExactNumbers>& worker);
+extern template void RecordFigure<FloatNumbers>(const Entry& entry, Worker<FloatNumbers>& worker);
+
 // The standard pyramid task's lines and planes: the first face's plane, the first
 // edge's line, the height's line from the fourth point, the angle between the
 // third edge and the first face.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "geometry/Entry.h"
+#include "geometry/FigureNotes.h"
 #include "geometry/Numbers.h"
 #include "worked/Solution.h"
 
@@ -28,6 +29,8 @@ public:
     void Run(const Task& task);
     // The items recorded so far, to be shown once the whole entry has been worked.
     std::vector<worked::Item> Items;
+    // What the tasks found for the figure.
+    FigureNotes<Value> Figure;
 
 private:
     const Entry& entry_;
