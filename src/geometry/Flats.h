@@ -20,6 +20,8 @@ public:
     explicit FlatWorker(Worker<N>& worker) : w_(worker), dimension_(worker.dimension_) {}
     // Records the working and the answer lines of one task; its heading is already recorded.
     void Run(const FlatTask& task);
+    // A vector argument: n(P), s(L) (the normal, the direction), or any vector expression.
+    Vec VectorOf(const std::string& argument);
 
     // Ax + By + Cz + D = 0 (in the plane Ax + By + C = 0: Normal has 2 entries).
     struct Plane {
@@ -70,7 +72,6 @@ private:
     Vec PointOf(const std::string& argument);
     Plane PlaneOf(const std::string& argument);
     Line LineOf(const std::string& argument);
-    Vec VectorOf(const std::string& argument);
     Plane FromEquation(const FlatDefinition& flat, const LinearText& equation);
     Line FromDefinition(const FlatDefinition& flat);
 
