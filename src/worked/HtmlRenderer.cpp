@@ -321,7 +321,7 @@ void AppendExpansion(std::string& out, const Expansion& expansion) {
 void AppendAnswer(std::string& out, const Answer& answer) {
     Formula formula;
     formula.Name(answer.Name);
-    formula.Html("&nbsp;=&nbsp;");
+    formula.Html(IsEquationAnswer(answer) ? ":&nbsp;" : "&nbsp;=&nbsp;");
     AnswerValue(formula, answer.Value);
     out += "<table cellspacing=\"0\" cellpadding=\"4\" style=\"border-collapse:collapse; margin-top:4px; "
            "margin-bottom:4px\"><tr><td style=\"border:";

@@ -246,6 +246,7 @@ std::string RenderJson(const Solution& solution, const RunFacts& run) {
             AppendJsonString(out, answer.Name);
             out += ",\"value\":";
             AppendJsonString(out, answer.Value);
+            if (IsEquationAnswer(answer)) out += ",\"equation\":true";
             out += '}';
         }
     }
