@@ -137,6 +137,19 @@ int main(int argc, char** argv) {
         std::cout << '\n';
     }
 
+    // The eigenvalues of order 4, measured in microseconds, beside the same lines put into the field.
+    for (const auto& [measured, floor, name] :
+         {std::tuple{"EigenRational4", "EigenRationalFloor4", "eigen4-rational-fractions"},
+          std::tuple{"EigenQuartic4", "EigenQuarticFloor4", "eigen4-quartic-fractions"}}) {
+        if (!has(measured) || !has(floor)) continue;
+        std::cout << PairLine(name, medians.at(measured), medians.at(floor), "us", 2);
+        if (medians.at(measured) / medians.at(floor) < FloorBeaten) {
+            std::cout << " FAILS: the floor does more than the product";
+            failed = true;
+        }
+        std::cout << '\n';
+    }
+
     std::vector<double> ratios;
     for (const Pair& pair : ExpressionPairs) {
         if (!has(pair.Measured) || !has(pair.Peer)) continue;

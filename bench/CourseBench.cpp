@@ -3,7 +3,8 @@
 // written-out product and a polynomial of 29 by 29 matrices, each beside the
 // floor of putting the same lines into the same result field; and the check of
 // a whole 29-unknown elimination, beside reading its entries and putting its
-// lines into the field.
+// lines into the field; and the eigenvalues of order 4, with rational roots and
+// with a quartic solved approximately, beside the floor of their lines.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -17,6 +18,7 @@
 #include "check/CheckCommand.h"
 #include "check/EntryReading.h"
 #include "course/CourseCommands.h"
+#include "eigen/EigenCommand.h"
 #include "port/EntryText.h"
 
 namespace {
@@ -39,6 +41,19 @@ CourseCase ProductCase() {
 
 CourseCase PolynomialCase() {
     return {tavrix::RunMatrixAlgebraCommand, false, tavrix::bench::PolynomialTask()};
+}
+
+// Order 4 with the roots 4, 2, 1 and -1: four trials' worth of Horner, a
+// quadratic, four eliminations, and the check P^-1*A*P = D with its inverse.
+CourseCase EigenRationalCase() {
+    return {tavrix::RunEigenCommand, true, "1,3,-2,-3\r\n5,-1,-3,2\r\n-3,3,2,-3\r\n3,-3,-1,4"};
+}
+
+// Order 4 whose quartic λ⁴ - 4λ² + 1 has no rational factor: the trials, the
+// search for two rational quadratics, four roots to 4 correct decimals and
+// four number-mode eliminations.
+CourseCase EigenQuarticCase() {
+    return {tavrix::RunEigenCommand, true, "0,0,0,-1\r\n1,0,0,0\r\n0,1,0,4\r\n0,0,1,0"};
 }
 
 CourseCase CheckCase() {
@@ -124,5 +139,25 @@ void CheckFractionsFloor30(benchmark::State& state) {
     ReadingFloor(state, CheckCase());
 }
 BENCHMARK(CheckFractionsFloor30)->Unit(benchmark::kMillisecond);
+
+void EigenRational4(benchmark::State& state) {
+    RunCase(state, EigenRationalCase());
+}
+BENCHMARK(EigenRational4)->Unit(benchmark::kMicrosecond);
+
+void EigenRationalFloor4(benchmark::State& state) {
+    LinesFloor(state, EigenRationalCase());
+}
+BENCHMARK(EigenRationalFloor4)->Unit(benchmark::kMicrosecond);
+
+void EigenQuartic4(benchmark::State& state) {
+    RunCase(state, EigenQuarticCase());
+}
+BENCHMARK(EigenQuartic4)->Unit(benchmark::kMicrosecond);
+
+void EigenQuarticFloor4(benchmark::State& state) {
+    LinesFloor(state, EigenQuarticCase());
+}
+BENCHMARK(EigenQuarticFloor4)->Unit(benchmark::kMicrosecond);
 
 } // namespace

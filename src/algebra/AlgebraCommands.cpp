@@ -32,10 +32,7 @@ template <typename Arithmetic> Grid<typename Arithmetic::Value> ReadGrid(const T
 
 // Order 1: the inverse is the reciprocal, "A^-1 = 1/(-5) = -1/5".
 template <typename Arithmetic> void InverseOfOne(const typename Arithmetic::Value& a) {
-    if (Arithmetic::IsExactZero(a)) {
-        RecordLine(worked::LineKind::Message, SingularLine);
-        return;
-    }
+    if (Arithmetic::IsExactZero(a)) throw Exception(SingularLine);
     std::string lead = "A^-1 = 1/";
     const std::string typed = algebra::ValueText<Arithmetic>(a);
     const bool bracket = Arithmetic::IsNegative(a) || typed.find('/') != std::string::npos;
@@ -53,10 +50,7 @@ template <typename Arithmetic> void InverseByComplementsBody(const TypedMatrix& 
         return;
     }
     const Value det = algebra::RecordedDeterminant<Arithmetic>(a, "Det");
-    if (Arithmetic::IsExactZero(det)) {
-        RecordLine(worked::LineKind::Message, SingularLine);
-        return;
-    }
+    if (Arithmetic::IsExactZero(det)) throw Exception(SingularLine);
     Grid<Value> complements(n, n);
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j)

@@ -1,7 +1,8 @@
-// The matrix command: named matrices, then an expression or a matrix equation,
-// read into a tree, its sizes checked throughout (the unit matrix E taking the
-// order its place needs) before any working, then evaluated step by step.
-#include <array>
+// The matrix command: named matrices, then tasks, one a line, each an
+// expression or a matrix equation, read into a tree, its sizes checked
+// throughout (the unit matrix E taking the order its place needs) before any
+// working, then worked in turn step by step.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,16 +10,17 @@
 
 #include "algebra/AlgebraCommands.h"
 #include "algebra/AlgebraWorking.h"
+#include "algebra/MatrixEntry.h"
 #include "course/TypedMatrix.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
-#include "platform/Locale.h"
 #include "port/EntryText.h"
 
 namespace tavrix {
 
 namespace {
 
+using algebra::Entry;
 using algebra::Grid;
 
 // The longest task and the deepest brackets: far beyond any exercise, and
@@ -26,19 +28,11 @@ using algebra::Grid;
 constexpr std::size_t MaxTaskLength = 300;
 constexpr int MaxDepth = 30;
 constexpr int MaxPower = 99;
-// The most products of two numbers a task may write out (the entries of its
-// products, powers, inverses and determinants): ten products of two 29 by 29
-// matrices, whose working is still read in well under a second.
+// The most products of two numbers an entry's tasks may write out together
+// (the entries of their products, powers, inverses, determinants and checks):
+// ten products of two 29 by 29 matrices, whose working is still read in well
+// under a second.
 constexpr long long MaxWrittenProducts = 250000;
-
-constexpr std::string_view LineBreak = "\r\n";
-
-// A named matrix as typed: its rows, each split into its entries.
-struct Definition {
-    char Name = 0;
-    int FirstLine = 0;
-    std::vector<std::string_view> Lines;
-};
 
 std::string SquareMessage(long long rows, long long columns) {
     return "Матрица должна быть квадратной, а в ней " + CountedNoun(rows, "строка", "строки", "строк") + " и " +
@@ -49,70 +43,8 @@ bool IsName(char c) {
     return c >= 'A' && c <= 'Z';
 }
 
-// ---- The entry: definitions and the task ----
-
-struct Entry {
-    std::array<std::optional<Definition>, 26> Matrices;
-    std::string_view Task;
-};
-
-Entry SplitEntry(std::string_view text) {
-    std::vector<std::string_view> lines;
-    for (;;) {
-        const auto end = text.find(LineBreak);
-        lines.push_back(text.substr(0, end));
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + LineBreak.size());
-    }
-    while (!lines.empty() && lines.back().empty())
-        lines.pop_back();
-    Entry entry;
-    if (lines.empty()) return entry;
-    entry.Task = lines.back();
-    const auto isHeader = [](std::string_view line) { return line.size() == 2 && IsName(line[0]) && line[1] == '='; };
-    if (isHeader(entry.Task))
-        throw Exception("Последней строкой напишите выражение или уравнение, например «2A-B^T» или «AX=B»");
-    Definition* current = nullptr;
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-        const std::string_view line = lines[i];
-        if (isHeader(line)) {
-            const char name = line[0];
-            if (name == 'E') throw Exception("Имя E занято единичной матрицей: назовите матрицу другой буквой");
-            auto& slot = entry.Matrices[static_cast<std::size_t>(name - 'A')];
-            if (slot) throw Exception(std::string("Матрица ") + name + " задана дважды");
-            slot = Definition{name, static_cast<int>(i) + 2, {}};
-            current = &*slot;
-        } else if (line.empty()) {
-            current = nullptr;
-        } else if (current != nullptr) {
-            if (current->Lines.size() == static_cast<std::size_t>(CourseMaxOrder))
-                throw Exception(std::string("В матрице ") + current->Name + " больше " + IntToStr(CourseMaxOrder) +
-                                " строк");
-            current->Lines.push_back(line);
-        } else {
-            throw Exception("Строка " + IntToStr(static_cast<long long>(i) + 1) +
-                            " не относится ни к одной матрице: перед строками матрицы напишите её имя, например «A =»");
-        }
-    }
-    for (const auto& slot : entry.Matrices) {
-        if (!slot) continue;
-        const Definition& d = *slot;
-        if (d.Lines.empty()) throw Exception(std::string("Матрица ") + d.Name + " задана без строк");
-        const auto count = [](std::string_view line) {
-            return static_cast<long long>(std::count(line.begin(), line.end(), ',')) + 1;
-        };
-        const long long columns = count(d.Lines.front());
-        if (columns > CourseMaxOrder)
-            throw Exception(std::string("В матрице ") + d.Name + " больше " + IntToStr(CourseMaxOrder) + " столбцов");
-        for (std::size_t r = 1; r < d.Lines.size(); ++r) {
-            const long long n = count(d.Lines[r]);
-            if (n != columns)
-                throw Exception(
-                    std::string("В матрице ") + d.Name + " в строке " + IntToStr(static_cast<long long>(r) + 1) + " " +
-                    CountedNoun(n, "элемент", "элемента", "элементов") + ", а в первой " + IntToStr(columns));
-        }
-    }
-    return entry;
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
 }
 
 // ---- The expression tree ----
@@ -124,11 +56,13 @@ struct Node {
     int A = -1;
     int B = -1;
     int Exponent = 0;
-    char Letter = 0;
-    // The part of the task it computes, as typed; for a power or an inverse
-    // also its base, brackets included.
-    std::string_view Text;
-    std::string_view Base;
+    // A named matrix's name, and its place among the definitions.
+    std::string Name;
+    int Matrix = -1;
+    // The part of the task it computes, as typed ("det A" for «detA»); for a
+    // power or an inverse also its base, brackets included.
+    std::string Text;
+    std::string Base;
     // A number's text, its sign included.
     std::string Literal;
     // Its shape: a number, or rows by columns (dimension ids, see Shapes).
@@ -190,7 +124,7 @@ private:
         node.Kind = kind;
         node.A = a;
         node.B = b;
-        node.Text = text;
+        node.Text = std::string(text);
         return node;
     }
 
@@ -215,12 +149,15 @@ private:
         return left;
     }
 
-    static bool StartsFactor(char c) {
-        return (c >= '0' && c <= '9') || c == '.' || IsName(c) || c == '(' || c == 'd' || c == 'D';
+    // Inside bars a bar closes the determinant; elsewhere it opens one.
+    bool StartsFactor(char c) const {
+        return IsDigit(c) || c == '.' || IsName(c) || c == '(' || c == 'd' || c == 'D' || (c == '|' && bars_ == 0);
     }
 
     // A term; after a unary minus at `minusAt`, its leading number takes the
-    // sign ("-2A" is the number -2 times A), or else the term is negated.
+    // sign ("-2A" is the number -2 times A), or else the term is negated. A
+    // number written right after a number or an exponent would read as a
+    // factor of a different value («1/2.5», «A^1.5»), and is refused.
     int Term(std::size_t minusAt) {
         const std::size_t start = pos_;
         int left = Factor();
@@ -229,23 +166,38 @@ private:
         if (folded) {
             Node& number = nodes_[static_cast<std::size_t>(left)];
             number.Literal.insert(0, 1, '-');
-            number.Text = task_.substr(minusAt, pos_ - minusAt);
+            number.Text = std::string(task_.substr(minusAt, pos_ - minusAt));
         }
         const std::size_t from = folded ? minusAt : start;
+        Op last = nodes_[static_cast<std::size_t>(left)].Kind;
         while (Peek() == '*' || StartsFactor(Peek())) {
-            if (Peek() == '*') ++pos_;
+            const bool star = Peek() == '*';
+            if (star) ++pos_;
+            const bool afterNumber =
+                last == Op::Number || last == Op::Power || last == Op::Inverse || last == Op::Transpose;
+            if (!star && afterNumber && (IsDigit(Peek()) || Peek() == '.' || Peek() == ','))
+                throw Exception("Ошибка в выражении: после «" + std::string(task_.substr(0, pos_)) +
+                                "» число без знака действия");
             const int right = Factor();
+            last = nodes_[static_cast<std::size_t>(right)].Kind;
             left = Add(Make(Op::Multiply, left, right, From(from)));
         }
         if (minusAt != std::string_view::npos && !folded) left = Add(Make(Op::Negate, left, -1, From(minusAt)));
         return left;
     }
 
+    [[noreturn]] void BadExponent(std::size_t caret) const {
+        throw Exception("Ошибка в выражении: после «" + std::string(task_.substr(0, caret + 1)) +
+                        "» нужны T, -1 или целое число от 0 до " + IntToStr(MaxPower));
+    }
+
+    // An exponent is T, -1 or a whole number, and nothing more: «A^-12» and «A^1.5» are refused.
     int Factor() {
         const std::size_t start = pos_;
         int base = Primary();
         while (Peek() == '^') {
-            const std::string_view baseText = From(start);
+            const std::string baseText(From(start));
+            const std::size_t caret = pos_;
             ++pos_;
             Node node;
             node.A = base;
@@ -253,22 +205,24 @@ private:
             if (Peek() == 'T') {
                 ++pos_;
                 node.Kind = Op::Transpose;
-            } else if (task_.substr(pos_).starts_with("-1") || task_.substr(pos_).starts_with("(-1)")) {
-                pos_ += Peek() == '-' ? 2 : 4;
+            } else if (task_.substr(pos_).starts_with("(-1)")) {
+                pos_ += 4;
+                node.Kind = Op::Inverse;
+            } else if (task_.substr(pos_).starts_with("-1")) {
+                pos_ += 2;
+                if (IsDigit(Peek()) || Peek() == '.' || Peek() == ',' || Peek() == '/') BadExponent(caret);
                 node.Kind = Op::Inverse;
             } else {
                 int power = 0;
                 std::size_t digits = 0;
-                while (Peek() >= '0' && Peek() <= '9' && digits < 3) {
+                while (IsDigit(Peek()) && digits < 3) {
                     power = power * 10 + (Peek() - '0');
                     ++pos_;
                     ++digits;
                 }
-                if (digits == 0 || power > MaxPower || (Peek() >= '0' && Peek() <= '9')) {
-                    throw Exception("Ошибка в выражении: после «" +
-                                    std::string(task_.substr(0, start + baseText.size() + 1)) +
-                                    "» нужны T, -1 или целое число от 0 до " + IntToStr(MaxPower));
-                }
+                if (digits == 0 || power > MaxPower || IsDigit(Peek()) || Peek() == '.' || Peek() == ',' ||
+                    Peek() == '/')
+                    BadExponent(caret);
                 node.Kind = Op::Power;
                 node.Exponent = power;
             }
@@ -278,25 +232,56 @@ private:
         return base;
     }
 
+    // Whether «det» (of any case) starts at `at`.
+    bool DetAt(std::size_t at) const { return Lower(at) == 'd' && Lower(at + 1) == 'e' && Lower(at + 2) == 't'; }
+
     int Primary() {
         const std::size_t start = pos_;
         const char c = Peek();
-        if ((c >= '0' && c <= '9') || c == '.' || c == ',') return Number();
-        const bool det = Lower(pos_) == 'd' && Lower(pos_ + 1) == 'e' && Lower(pos_ + 2) == 't' &&
-                         pos_ + 3 < task_.size() && task_[pos_ + 3] == '(';
-        if (IsName(c) && !det) {
-            ++pos_;
-            Node node;
-            node.Kind = c == 'E' ? Op::Unit : Op::Name;
-            node.Letter = c;
-            node.Text = From(start);
+        if (IsDigit(c) || c == '.' || c == ',') return Number();
+        const bool det = DetAt(pos_) && pos_ + 3 < task_.size() && task_[pos_ + 3] == '(';
+        // «det A»: the determinant of the factor after it, «det» written in small letters after its first.
+        const bool bareDet = !det && (c == 'd' || c == 'D') && task_.substr(pos_ + 1).starts_with("et") &&
+                             pos_ + 3 < task_.size() && StartsFactor(task_[pos_ + 3]);
+        if (bareDet) {
+            pos_ += 3;
+            const int operand = Factor();
+            Node node = Make(Op::Det, operand, -1, {});
+            node.Text = "det " + nodes_[static_cast<std::size_t>(operand)].Text;
             return Add(std::move(node));
+        }
+        if (IsName(c) && !det) {
+            const std::size_t length = algebra::NameLength(task_, pos_);
+            pos_ += length;
+            Node node;
+            node.Name = std::string(From(start));
+            node.Kind = node.Name == "E" ? Op::Unit : Op::Name;
+            node.Text = node.Name;
+            return Add(std::move(node));
+        }
+        if (c == '|') {
+            ++pos_;
+            ++bars_;
+            if (++depth_ > MaxDepth) Fail("скобки вложены глубже " + IntToStr(MaxDepth) + " раз");
+            const int inner = Sum();
+            --depth_;
+            --bars_;
+            if (Peek() != '|') {
+                if (pos_ >= task_.size()) Fail("не хватает закрывающей черты «|»");
+                Unexpected();
+            }
+            ++pos_;
+            return Add(Make(Op::Det, inner, -1, From(start)));
         }
         if (c == '(' || det) {
             if (det) pos_ += 3;
             ++pos_;
             if (++depth_ > MaxDepth) Fail("скобки вложены глубже " + IntToStr(MaxDepth) + " раз");
+            // Bars outside the brackets do not close inside them.
+            const int outerBars = bars_;
+            bars_ = 0;
             const int inner = Sum();
+            bars_ = outerBars;
             --depth_;
             if (Peek() != ')') {
                 if (pos_ >= task_.size()) Fail("не хватает закрывающей скобки");
@@ -341,8 +326,8 @@ private:
             throw Exception("Слишком длинное число: не более " + IntToStr(MaxEntryDigits) + " цифр");
         Node node;
         node.Kind = Op::Number;
-        node.Text = From(start);
-        node.Literal = std::string(node.Text);
+        node.Text = std::string(From(start));
+        node.Literal = node.Text;
         node.Scalar = true;
         return Add(std::move(node));
     }
@@ -350,6 +335,8 @@ private:
     std::string_view task_;
     std::size_t pos_ = 0;
     int depth_ = 0;
+    // The determinants between bars open at this point.
+    int bars_ = 0;
     std::vector<Node> nodes_;
 };
 
@@ -395,7 +382,9 @@ class Checker {
 public:
     Checker(std::vector<Node>& nodes, const Entry& entry) : nodes_(nodes), entry_(entry) {}
 
-    void Check(int root) {
+    // Checks the sizes throughout and gives the products of two numbers the
+    // working will write out (its blocks counted as products too).
+    long long Check(int root) {
         Visit(root);
         for (Node& node : nodes_)
             if (node.Kind == Op::Unit && shapes_.Value(node.Rows) == 0)
@@ -433,9 +422,9 @@ public:
                 const long long n = nodes_[static_cast<std::size_t>(node.A)].Rows;
                 cost += n * n * n;
             }
-        if (cost > MaxWrittenProducts)
-            throw Exception("Слишком длинное решение: в нём больше " + IntToStr(MaxWrittenProducts) +
-                            " произведений чисел; разбейте задачу на части");
+        const Node& result = nodes_[static_cast<std::size_t>(root)];
+        if (!result.Scalar) cost += static_cast<long long>(result.Rows) * result.Columns;
+        return cost;
     }
 
 private:
@@ -457,11 +446,11 @@ private:
             node.Scalar = true;
             return;
         case Op::Name: {
-            const auto& slot = entry_.Matrices[static_cast<std::size_t>(node.Letter - 'A')];
-            if (!slot) throw Exception(std::string("Матрица ") + node.Letter + " не задана");
-            node.Rows = shapes_.Known(static_cast<int>(slot->Lines.size()));
-            node.Columns = shapes_.Known(
-                static_cast<int>(std::count(slot->Lines.front().begin(), slot->Lines.front().end(), ',') + 1));
+            const algebra::Definition* d = entry_.Find(node.Name);
+            if (d == nullptr) throw Exception("Матрица " + node.Name + " не задана");
+            node.Matrix = static_cast<int>(d - entry_.Matrices.data());
+            node.Rows = shapes_.Known(d->Typed.Rows);
+            node.Columns = shapes_.Known(d->Typed.Columns);
             return;
         }
         case Op::Unit:
@@ -557,33 +546,30 @@ public:
         Grid<Value> Matrix;
     };
 
-    Evaluator(const std::vector<Node>& nodes, const Entry& entry) : nodes_(nodes) {
-        // Every definition is read before any working, the unused ones too.
-        for (const auto& slot : entry.Matrices) {
-            if (!slot) continue;
-            const Definition& d = *slot;
-            Grid<Value>& m = matrices_[static_cast<std::size_t>(d.Name - 'A')];
-            const int columns = static_cast<int>(std::count(d.Lines.front().begin(), d.Lines.front().end(), ',') + 1);
-            m = Grid<Value>(static_cast<int>(d.Lines.size()), columns);
-            for (int r = 1; r <= m.Rows; ++r) {
-                std::string_view line = d.Lines[static_cast<std::size_t>(r - 1)];
-                for (int c = 1; c <= columns; ++c) {
-                    const auto comma = line.find(',');
-                    m.At(r, c) = Arithmetic::Read(line.substr(0, comma));
-                    line.remove_prefix(comma == std::string_view::npos ? line.size() : comma + 1);
-                }
-            }
+    // Every definition is read before any working, the unused ones too.
+    explicit Evaluator(const Entry& entry) {
+        for (const algebra::Definition& d : entry.Matrices) {
+            Grid<Value>& m = matrices_.emplace_back(d.Typed.Rows, d.Typed.Columns);
+            for (int r = 1; r <= m.Rows; ++r)
+                for (int c = 1; c <= m.Columns; ++c)
+                    m.At(r, c) = Arithmetic::Read(d.Typed.At(r, c));
             algebra::SettleTyped<Arithmetic>(m);
         }
     }
 
+    // The task whose tree is `nodes` is worked next.
+    void Work(const std::vector<Node>& nodes) { nodes_ = &nodes; }
+
+    const Grid<Value>& Named(int matrix) const { return matrices_[static_cast<std::size_t>(matrix)]; }
+    long long& Written() { return written_; }
+
     Result Evaluate(int i) {
-        const Node& node = nodes_[static_cast<std::size_t>(i)];
+        const Node& node = (*nodes_)[static_cast<std::size_t>(i)];
         switch (node.Kind) {
         case Op::Number:
             return Scalar(Literal(node.Literal));
         case Op::Name:
-            return Matrix(matrices_[static_cast<std::size_t>(node.Letter - 'A')]);
+            return Matrix(Named(node.Matrix));
         case Op::Unit:
             return Matrix(algebra::UnitGrid<Value>(node.Rows));
         case Op::Det: {
@@ -684,27 +670,8 @@ private:
         return Block(std::move(r));
     }
 
-    Value Literal(const std::string& text) const {
-        if constexpr (std::is_same_v<Value, double>) {
-            const auto slash = text.find('/');
-            if (slash != std::string::npos) {
-                const double den = Arithmetic::Read(text.substr(slash + 1));
-                if (den == 0) RaiseDivisionByZero();
-                return Arithmetic::Quotient(Arithmetic::Read(text.substr(0, slash)), den);
-            }
-            std::string decimal = text;
-            for (char& c : decimal)
-                if (c == '.' || c == ',') c = DecimalSeparator;
-            return Arithmetic::Read(decimal);
-        } else {
-            const auto point = text.find_first_of(".,");
-            if (point == std::string::npos) return Arithmetic::Read(text);
-            std::string digits = text.substr(0, point) + text.substr(point + 1);
-            std::string scale = "1" + std::string(text.size() - point - 1, '0');
-            if (digits == "-" || digits.empty()) digits += '0';
-            return Arithmetic::Read(digits) / Arithmetic::Read(scale);
-        }
-    }
+    // A number of the task, cut out by the parser, read by the mode's one reader of entries.
+    static Value Literal(const std::string& text) { return Arithmetic::Read(text); }
 
     Result Power(const Node& node, Result base) {
         if (base.Scalar) {
@@ -743,48 +710,128 @@ private:
         return Matrix(std::move(inverse));
     }
 
-    const std::vector<Node>& nodes_;
-    std::array<Grid<Value>, 26> matrices_;
+    const std::vector<Node>* nodes_ = nullptr;
+    std::vector<Grid<Value>> matrices_;
+    // The characters of written-out products of the whole entry.
     long long written_ = 0;
 };
 
-template <typename Arithmetic>
-void Solve(const std::vector<Node>& nodes, int root, const Entry& entry, std::string_view answerHeading) {
-    Evaluator<Arithmetic> evaluator(nodes, entry);
-    const auto result = evaluator.Evaluate(root);
+// A matrix equation: X alone or between named matrices on one side, an
+// expression without X on the other; X = Left^-1 * (other) * Right^-1.
+struct Equation {
+    std::string Left, Right;
+    std::string Other;
+    std::string Solution;
+    // The side with X as the check writes it: "A*X", "X*A", "A*X*B".
+    std::string Product;
+};
+
+// Where the unknown X stands in `side` (a name X, not X1), or npos.
+std::size_t FindUnknown(std::string_view side) {
+    for (std::size_t i = 0; i < side.size();) {
+        const std::size_t length = algebra::NameLength(side, i);
+        if (length == 1 && side[i] == 'X') return i;
+        i += length == 0 ? 1 : length;
+    }
+    return std::string_view::npos;
+}
+
+// The equation a task states, or nothing when it is an expression.
+std::optional<Equation> ParseEquation(std::string_view task, const Entry& entry) {
+    const auto equals = task.find('=');
+    if (equals == std::string_view::npos) return std::nullopt;
+    const auto fail = [] {
+        throw Exception("Ошибка в уравнении: ожидается AX=B, XA=B или AXB=C, где A и B — имена матриц, "
+                        "C — выражение без X");
+    };
+    if (task.find('=', equals + 1) != std::string_view::npos) fail();
+    std::string_view xSide = task.substr(0, equals), other = task.substr(equals + 1);
+    if (FindUnknown(xSide) == std::string_view::npos) std::swap(xSide, other);
+    if (FindUnknown(xSide) == std::string_view::npos || FindUnknown(other) != std::string_view::npos || other.empty())
+        fail();
+    // The side with X: names, a '*' allowed between two of them.
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < xSide.size();) {
+        if (xSide[i] == '*' && !names.empty() && i + 1 < xSide.size() && xSide[i + 1] != '*') ++i;
+        const std::size_t length = algebra::NameLength(xSide, i);
+        if (length == 0) fail();
+        names.emplace_back(xSide.substr(i, length));
+        i += length;
+    }
+    const auto x = std::find(names.begin(), names.end(), "X") - names.begin();
+    if (names.size() > 3 || std::count(names.begin(), names.end(), "X") != 1 || (names.size() == 3 && x != 1)) fail();
+    for (const std::string& name : names)
+        if (name == "E") fail();
+    if (entry.Find("X") != nullptr) throw Exception("Матрица X — неизвестная уравнения: её не задают");
+    Equation equation;
+    equation.Other = std::string(other);
+    if (x > 0) equation.Left = names.front();
+    if (x + 1 < static_cast<std::ptrdiff_t>(names.size())) equation.Right = names.back();
+    const bool name = algebra::NameLength(other, 0) == other.size();
+    const std::string b = name || names.size() == 1 ? equation.Other : "(" + equation.Other + ")";
+    equation.Solution = b;
+    if (!equation.Left.empty()) equation.Solution = equation.Left + "^-1*" + equation.Solution;
+    if (!equation.Right.empty()) equation.Solution += "*" + equation.Right + "^-1";
+    for (const std::string& n : names)
+        equation.Product += (equation.Product.empty() ? "" : "*") + n;
+    return equation;
+}
+
+// One task read and checked: its tree, and its equation when it is one.
+struct Plan {
+    std::string_view Typed;
+    std::optional<Equation> Solved;
+    std::vector<Node> Nodes;
+    int Root = 0;
+};
+
+template <typename Arithmetic> void Work(Evaluator<Arithmetic>& evaluator, const Plan& plan, const Entry& entry) {
+    const auto named = [&entry, &evaluator ](const std::string& name) -> const auto& {
+        return evaluator.Named(static_cast<int>(entry.Find(name) - entry.Matrices.data()));
+    };
+    const std::optional<Equation>& equation = plan.Solved;
+    if (equation) {
+        for (const std::string* factor : {&equation->Left, &equation->Right}) {
+            // AXA=C: one matrix, one determinant.
+            if (factor->empty() || (factor == &equation->Right && *factor == equation->Left)) continue;
+            if (!InverseExists<Arithmetic>(named(*factor), *factor))
+                throw Exception("Матрица " + *factor + " вырождена: обратной матрицы нет");
+        }
+        RecordLine(worked::LineKind::Heading, "X = " + equation->Solution);
+    }
+    evaluator.Work(plan.Nodes);
+    const auto result = evaluator.Evaluate(plan.Root);
     if (result.Scalar) {
         RecordAnswer("Результат", "Результат = ", algebra::ValueText<Arithmetic>(result.Number));
         return;
     }
-    algebra::RecordGrid<Arithmetic>(result.Matrix, std::string(answerHeading), true);
+    algebra::RecordGrid<Arithmetic>(result.Matrix, equation ? "X =" : "Результат:", true);
+    if (!equation || (equation->Left.empty() && equation->Right.empty())) return;
+
+    // The solution substituted back: the side with X, every entry of its products written out.
+    RecordLine(worked::LineKind::Heading, "Проверка: " + equation->Product + " = " + equation->Other);
+    auto product = result.Matrix;
+    if (!equation->Left.empty()) {
+        if (!equation->Right.empty()) RecordLine(worked::LineKind::Heading, equation->Left + "*X =");
+        product = algebra::RecordedProduct<Arithmetic>(named(equation->Left), product, evaluator.Written());
+        algebra::RecordGrid<Arithmetic>(product);
+    }
+    if (!equation->Right.empty()) {
+        if (!equation->Left.empty()) RecordLine(worked::LineKind::Heading, equation->Product + " =");
+        product = algebra::RecordedProduct<Arithmetic>(product, named(equation->Right), evaluator.Written());
+        algebra::RecordGrid<Arithmetic>(product);
+    }
 }
 
-// AX=B, XA=B or AXB=C (a '*' allowed between the letters) as the expression
-// that solves it: A^-1*B, B*A^-1 or A^-1*C*B^-1; nothing when the task is no equation.
-std::optional<std::string> EquationSolution(std::string_view task, const Entry& entry) {
-    const auto equals = task.find('=');
-    if (equals == std::string_view::npos) return std::nullopt;
-    const auto fail = [] {
-        throw Exception("Ошибка в уравнении: ожидается AX=B, XA=B или AXB=C, где буквы — имена матриц");
-    };
-    std::string left;
-    const std::string_view leftText = task.substr(0, equals);
-    for (std::size_t i = 0; i < leftText.size(); ++i) {
-        if (leftText[i] == '*' && i > 0 && i + 1 < leftText.size() && leftText[i - 1] != '*') continue;
-        if (!IsName(leftText[i]) || leftText[i] == 'E') fail();
-        left += leftText[i];
+// What the determinants and the check of an equation add to its working.
+long long EquationCost(const Equation& equation, const Node& x, const Entry& entry) {
+    long long cost = 0;
+    for (const std::string* factor : {&equation.Left, &equation.Right}) {
+        if (factor->empty()) continue;
+        const long long n = entry.Find(*factor)->Typed.Rows;
+        cost += n * n * n + n * x.Rows * x.Columns;
     }
-    const std::string_view right = task.substr(equals + 1);
-    if (right.size() != 1 || !IsName(right[0]) || right[0] == 'E' || right[0] == 'X') fail();
-    const auto x = left.find('X');
-    if (x == std::string::npos || left.find('X', x + 1) != std::string::npos || left.size() < 2 || left.size() > 3 ||
-        (left.size() == 3 && x != 1))
-        fail();
-    if (entry.Matrices['X' - 'A']) throw Exception("Матрица X — неизвестная уравнения: её не задают");
-    const std::string b(1, right[0]);
-    if (left.size() == 3) return std::string(1, left[0]) + "^-1*" + b + "*" + left[2] + "^-1";
-    if (x == 1) return std::string(1, left[0]) + "^-1*" + b;
-    return b + "*" + left[1] + "^-1";
+    return cost;
 }
 
 } // namespace
@@ -792,19 +839,36 @@ std::optional<std::string> EquationSolution(std::string_view task, const Entry& 
 void RunMatrixAlgebraCommand() {
     const auto text = PrepareEntryText();
     if (!text) return;
-    const Entry entry = SplitEntry(*text);
-    if (entry.Task.empty()) return;
-    const std::optional<std::string> solution = EquationSolution(entry.Task, entry);
-    const std::string_view task = solution ? std::string_view(*solution) : entry.Task;
-    int root = 0;
-    std::vector<Node> nodes = Parser(task).Parse(root);
-    Checker(nodes, entry).Check(root);
-    if (solution) RecordLine(worked::LineKind::Heading, "X = " + *solution);
-    const std::string_view heading = solution ? "X =" : "Результат:";
+    const Entry entry = algebra::SplitEntry(*text);
+    if (entry.Tasks.empty()) return;
+    // Every task is read and checked before any working.
+    std::vector<Plan> plans;
+    plans.reserve(entry.Tasks.size());
+    long long cost = 0;
+    for (const algebra::Task& task : entry.Tasks) {
+        Plan& plan = plans.emplace_back();
+        plan.Typed = task.Typed;
+        plan.Solved = ParseEquation(task.Text, entry);
+        const std::string_view parsed = plan.Solved ? std::string_view(plan.Solved->Solution) : task.Text;
+        plan.Nodes = Parser(parsed).Parse(plan.Root);
+        cost += Checker(plan.Nodes, entry).Check(plan.Root);
+        if (plan.Solved) cost += EquationCost(*plan.Solved, plan.Nodes[static_cast<std::size_t>(plan.Root)], entry);
+        if (cost > MaxWrittenProducts)
+            throw Exception("Слишком длинное решение: в нём больше " + IntToStr(MaxWrittenProducts) +
+                            " произведений чисел; разбейте задачу на части");
+    }
+    const auto run = [&](auto arithmetic) {
+        using Arithmetic = decltype(arithmetic);
+        Evaluator<Arithmetic> evaluator(entry);
+        for (const Plan& plan : plans) {
+            if (plans.size() > 1) RecordLine(worked::LineKind::Heading, std::string(plan.Typed));
+            Work(evaluator, plan, entry);
+        }
+    };
     if (IsFractionMode())
-        Solve<FractionArithmetic>(nodes, root, entry, heading);
+        run(FractionArithmetic{});
     else
-        Solve<NumberArithmetic>(nodes, root, entry, heading);
+        run(NumberArithmetic{});
 }
 
 } // namespace tavrix

@@ -1,10 +1,13 @@
-// The check command's result lines, made from the verdict of either mode.
+// The check command's result lines, written from the verdict of either mode.
 #include "check/CheckCommand.h"
 
 #include <string>
 
+#include "Parsing/GeneralFormat.h"
 #include "check/ChainCheck.h"
 #include "check/ChainText.h"
+#include "check/EntryReading.h"
+#include "matrix/FormatFixed.h"
 #include "matrix/Printers.h"
 #include "platform/Conversions.h"
 #include "port/EntryText.h"
@@ -23,43 +26,132 @@ void Verdict(const std::string& text) {
     RecordLine(worked::LineKind::Verdict, text);
 }
 
+std::string Text(const CheckNumber& number) {
+    std::string out;
+    if (number.Exact)
+        AppendRational(out, number.Rational);
+    else if (number.Decimals > 0)
+        out = FormatFixed(number.Value, 15, number.Decimals);
+    else
+        out = FormatGeneral(number.Value, number.Digits);
+    return out;
+}
+
+bool IsOne(const CheckNumber& number) {
+    return number.Exact ? number.Rational == 1 : number.Value == 1;
+}
+
+// As a row note writes it: "стр.p", "стр.p x2", then " +стр.q" or " +стр.q x-3".
+std::string OperationText(const RowOperation& operation) {
+    std::string text = "стр." + IntToStr(operation.P);
+    if (!IsOne(operation.A)) text += " x" + Text(operation.A);
+    if (operation.Q == 0) return text;
+    text += " +стр." + IntToStr(operation.Q);
+    if (!IsOne(operation.B)) text += " x" + Text(operation.B);
+    return text;
+}
+
+// "2 и 3", "1, 2 и 4".
+std::string ListText(const std::vector<int>& numbers) {
+    std::string text;
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        if (k > 0) text += k + 1 == numbers.size() ? " и " : ", ";
+        text += IntToStr(numbers[k]);
+    }
+    return text;
+}
+
+// "в столбце 3 должно быть -4, а записано -3", with the sign named when only it is wrong.
+std::string EntriesText(const std::vector<EntrySlip>& entries) {
+    std::string line;
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+        const EntrySlip& slip = entries[e];
+        line += e == 0 ? "в столбце " : "; в столбце ";
+        line += IntToStr(slip.Column) + " должно быть " + Text(slip.Expected) + ", а записано " + slip.Written;
+        if (slip.Sign) line += " (ошибка в знаке)";
+    }
+    return line;
+}
+
+void WriteSlip(const RowSlip& row) {
+    const std::string name = "Строка " + IntToStr(row.Row);
+    switch (row.Kind) {
+    case SlipKind::Permuted:
+        Message(name + " не менялась, но её элементы в столбцах " + ListText(row.Columns) + " переставлены.");
+        return;
+    case SlipKind::Unchanged:
+        Message(name + " не менялась, но " + EntriesText(row.Entries) + ".");
+        return;
+    case SlipKind::Combination:
+        Message(name + " не получается из строк предыдущей матрицы.");
+        Message("Похоже на " + OperationText(row.Operation) + ": " + EntriesText(row.Entries) + ".");
+        return;
+    case SlipKind::Unexplained:
+        Message(name + " не получается из строк предыдущей матрицы.");
+        return;
+    }
+}
+
 // The step as the student wrote it, its wrong entries marked: every entry that
-// the likeliest combination gives otherwise, or the whole row when none is likely.
+// the likeliest operation gives otherwise, or the whole row when none is likely.
+// Each entry is written as the mode reads it: -3.5 is -7/2 in a fraction block.
 void WriteMarkedStep(const TypedMatrix& typed, const StepVerdict& step) {
-    worked::Block block = NewBlock(typed.Rows, typed.Columns, 0,
-                                   IsFractionMode() ? worked::Numbers::Fractions : worked::Numbers::Decimals);
+    const bool fractions = IsFractionMode();
+    worked::Block block =
+        NewBlock(typed.Rows, typed.Columns, 0, fractions ? worked::Numbers::Fractions : worked::Numbers::Decimals);
     block.Marked.assign(typed.Entries.size(), 0);
     const auto mark = [&](int r, int c) {
         block.Marked[static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(typed.Columns) +
                      static_cast<std::size_t>(c - 1)] = 1;
     };
-    for (const RowSlip& row : step.Rows) {
-        if (row.Operation.empty())
+    const auto markSlip = [&](const RowSlip& row) {
+        if (row.Row == 0) return;
+        if (row.Kind == SlipKind::Unexplained)
             for (int c = 1; c <= typed.Columns; ++c)
                 mark(row.Row, c);
+        for (const int c : row.Columns)
+            mark(row.Row, c);
         for (const EntrySlip& slip : row.Entries)
             mark(row.Row, slip.Column);
-    }
-    PrintBlock(std::move(block), [&typed](std::string& s, int r, int c) { s += typed.At(r, c); });
+    };
+    for (const RowSlip& row : step.Rows)
+        markSlip(row);
+    for (const RowSlip& row : step.Doubts)
+        markSlip(row);
+    if (step.RankFell()) markSlip(step.Lost);
+    PrintBlock(std::move(block), [&typed, fractions](std::string& s, int r, int c) {
+        if (fractions)
+            AppendRational(s, ExactEntry(typed.At(r, c)));
+        else
+            s += typed.At(r, c);
+    });
 }
 
 void WriteStep(int k, const StepVerdict& step, const TypedMatrix& typed) {
-    Verdict("Шаг " + IntToStr(k) + (step.Wrong() ? ": ошибка" : ": верно"));
-    for (const RowSlip& row : step.Rows) {
-        Message("Строка " + IntToStr(row.Row) + " не получается из строк предыдущей матрицы.");
-        if (row.Operation.empty()) continue;
-        std::string line = "Похоже на " + row.Operation + ":";
-        for (std::size_t e = 0; e < row.Entries.size(); ++e) {
-            const EntrySlip& slip = row.Entries[e];
-            line += e == 0 ? " в столбце " : "; в столбце ";
-            line += IntToStr(slip.Column) + " должно быть " + slip.Expected + ", а записано " + slip.Written;
+    Verdict("Шаг " + IntToStr(k) + (step.Wrong() ? ": ошибка" : step.Doubtful() ? ": возможно, ошибка" : ": верно"));
+    for (const RowSlip& row : step.Rows)
+        WriteSlip(row);
+    for (const RowSlip& row : step.Doubts)
+        Message("Строка " + IntToStr(row.Row) +
+                " получается из строк предыдущей матрицы лишь с необычными множителями; похоже" +
+                (row.Kind == SlipKind::Unchanged ? ", что она не менялась" : " на " + OperationText(row.Operation)) +
+                ", но тогда " + EntriesText(row.Entries) + ".");
+    if (step.RankFell()) {
+        const std::string fall =
+            "Ранг уменьшился с " + IntToStr(step.RankBefore) + " до " + IntToStr(step.RankAfter) + ": строка ";
+        if (step.Lost.Row == 0) {
+            Message(fall + "потеряна.");
+        } else {
+            Message(fall + IntToStr(step.Lost.Row) + " потеряна.");
+            if (step.Lost.Kind == SlipKind::Unchanged)
+                Message("Она не менялась, но " + EntriesText(step.Lost.Entries) + ".");
+            else if (step.Lost.Kind == SlipKind::Combination)
+                Message("Похоже на " + OperationText(step.Lost.Operation) + ": " + EntriesText(step.Lost.Entries) +
+                        ".");
         }
-        Message(line + ".");
     }
-    if (!step.Rows.empty()) WriteMarkedStep(typed, step);
-    if (step.RankFell())
-        Message("Ранг уменьшился с " + IntToStr(step.RankBefore) + " до " + IntToStr(step.RankAfter) +
-                ": строка потеряна.");
+    const bool marked = !step.Rows.empty() || step.Doubtful() || (step.RankFell() && step.Lost.Row != 0);
+    if (marked) WriteMarkedStep(typed, step);
 }
 
 void WriteLastMatrix(const EchelonVerdict& last) {
@@ -72,59 +164,121 @@ void WriteLastMatrix(const EchelonVerdict& last) {
     else
         Message("Последняя матрица не ступенчатая: первый ненулевой элемент строки " + IntToStr(last.Row) +
                 " не правее, чем в строке " + IntToStr(last.Above) + ".");
+    if (last.Contradiction != 0)
+        Verdict("Система несовместна: строка " + IntToStr(last.Contradiction) +
+                " последней матрицы — это уравнение 0 = " + Text(last.RightSide));
 }
 
-void WriteAnswer(const AnswerVerdict& answer) {
-    if (answer.Right)
-        Verdict("Ответ верен");
-    else
-        Verdict("Ответ неверен: в уравнении " + IntToStr(answer.Equation) + " левая часть равна " + answer.LeftSide +
-                ", а правая " + answer.RightSide);
-    if (answer.Kind == SystemKind::Infinite)
+// "3 + 2*X[2] - X[4]": a side of an equation after the answer is put in.
+std::string SideText(const AnswerVerdict& answer) {
+    std::string text;
+    const bool constant =
+        answer.LeftConstant.Exact ? !answer.LeftConstant.Rational.is_zero() : answer.LeftConstant.Value != 0;
+    if (constant || answer.LeftTerms.empty()) text = Text(answer.LeftConstant);
+    for (const AnswerTerm& term : answer.LeftTerms) {
+        std::string coefficient = Text(term.Coefficient);
+        const bool negative = coefficient.starts_with('-');
+        if (negative) coefficient.erase(0, 1);
+        if (text.empty())
+            text = negative ? "-" : "";
+        else
+            text += negative ? " - " : " + ";
+        if (coefficient != "1") text += coefficient + "*";
+        text += "X[" + IntToStr(term.Unknown) + "]";
+    }
+    return text;
+}
+
+std::string FreeText(int count) {
+    return CountedNoun(count, "свободная неизвестная", "свободные неизвестные", "свободных неизвестных");
+}
+
+void WriteAnswer(const AnswerVerdict& answer, bool contradictionShown) {
+    switch (answer.Form) {
+    case AnswerForm::Absent:
+        return;
+    case AnswerForm::Unread:
+        Verdict("Ответ не проверен");
+        Message(answer.Problem + ".");
+        return;
+    case AnswerForm::Inconsistent:
+        if (answer.Right)
+            Verdict("Ответ верен");
+        else
+            Verdict("Ответ неверен: система совместна, ранг матрицы системы и ранг расширенной матрицы равны " +
+                    IntToStr(answer.Rank));
+        break;
+    case AnswerForm::Values:
+    case AnswerForm::General:
+        if (answer.Right)
+            Verdict("Ответ верен");
+        else if (answer.Equation != 0)
+            Verdict("Ответ неверен: в уравнении " + IntToStr(answer.Equation) + " левая часть равна " +
+                    SideText(answer) + ", а правая " + Text(answer.RightSide));
+        else
+            Verdict("Ответ неверен: в нём " + FreeText(answer.Free) + ", а должно быть " +
+                    IntToStr(answer.FreeExpected) + ": неизвестных " + IntToStr(answer.FreeExpected + answer.Rank) +
+                    ", ранг системы " + IntToStr(answer.Rank));
+        break;
+    }
+    if (answer.Kind == SystemKind::Infinite && answer.Form == AnswerForm::Values)
         Message("Система имеет бесконечно много решений: этот ответ не может быть единственным.");
-    else if (answer.Kind == SystemKind::None)
+    else if (answer.Kind == SystemKind::None && !contradictionShown)
         Message("Система несовместна: у неё нет решений.");
 }
 
 void WriteSummary(const ChainVerdict& verdict) {
     long long wrong = 0;
     int first = 0;
-    for (std::size_t k = 0; k < verdict.Steps.size(); ++k)
+    std::vector<int> doubtful;
+    for (std::size_t k = 0; k < verdict.Steps.size(); ++k) {
+        const int step = static_cast<int>(k) + 1;
         if (verdict.Steps[k].Wrong()) {
             ++wrong;
-            if (first == 0) first = static_cast<int>(k) + 1;
+            if (first == 0) first = step;
+        } else if (verdict.Steps[k].Doubtful()) {
+            doubtful.push_back(step);
         }
-    if (wrong == 0)
-        Verdict(verdict.Last.Echelon ? "Итог: все шаги верны, последняя матрица ступенчатая"
-                                     : "Итог: все шаги верны, но последняя матрица ещё не ступенчатая");
+    }
+    std::string line;
+    if (wrong == 0 && doubtful.empty())
+        line = verdict.Last.Echelon ? "Итог: все шаги верны, последняя матрица ступенчатая"
+                                    : "Итог: все шаги верны, но последняя матрица ещё не ступенчатая";
+    else if (wrong == 0)
+        line = std::string("Итог: явных ошибок нет, но стоит проверить ") + (doubtful.size() == 1 ? "шаг " : "шаги ") +
+               ListText(doubtful) +
+               (verdict.Last.Echelon ? "; последняя матрица ступенчатая" : "; последняя матрица ещё не ступенчатая");
     else if (wrong == 1)
-        Verdict("Итог: 1 ошибка, в шаге " + IntToStr(first));
+        line = "Итог: 1 ошибка, в шаге " + IntToStr(first);
     else
-        Verdict("Итог: " + CountedNoun(wrong, "ошибка", "ошибки", "ошибок") + ", первая — в шаге " + IntToStr(first));
+        line = "Итог: " + CountedNoun(wrong, "ошибка", "ошибки", "ошибок") + ", первая — в шаге " + IntToStr(first);
+    const AnswerVerdict& answer = verdict.Answer;
+    if (answer.Form == AnswerForm::Unread)
+        line += "; ответ не проверен";
+    else if (answer.Form != AnswerForm::Absent && !answer.Right)
+        line += "; ответ неверен";
+    Verdict(line);
 }
 
 } // namespace
-
-std::string OperationText(int p, const std::string& a, int q, const std::string& b) {
-    std::string text = "стр." + IntToStr(p);
-    if (a != "1") text += " x" + a;
-    if (b.empty()) return text;
-    text += " +стр." + IntToStr(q);
-    if (b != "1") text += " x" + b;
-    return text;
-}
 
 void RunCheckCommand() {
     const auto text = PrepareEntryText();
     if (!text) return;
     const auto chain = SplitChain(*text);
     if (!chain) return;
-    // Every entry is read before the first line is written.
-    const ChainVerdict verdict = IsFractionMode() ? CheckExactChain(*chain) : CheckNumberChain(*chain);
+    // Every entry is read and every sum formed before the first line is written.
+    ChainVerdict verdict = IsFractionMode() ? CheckExactChain(*chain) : CheckNumberChain(*chain);
+    if (!chain->AnswerLines.empty()) {
+        if (IsFractionMode())
+            CheckExactAnswer(*chain, verdict.Answer);
+        else
+            CheckNumberAnswer(*chain, verdict.Answer);
+    }
     for (std::size_t k = 0; k < verdict.Steps.size(); ++k)
         WriteStep(static_cast<int>(k) + 1, verdict.Steps[k], chain->Matrices[k + 1]);
     WriteLastMatrix(verdict.Last);
-    if (verdict.Answer.Given) WriteAnswer(verdict.Answer);
+    WriteAnswer(verdict.Answer, verdict.Last.Contradiction != 0);
     WriteSummary(verdict);
 }
 

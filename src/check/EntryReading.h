@@ -1,20 +1,19 @@
-// The check command's entries: exact in fraction mode, and in number mode a
-// value with the rounding its written decimals allow.
+// The check command's entries, read by the course commands' reader of the mode;
+// in number mode with the rounding that the written decimals allow.
 #pragma once
 
 #include <string_view>
 
-#include "course/ExactRational.h"
+#include "exact/ExactRational.h"
 
 namespace tavrix {
 
-// An integer, a decimal read as the exact decimal fraction ("0.25" is 1/4), or
-// one of them over another; at most MaxEntryDigits digits in each number.
+// A fraction-mode entry, as every command after the original four reads it.
 ExactRational ExactEntry(std::string_view entry);
 
 // A number entry and how far it may be from the value it stands for: half a
 // unit of its last decimal ("2.35" stands for anything in [2.345, 2.355]), and
-// nothing for an integer or a quotient of two entries ("1/3"), which are exact.
+// nothing for an integer or a quotient ("1/3"), which are exact.
 struct RoundedNumber {
     double Value = 0;
     double HalfUnit = 0;

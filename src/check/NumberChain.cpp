@@ -10,231 +10,226 @@
 #include "Parsing/GeneralFormat.h"
 #include "check/ChainCheck.h"
 #include "check/EntryReading.h"
-#include "matrix/FormatFixed.h"
+#include "check/Grid.h"
+#include "check/StepSearch.h"
+#include "platform/Exceptions.h"
 #include "platform/Extended.h"
 
 namespace tavrix {
 
 namespace {
 
-struct NumberMatrix {
-    int Rows = 0;
-    int Columns = 0;
-    std::vector<RoundedNumber> Entries;
+using Numbers = Grid<RoundedNumber>;
 
-    const RoundedNumber& At(int r, int c) const {
-        return Entries[static_cast<std::size_t>(r) * static_cast<std::size_t>(Columns) + static_cast<std::size_t>(c)];
-    }
-};
+// Every number typed is a Double read from decimal text, off from the decimal
+// by half a unit in its last binary place (about 1E-16 of it), and a sum of a
+// row's 30 products adds as much again per product. These bounds are set far
+// above both and far below any slip a student makes:
+// an entry that stands for zero beside the largest entry (as the course commands' zero);
+constexpr double ZeroScale = 1E-12;
+// what a combination of two rows may be off by, beside the largest entry of the two matrices;
+constexpr double CombinationSlack = 1E-11;
+// what a value's own rounding adds, beside the value;
+constexpr double ValueSlack = 1E-12;
+// a least-squares fit's residual may exceed the rounding allowed by the error of its own sums;
+constexpr double ResidualSlack = 1E-6;
+// two rows are not parallel when their Gram determinant is at least this share of the product of their squares;
+constexpr double ParallelScale = 1E-10;
+// two edges of the polygon of factors cross when their determinant is at least this share of its two products.
+constexpr double CrossingScale = 1E-14;
 
-NumberMatrix ReadNumbers(const TypedMatrix& typed) {
-    NumberMatrix m{typed.Rows, typed.Columns, {}};
-    m.Entries.reserve(typed.Entries.size());
-    for (const std::string_view entry : typed.Entries)
-        m.Entries.push_back(RoundedEntry(entry));
+Numbers ReadNumbers(const TypedMatrix& typed) {
+    Numbers m(typed.Rows, typed.Columns);
+    for (int r = 1; r <= typed.Rows; ++r)
+        for (int c = 1; c <= typed.Columns; ++c)
+            m(r, c) = RoundedEntry(typed.At(r, c));
     return m;
 }
 
-double Largest(const NumberMatrix& m) {
+double Largest(const Numbers& m) {
     double largest = 0;
-    for (const RoundedNumber& v : m.Entries)
+    for (const RoundedNumber& v : m.Cells)
         if (std::isfinite(v.Value)) largest = std::max(largest, std::fabs(v.Value));
     return largest;
 }
 
 // The rank by elimination with the largest remaining entry as pivot. An entry
-// counts as zero below 1E-12 of the largest one, or, when `withinRounding`,
+// counts as zero below ZeroScale of the largest one, or, when `withinRounding`,
 // also within what the rounding of the entries can make of it.
-int RoundedRank(const NumberMatrix& m, bool withinRounding) {
-    std::vector<double> a;
+int RoundedRank(const Numbers& m, bool withinRounding) {
+    Grid<double> a(m.Rows, m.Columns);
     double halfUnit = 0;
-    for (const RoundedNumber& v : m.Entries) {
-        a.push_back(v.Value);
-        halfUnit = std::max(halfUnit, v.HalfUnit);
+    for (std::size_t k = 0; k < m.Cells.size(); ++k) {
+        a.Cells[k] = m.Cells[k].Value;
+        halfUnit = std::max(halfUnit, m.Cells[k].HalfUnit);
     }
-    const double threshold = std::max(1E-12 * Largest(m), withinRounding ? 2 * halfUnit : 0.0);
-    const auto at = [&](int r, int c) -> double& {
-        return a[static_cast<std::size_t>(r) * static_cast<std::size_t>(m.Columns) + static_cast<std::size_t>(c)];
-    };
-    std::vector<int> columns(static_cast<std::size_t>(m.Columns));
-    for (int c = 0; c < m.Columns; ++c)
+    // Within rounding: an entry made of two rounded ones, each off by up to half a unit, may be off by a whole unit.
+    const double threshold = std::max(ZeroScale * Largest(m), withinRounding ? 2 * halfUnit : 0.0);
+    std::vector<int> columns(static_cast<std::size_t>(m.Columns) + 1);
+    for (int c = 1; c <= m.Columns; ++c)
         columns[static_cast<std::size_t>(c)] = c;
+    const auto column = [&](int c) { return columns[static_cast<std::size_t>(c)]; };
     int rank = 0;
     while (rank < m.Rows && rank < m.Columns) {
-        int pr = -1, pc = -1;
+        int pr = 0, pc = 0;
         double best = threshold;
-        for (int r = rank; r < m.Rows; ++r)
-            for (int c = rank; c < m.Columns; ++c)
-                if (std::fabs(at(r, columns[static_cast<std::size_t>(c)])) > best) {
-                    best = std::fabs(at(r, columns[static_cast<std::size_t>(c)]));
+        for (int r = rank + 1; r <= m.Rows; ++r)
+            for (int c = rank + 1; c <= m.Columns; ++c)
+                if (std::fabs(a(r, column(c))) > best) {
+                    best = std::fabs(a(r, column(c)));
                     pr = r;
                     pc = c;
                 }
-        if (pr < 0) break;
-        std::swap(columns[static_cast<std::size_t>(rank)], columns[static_cast<std::size_t>(pc)]);
-        for (int c = 0; c < m.Columns; ++c)
-            std::swap(at(pr, c), at(rank, c));
-        const double pivot = at(rank, columns[static_cast<std::size_t>(rank)]);
-        for (int r = rank + 1; r < m.Rows; ++r) {
-            const double f = at(r, columns[static_cast<std::size_t>(rank)]) / pivot;
-            for (int c = 0; c < m.Columns; ++c)
-                at(r, c) -= f * at(rank, c);
-        }
+        if (pr == 0) break;
         ++rank;
+        std::swap(columns[static_cast<std::size_t>(rank)], columns[static_cast<std::size_t>(pc)]);
+        for (int c = 1; c <= m.Columns; ++c)
+            std::swap(a(pr, c), a(rank, c));
+        const double pivot = a(rank, column(rank));
+        for (int r = rank + 1; r <= m.Rows; ++r) {
+            const double f = a(r, column(rank)) / pivot;
+            for (int c = 1; c <= m.Columns; ++c)
+                a(r, c) -= f * a(rank, c);
+        }
     }
     return rank;
 }
 
-std::string FactorText(double v) {
-    return FormatGeneral(v == 0 ? 0.0 : v, 6);
+CheckNumber Rounded(double v, int decimals, int digits) {
+    CheckNumber number;
+    number.Exact = false;
+    number.Value = v == 0 ? 0.0 : v;
+    number.Decimals = decimals;
+    number.Digits = digits;
+    return number;
 }
 
-// A value as the student would have written it: with their decimals, else in full.
-std::string ValueText(double v, int decimals) {
-    if (decimals > 0) return FormatFixed(v, 15, decimals);
-    return FormatGeneral(v == 0 ? 0.0 : v, AnswerDigits);
-}
-
-class StepCheck {
+// The rounded policy of the step search: its keys and values are the Doubles
+// typed, and an entry stands for any value within its rounding.
+class RoundedPolicy {
 public:
-    StepCheck(const NumberMatrix& before, const NumberMatrix& step, const TypedMatrix& typed, long long& budget)
-        : before_(before), step_(step), typed_(typed), budget_(budget), m_(before.Rows), n_(before.Columns) {
-        const double scale = std::max(Largest(before), Largest(step));
-        slack_ = 1E-11 * scale;
-        gram_.resize(static_cast<std::size_t>(m_) * static_cast<std::size_t>(m_));
-        for (int p = 0; p < m_; ++p)
-            for (int q = p; q < m_; ++q) {
+    using Key = double;
+    static constexpr bool ExactKeys = false;
+    using Value = double;
+
+    RoundedPolicy(const Numbers& before, const Numbers& step, const TypedMatrix& typed, int rankBefore, int rankAfter)
+        : before_(before), step_(step), typed_(typed), m_(before.Rows), n_(before.Columns), rankBefore_(rankBefore),
+          rankAfter_(rankAfter), gram_(m_, m_) {
+        slack_ = CombinationSlack * std::max(Largest(before), Largest(step));
+        for (int p = 1; p <= m_; ++p)
+            for (int q = p; q <= m_; ++q) {
                 double s = 0;
-                for (int j = 0; j < n_; ++j)
+                for (int j = 1; j <= n_; ++j)
                     s += P(p, j) * P(q, j);
-                gram_[Pair(p, q)] = gram_[Pair(q, p)] = s;
+                gram_(p, q) = gram_(q, p) = s;
             }
     }
 
-    bool RowFits(int i) {
-        std::vector<double> w(static_cast<std::size_t>(n_)), t(static_cast<std::size_t>(n_));
+    int Rows() const { return m_; }
+    int Columns() const { return n_; }
+    static bool HasKeys() { return true; }
+    double BeforeKey(int r, int c) const { return P(r, c); }
+    double StepKey(int r, int c) const { return W(r, c); }
+    static double Zero() { return 0; }
+    static double One() { return 1; }
+    static double Mul(double a, double b) { return a * b; }
+    static double Add(double a, double b) { return a + b; }
+    static double Sub(double a, double b) { return a - b; }
+    static double Div(double a, double b) { return a / b; }
+    static double Neg(double a) { return -a; }
+    static bool IsZero(double a) { return a == 0; }
+    bool KeyAgrees(int i, int j, double value) const { return Agrees(i, j, value); }
+
+    double Before(int r, int c) const { return P(r, c); }
+    double Step(int r, int c) const { return W(r, c); }
+    bool Agrees(int i, int j, double value) const {
+        if (!std::isfinite(value)) return false;
+        const RoundedNumber& w = step_(i, j);
+        return std::fabs(value - w.Value) <= w.HalfUnit + slack_ + ValueSlack * std::fabs(value);
+    }
+    bool Negates(int i, int j, double value) const {
+        return std::fabs(value) > step_(i, j).HalfUnit + slack_ && !Agrees(i, j, value) && Agrees(i, j, -value);
+    }
+    bool WrittenZero(int i, int j) const { return W(i, j) == 0; }
+    // A factor a student multiplies by at sight is at most 12 and at least 1/12 in size.
+    static bool SmallFactor(double k) { return std::fabs(k) <= 12 && std::fabs(k) >= 1.0 / 12; }
+    // Its size as the fraction of small numbers it is near, so that -1/3 is simpler than -0.35. A factor
+    // from typed Doubles lands within 1E-6 of a denominator of such a fraction only when the entries it
+    // comes from are exact: the binary error is far smaller, a hand rounding far larger.
+    static int FactorSize(double k) {
+        for (int den = 1; den <= 12; ++den) {
+            const double num = std::round(k * den);
+            if (std::fabs(k * den - num) <= 1E-6 * den) return static_cast<int>(std::fabs(num)) + den;
+        }
+        return 1000;
+    }
+
+    bool RowFits(int i) const {
+        std::vector<double> w(static_cast<std::size_t>(n_) + 1), t(static_cast<std::size_t>(n_) + 1);
         bool nearZero = true;
-        for (int j = 0; j < n_; ++j) {
-            w[static_cast<std::size_t>(j)] = step_.At(i, j).Value;
-            t[static_cast<std::size_t>(j)] = step_.At(i, j).HalfUnit + slack_;
+        for (int j = 1; j <= n_; ++j) {
+            w[static_cast<std::size_t>(j)] = W(i, j);
+            t[static_cast<std::size_t>(j)] = step_(i, j).HalfUnit + slack_;
             nearZero = nearZero && std::fabs(w[static_cast<std::size_t>(j)]) <= t[static_cast<std::size_t>(j)];
         }
         // A row that may stand for zeros is left to the rank's test.
         if (nearZero) return true;
-        for (int p = 0; p < m_; ++p)
+        for (int p = 1; p <= m_; ++p)
             if (FitsSingle(p, w, t)) return true;
         double allowed = 0;
-        for (const double v : t)
-            allowed += v * v;
-        std::vector<double> pw(static_cast<std::size_t>(m_));
-        for (int p = 0; p < m_; ++p) {
+        for (int j = 1; j <= n_; ++j)
+            allowed += t[static_cast<std::size_t>(j)] * t[static_cast<std::size_t>(j)];
+        std::vector<double> pw(static_cast<std::size_t>(m_) + 1);
+        for (int p = 1; p <= m_; ++p) {
             double s = 0;
-            for (int j = 0; j < n_; ++j)
+            for (int j = 1; j <= n_; ++j)
                 s += P(p, j) * w[static_cast<std::size_t>(j)];
             pw[static_cast<std::size_t>(p)] = s;
         }
-        for (int p = 0; p < m_; ++p)
-            for (int q = p + 1; q < m_; ++q) {
+        for (int p = 1; p <= m_; ++p)
+            for (int q = p + 1; q <= m_; ++q) {
                 // The least-squares factors: no factors fit when even they leave more than the rounding allows.
-                const double pp = gram_[Pair(p, p)], qq = gram_[Pair(q, q)], pq = gram_[Pair(p, q)];
+                const double pp = gram_(p, p), qq = gram_(q, q), pq = gram_(p, q);
                 const double det = pp * qq - pq * pq;
-                if (!(std::fabs(det) > 1E-10 * pp * qq)) continue;
+                if (!(std::fabs(det) > ParallelScale * pp * qq)) continue;
                 const double a = (pw[static_cast<std::size_t>(p)] * qq - pw[static_cast<std::size_t>(q)] * pq) / det;
                 const double b = (pp * pw[static_cast<std::size_t>(q)] - pq * pw[static_cast<std::size_t>(p)]) / det;
                 double residual = 0;
-                for (int j = 0; j < n_; ++j) {
+                for (int j = 1; j <= n_; ++j) {
                     const double r = a * P(p, j) + b * P(q, j) - w[static_cast<std::size_t>(j)];
                     residual += r * r;
                 }
-                if (!(residual <= allowed * (1 + 1E-6))) continue;
+                if (!(residual <= allowed * (1 + ResidualSlack))) continue;
                 if (FitsPair(p, q, a, b, w, t)) return true;
             }
         return false;
     }
 
-    RowSlip Explain(int i) {
-        RowSlip slip;
-        slip.Row = i + 1;
-        if (budget_ <= 0) return slip;
-        struct Candidate {
-            int P = -1, Q = -1;
-            double A = 0, B = 0;
-            int Agree = 0;
-        } best;
-        const auto consider = [&](int p, int q, double a, double b) {
-            if (!std::isfinite(a) || !std::isfinite(b)) return;
-            const int allowed = n_ - std::max(best.Agree + 1, (n_ + 1) / 2);
-            int agree = 0;
-            for (int j = 0; j < n_ && j - agree <= allowed; ++j) {
-                --budget_;
-                if (Agrees(i, j, Combination(p, q, a, b, j))) ++agree;
-            }
-            if (agree > best.Agree) best = {p, q, a, b, agree};
-        };
-        const auto singles = [&](int p) {
-            int tried = 0;
-            for (int j = 0; j < n_ && tried < InformativeColumns; ++j) {
-                if (P(p, j) == 0 || W(i, j) == 0) continue;
-                ++tried;
-                consider(p, -1, W(i, j) / P(p, j), 0);
-            }
-        };
-        const auto pairs = [&](int p, int q) {
-            if (budget_ <= 0) return;
-            std::vector<int> columns;
-            for (int j = 0; j < n_ && static_cast<int>(columns.size()) < InformativeColumns; ++j)
-                if (P(p, j) != 0 || P(q, j) != 0) columns.push_back(j);
-            for (std::size_t x = 0; x < columns.size(); ++x)
-                for (std::size_t y = x + 1; y < columns.size(); ++y) {
-                    const int j1 = columns[x], j2 = columns[y];
-                    const double det = P(p, j1) * P(q, j2) - P(p, j2) * P(q, j1);
-                    if (det == 0) continue;
-                    const double a = (W(i, j1) * P(q, j2) - W(i, j2) * P(q, j1)) / det;
-                    const double b = (P(p, j1) * W(i, j2) - P(p, j2) * W(i, j1)) / det;
-                    if (a != 0 && b != 0) consider(p, q, a, b);
-                }
-        };
-        // The row's own position first: of candidates that agree equally, the one that keeps it is likelier.
-        singles(i);
-        for (int q = 0; q < m_; ++q)
-            if (q != i) pairs(i, q);
-        for (int p = 0; p < m_; ++p)
-            if (p != i) singles(p);
-        for (int p = 0; p < m_; ++p)
-            for (int q = p + 1; q < m_; ++q)
-                if (p != i && q != i) pairs(p, q);
-        if (2 * best.Agree < n_ || best.P < 0) return slip;
-        for (int j = 0; j < n_; ++j) {
-            const double expected = Combination(best.P, best.Q, best.A, best.B, j);
-            if (!Agrees(i, j, expected))
-                slip.Entries.push_back(
-                    {j + 1, ValueText(expected, step_.At(i, j).Decimals), std::string(typed_.At(i + 1, j + 1))});
-        }
-        slip.Operation =
-            OperationText(best.P + 1, FactorText(best.A), best.Q + 1, best.Q < 0 ? std::string() : FactorText(best.B));
-        return slip;
+    bool RankFell(int& before, int& after) const {
+        if (rankAfter_ >= rankBefore_) return false;
+        before = rankBefore_;
+        after = rankAfter_;
+        return true;
     }
+    int RankWithRow(int i) const {
+        Numbers m = step_;
+        for (int c = 1; c <= n_; ++c)
+            m(i, c) = before_(i, c);
+        return RoundedRank(m, false);
+    }
+
+    CheckNumber Number(double v, int i, int j) const { return Rounded(v, step_(i, j).Decimals, AnswerDigits); }
+    static CheckNumber Factor(double v) { return Rounded(v, 0, 6); }
+    std::string Written(int i, int j) const { return std::string(typed_.At(i, j)); }
 
 private:
-    static constexpr int InformativeColumns = 5;
-
-    double P(int r, int c) const { return before_.At(r, c).Value; }
-    double W(int r, int c) const { return step_.At(r, c).Value; }
-    std::size_t Pair(int p, int q) const {
-        return static_cast<std::size_t>(p) * static_cast<std::size_t>(m_) + static_cast<std::size_t>(q);
-    }
-    double Combination(int p, int q, double a, double b, int j) const {
-        return a * P(p, j) + (q < 0 ? 0.0 : b * P(q, j));
-    }
-    bool Agrees(int i, int j, double value) const {
-        const RoundedNumber& w = step_.At(i, j);
-        return std::fabs(value - w.Value) <= w.HalfUnit + slack_ + 1E-12 * std::fabs(value);
-    }
+    double P(int r, int c) const { return before_(r, c).Value; }
+    double W(int r, int c) const { return step_(r, c).Value; }
 
     // a·(row p) within the rounding of every entry, a ≠ 0: the intersection of one interval per entry.
     bool FitsSingle(int p, const std::vector<double>& w, const std::vector<double>& t) const {
         double low = -std::numeric_limits<double>::infinity(), high = std::numeric_limits<double>::infinity();
-        for (int j = 0; j < n_; ++j) {
+        for (int j = 1; j <= n_; ++j) {
             const double x = P(p, j), y = w[static_cast<std::size_t>(j)], r = t[static_cast<std::size_t>(j)];
             if (x == 0) {
                 if (!(std::fabs(y) <= r)) return false;
@@ -245,15 +240,15 @@ private:
             low = std::max(low, from);
             high = std::min(high, to);
         }
-        const double margin = 1E-12 * std::max(std::fabs(low), std::fabs(high));
+        const double margin = ValueSlack * std::max(std::fabs(low), std::fabs(high));
         return low <= high + margin && !(low == 0 && high == 0);
     }
 
     bool FitsAt(int p, int q, double a, double b, const std::vector<double>& w, const std::vector<double>& t) const {
         if (!std::isfinite(a) || !std::isfinite(b)) return false;
-        for (int j = 0; j < n_; ++j) {
+        for (int j = 1; j <= n_; ++j) {
             const double x = a * P(p, j), y = b * P(q, j), target = w[static_cast<std::size_t>(j)];
-            const double margin = 1E-12 * (std::fabs(x) + std::fabs(y) + std::fabs(target));
+            const double margin = ValueSlack * (std::fabs(x) + std::fabs(y) + std::fabs(target));
             if (!(std::fabs(x + y - target) <= t[static_cast<std::size_t>(j)] + margin)) return false;
         }
         return true;
@@ -270,7 +265,7 @@ private:
             double X, Y, Right;
         };
         std::vector<Edge> edges;
-        for (int j = 0; j < n_; ++j) {
+        for (int j = 1; j <= n_; ++j) {
             const double x = P(p, j), y = P(q, j), c = w[static_cast<std::size_t>(j)],
                          r = t[static_cast<std::size_t>(j)];
             if (x == 0 && y == 0) {
@@ -286,7 +281,7 @@ private:
                 const Edge& f = edges[v];
                 if (e.Entry == f.Entry) continue;
                 const double det = e.X * f.Y - e.Y * f.X;
-                if (!(std::fabs(det) > 1E-14 * (std::fabs(e.X * f.Y) + std::fabs(e.Y * f.X)))) continue;
+                if (!(std::fabs(det) > CrossingScale * (std::fabs(e.X * f.Y) + std::fabs(e.Y * f.X)))) continue;
                 const double ca = (e.Right * f.Y - f.Right * e.Y) / det;
                 const double cb = (e.X * f.Right - f.X * e.Right) / det;
                 if (FitsAt(p, q, ca, cb, w, t)) return true;
@@ -294,25 +289,44 @@ private:
         return false;
     }
 
-    const NumberMatrix& before_;
-    const NumberMatrix& step_;
+    const Numbers& before_;
+    const Numbers& step_;
     const TypedMatrix& typed_;
-    long long& budget_;
     int m_;
     int n_;
+    int rankBefore_;
+    int rankAfter_;
     double slack_ = 0;
-    std::vector<double> gram_;
+    Grid<double> gram_;
+};
+
+// A sum of products of rounded numbers in extended precision, checked as every
+// number-mode sum is (a side past the Double range is the platform's overflow,
+// not INF), with how far the roundings of its factors may move it.
+struct RoundedSum {
+    Extended Sum = 0;
+    double Allowed = 0;
+    double Size = 0;
+
+    void Add(const RoundedNumber& a, const RoundedNumber& x) {
+        const Extended product = ExtMul(a.Value, x.Value);
+        Sum = ExtAdd(Sum, product);
+        Allowed += std::fabs(a.Value) * x.HalfUnit + std::fabs(x.Value) * a.HalfUnit + a.HalfUnit * x.HalfUnit;
+        Size += std::fabs(RoundToDouble(product));
+    }
+    // The sum may be `right` (rounded too) within the roundings.
+    bool May(const RoundedNumber& right) const {
+        return std::fabs(RoundToDouble(Sum) - right.Value) <=
+               Allowed + right.HalfUnit + ValueSlack * (Size + std::fabs(right.Value));
+    }
 };
 
 } // namespace
 
 ChainVerdict CheckNumberChain(const TypedChain& chain) {
-    std::vector<NumberMatrix> matrices;
+    std::vector<Numbers> matrices;
     for (const TypedMatrix& typed : chain.Matrices)
         matrices.push_back(ReadNumbers(typed));
-    std::vector<RoundedNumber> answer;
-    for (const std::string_view value : chain.Answer)
-        answer.push_back(RoundedEntry(value));
 
     ChainVerdict verdict;
     long long budget = 10'000'000;
@@ -320,62 +334,101 @@ ChainVerdict CheckNumberChain(const TypedChain& chain) {
     // have within its rounding: a row that was a multiple of another only up to
     // the rounding may become zero.
     std::vector<int> ranks, leastRanks;
-    for (const NumberMatrix& m : matrices) {
+    for (const Numbers& m : matrices) {
         ranks.push_back(RoundedRank(m, false));
         leastRanks.push_back(RoundedRank(m, true));
     }
     for (std::size_t k = 1; k < matrices.size(); ++k) {
-        StepCheck check(matrices[k - 1], matrices[k], chain.Matrices[k], budget);
-        StepVerdict& result = verdict.Steps.emplace_back();
-        for (int i = 0; i < matrices[k].Rows; ++i)
-            if (!check.RowFits(i)) result.Rows.push_back(check.Explain(i));
-        if (ranks[k] < leastRanks[k - 1]) {
-            result.RankBefore = leastRanks[k - 1];
-            result.RankAfter = ranks[k];
-        }
+        const bool fell = ranks[k] < leastRanks[k - 1];
+        RoundedPolicy policy(matrices[k - 1], matrices[k], chain.Matrices[k], fell ? leastRanks[k - 1] : 0,
+                             fell ? ranks[k] : 0);
+        verdict.Steps.push_back(StepSearch<RoundedPolicy>(policy, budget).Run());
     }
 
-    const NumberMatrix& last = matrices.back();
+    const Numbers& last = matrices.back();
     verdict.Last = FindEchelon(
-        last.Rows, last.Columns, [&](int r, int c) { return last.At(r - 1, c - 1).Value == 0; },
-        [&](int r, int c) { return last.At(r - 1, c - 1).Value == 1; });
-
-    if (!answer.empty()) {
-        const NumberMatrix& task = matrices.front();
-        const int n = task.Columns - 1;
-        AnswerVerdict& result = verdict.Answer;
-        result.Given = true;
-        result.Right = true;
-        for (int r = 0; r < task.Rows && result.Right; ++r) {
-            // The left side in extended precision, checked as every number-mode sum
-            // is: a side past the Double range is the platform's overflow, not INF.
-            Extended left = 0;
-            double allowed = task.At(r, n).HalfUnit, size = std::fabs(task.At(r, n).Value);
-            for (int j = 0; j < n; ++j) {
-                const RoundedNumber& a = task.At(r, j);
-                const RoundedNumber& x = answer[static_cast<std::size_t>(j)];
-                const Extended product = ExtMul(a.Value, x.Value);
-                left = ExtAdd(left, product);
-                allowed += std::fabs(a.Value) * x.HalfUnit + std::fabs(x.Value) * a.HalfUnit + a.HalfUnit * x.HalfUnit;
-                size += std::fabs(RoundToDouble(product));
-            }
-            const double leftValue = RoundToDouble(left);
-            const double right = task.At(r, n).Value;
-            if (!(std::fabs(leftValue - right) <= allowed + 1E-12 * size)) {
-                result.Right = false;
-                result.Equation = r + 1;
-                result.LeftSide = ValueText(leftValue, 0);
-                result.RightSide = ValueText(right, 0);
-            }
-        }
-        NumberMatrix coefficients{task.Rows, n, {}};
-        for (int r = 0; r < task.Rows; ++r)
-            for (int j = 0; j < n; ++j)
-                coefficients.Entries.push_back(task.At(r, j));
-        const int rank = RoundedRank(coefficients, false);
-        result.Kind = ranks[0] > rank ? SystemKind::None : rank < n ? SystemKind::Infinite : SystemKind::Unique;
+        last.Rows, last.Columns, [&](int r, int c) { return last(r, c).Value == 0; },
+        [&](int r, int c) { return last(r, c).Value == 1; });
+    if (verdict.Last.Contradiction != 0) {
+        const RoundedNumber& b = last(verdict.Last.Contradiction, last.Columns);
+        verdict.Last.RightSide = Rounded(b.Value, b.Decimals, AnswerDigits);
     }
     return verdict;
+}
+
+void CheckNumberAnswer(const TypedChain& chain, AnswerVerdict& verdict) {
+    const TypedMatrix& typed = chain.Matrices.front();
+    const int n = typed.Columns - 1;
+    std::vector<std::optional<std::vector<std::pair<int, RoundedNumber>>>> values;
+    TypedAnswer answer;
+    try {
+        answer = ReadAnswer(chain.AnswerLines, n);
+        for (const auto& value : answer.Values) {
+            if (!value) {
+                values.emplace_back();
+                continue;
+            }
+            std::vector<std::pair<int, RoundedNumber>> terms;
+            for (const TypedTerm& term : *value) {
+                RoundedNumber coefficient =
+                    term.Coefficient.empty() ? RoundedNumber{1, 0, 0} : RoundedEntry(term.Coefficient);
+                if (term.Negative) coefficient.Value = -coefficient.Value;
+                terms.emplace_back(term.Unknown, coefficient);
+            }
+            values.emplace_back(std::move(terms));
+        }
+    } catch (const Exception& e) {
+        verdict.Form = AnswerForm::Unread;
+        verdict.Problem = e.Message();
+        return;
+    }
+    const Numbers task = ReadNumbers(typed);
+    Numbers coefficients(task.Rows, n);
+    for (int r = 1; r <= task.Rows; ++r)
+        for (int j = 1; j <= n; ++j)
+            coefficients(r, j) = task(r, j);
+    verdict.Rank = RoundedRank(coefficients, false);
+    verdict.AugmentedRank = RoundedRank(task, false);
+    verdict.Kind = verdict.AugmentedRank > verdict.Rank ? SystemKind::None
+                   : verdict.Rank < n                   ? SystemKind::Infinite
+                                                        : SystemKind::Unique;
+    if (answer.Inconsistent) {
+        verdict.Form = AnswerForm::Inconsistent;
+        verdict.Right = verdict.Kind == SystemKind::None;
+        return;
+    }
+    verdict.Form = answer.General ? AnswerForm::General : AnswerForm::Values;
+    verdict.Right = true;
+    verdict.FreeExpected = n - verdict.Rank;
+    for (const auto& value : values)
+        verdict.Free += value ? 0 : 1;
+    const RoundedNumber one{1, 0, 0}, zero{0, 0, 0};
+    for (int r = 1; r <= task.Rows && verdict.Right; ++r) {
+        RoundedSum constant;
+        std::vector<RoundedSum> free(static_cast<std::size_t>(n) + 1);
+        for (int j = 1; j <= n; ++j) {
+            const auto& value = values[static_cast<std::size_t>(j - 1)];
+            if (!value) {
+                free[static_cast<std::size_t>(j)].Add(task(r, j), one);
+                continue;
+            }
+            for (const auto& [unknown, coefficient] : *value)
+                (unknown == 0 ? constant : free[static_cast<std::size_t>(unknown)]).Add(task(r, j), coefficient);
+        }
+        bool holds = constant.May(task(r, n + 1));
+        for (int j = 1; j <= n && holds; ++j)
+            holds = free[static_cast<std::size_t>(j)].May(zero);
+        if (holds) continue;
+        verdict.Right = false;
+        verdict.Equation = r;
+        verdict.LeftConstant = Rounded(RoundToDouble(constant.Sum), 0, AnswerDigits);
+        for (int j = 1; j <= n; ++j)
+            if (!free[static_cast<std::size_t>(j)].May(zero))
+                verdict.LeftTerms.push_back({j, Rounded(RoundToDouble(free[static_cast<std::size_t>(j)].Sum), 0, 6)});
+        verdict.RightSide = Rounded(task(r, n + 1).Value, 0, AnswerDigits);
+    }
+    if (verdict.Right && verdict.Form == AnswerForm::General && verdict.Free != verdict.FreeExpected)
+        verdict.Right = false;
 }
 
 } // namespace tavrix

@@ -7,13 +7,18 @@
 #include <string_view>
 
 #include "Parsing/GeneralFormat.h"
-#include "course/ExactRational.h"
+#include "course/RationalEntry.h"
 #include "matrix/Printers.h"
 #include "matrix/Readers.h"
 #include "platform/Extended.h"
 #include "worked/Solution.h"
 
 namespace tavrix {
+
+// The significant digits of a number-mode final value: the last digits of a
+// value computed in extended precision and stored as a Double are the noise of
+// its rounding (0.0813999999999998 for 0.0814), and twelve are clear of it.
+inline constexpr int CourseAnswerDigits = 12;
 
 struct FractionArithmetic {
     using Value = ExactRational;
@@ -80,7 +85,7 @@ struct NumberArithmetic {
     static double Sum(double a, double b) { return RoundToDouble(ExtAdd(a, b)); }
     static void AppendEntry(std::string& out, double v) { AppendBlockNumber(out, v); }
     // A zero of either sign is written "0".
-    static void AppendValue(std::string& out, double v) { out += FormatGeneral(v == 0 ? 0.0 : v, AnswerDigits); }
+    static void AppendValue(std::string& out, double v) { out += FormatGeneral(v == 0 ? 0.0 : v, CourseAnswerDigits); }
 };
 
 } // namespace tavrix

@@ -2,15 +2,18 @@
 // the row-reduction engine in the current mode's arithmetic, and the answers.
 #include "course/CourseCommands.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "course/CourseArithmetic.h"
 #include "course/CourseWorking.h"
+#include "course/GridWorking.h"
 #include "course/RowReducer.h"
 #include "course/TypedMatrix.h"
 #include "matrix/Printers.h"
 #include "platform/Conversions.h"
+#include "platform/Exceptions.h"
 #include "port/EntryText.h"
 #include "port/WindowServices.h"
 #include "worked/Solution.h"
@@ -31,6 +34,33 @@ std::string Unknown(int j) {
     return name;
 }
 
+// "X[1], X[3]".
+std::string UnknownList(const std::vector<int>& unknowns) {
+    std::string list;
+    for (const int j : unknowns) {
+        if (!list.empty()) list += ", ";
+        AppendUnknown(list, j);
+    }
+    return list;
+}
+
+// "(-2; 1; 0; 0)": a solution as a column written in a line.
+template <typename Arithmetic> std::string VectorText(const std::vector<typename Arithmetic::Value>& values) {
+    std::string text = "(";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) text += "; ";
+        Arithmetic::AppendValue(text, values[i]);
+    }
+    text += ')';
+    return text;
+}
+
+// A check's product needs no limit of its own: its factors are a typed matrix
+// (entries of MaxEntryDigits) and a result within MaxWorkingDigits, so the
+// check of order 29 writes at most about 5 MB, and it is never refused after
+// the answer it checks.
+constexpr long long CheckTextLimit = std::numeric_limits<long long>::max();
+
 // Reads the typed entries of columns 1..columns into a working matrix.
 template <typename Arithmetic> void ReadInto(RowReducer<Arithmetic>& work, const TypedMatrix& typed, int columns) {
     for (int r = 1; r <= typed.Rows; ++r)
@@ -38,21 +68,34 @@ template <typename Arithmetic> void ReadInto(RowReducer<Arithmetic>& work, const
             work.SetTyped(r, c, Arithmetic::Read(typed.At(r, c)));
 }
 
-// The working matrix of an inverse: the square matrix of columns 1..n as typed.
-template <typename Arithmetic> RowReducer<Arithmetic> TypedInverseWork(const TypedMatrix& typed, int n) {
-    return InverseWork<Arithmetic>(n, [&typed](int r, int c) { return Arithmetic::Read(typed.At(r, c)); });
+// The n by n matrix of columns 1..n as typed, a typed value that counts as zero stored as one.
+template <typename Arithmetic> Grid<typename Arithmetic::Value> TypedSquare(const TypedMatrix& typed, int n) {
+    Grid<typename Arithmetic::Value> a(n, n);
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c)
+            a.At(r, c) = Arithmetic::Read(typed.At(r, c));
+    SettleTyped<Arithmetic>(a);
+    return a;
 }
 
-// The inverse with its working; false, after the singular line, when there is none.
-template <typename Arithmetic> bool Invert(RowReducer<Arithmetic>& work, int n) {
-    if (ReduceToInverse(work, n)) return true;
-    RecordLine(worked::LineKind::Message, SingularLine);
-    return false;
+// The inverse of a with its working, or the refusal when a is singular.
+template <typename Arithmetic> Grid<typename Arithmetic::Value> Invert(const Grid<typename Arithmetic::Value>& a) {
+    const int n = a.Rows;
+    RowReducer<Arithmetic> work = InverseWork<Arithmetic>(n, [&a](int r, int c) { return a.At(r, c); });
+    if (!ReduceToInverse(work, n)) throw Exception(SingularLine);
+    Grid<typename Arithmetic::Value> inverse(n, n);
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c)
+            inverse.At(r, c) = work.At(r, n + c);
+    return inverse;
 }
 
 template <typename Arithmetic> void InverseBody(const TypedMatrix& typed) {
-    RowReducer<Arithmetic> work = TypedInverseWork<Arithmetic>(typed, typed.Rows);
-    Invert(work, typed.Rows);
+    const auto a = TypedSquare<Arithmetic>(typed, typed.Rows);
+    const auto inverse = Invert<Arithmetic>(a);
+    RecordLine(worked::LineKind::Heading, "Проверка: A*A^-1 = E");
+    long long written = 0;
+    RecordGrid<Arithmetic>(RecordedProduct<Arithmetic>(a, inverse, written, CheckTextLimit));
 }
 
 template <typename Arithmetic> void DeterminantBody(const TypedMatrix& typed) {
@@ -122,26 +165,66 @@ template <typename Arithmetic> void InvestigationBody(const TypedMatrix& typed) 
         if (!written) Arithmetic::AppendValue(line, constant);
         RecordAnswer(Unknown(unknown), Unknown(unknown) + "= ", std::move(line));
     }
-    std::string line;
-    bool first = true;
-    for (int j = 1; j <= n; ++j) {
-        if (basic[static_cast<std::size_t>(j)]) continue;
-        if (!first) line += ", ";
-        AppendUnknown(line, j);
-        first = false;
+    std::vector<int> free;
+    for (int j = 1; j <= n; ++j)
+        if (!basic[static_cast<std::size_t>(j)]) free.push_back(j);
+    // A matrix of zeros has no basic unknown: every unknown is free.
+    if (rank > 0)
+        RecordAnswer(rank == 1 ? "Базисная неизвестная" : "Базисные неизвестные",
+                     rank == 1 ? "Базисная неизвестная: " : "Базисные неизвестные: ", UnknownList(pivots));
+    RecordAnswer(free.size() == 1 ? "Свободная неизвестная" : "Свободные неизвестные",
+                 free.size() == 1 ? "Свободная неизвестная: " : "Свободные неизвестные: ", UnknownList(free));
+
+    // The particular solution: the free unknowns 0, each basic one its constant.
+    using Value = typename Arithmetic::Value;
+    std::vector<Value> particular(static_cast<std::size_t>(n), Value(0));
+    bool homogeneous = true;
+    for (int k = 1; k <= rank; ++k) {
+        const auto& constant = work.At(k, n + 1);
+        particular[static_cast<std::size_t>(pivots[static_cast<std::size_t>(k - 1)] - 1)] = constant;
+        if (!Arithmetic::IsExactZero(constant)) homogeneous = false;
     }
-    RecordAnswer("Свободные неизвестные", "Свободные неизвестные: ", std::move(line));
+    // A homogeneous system's is the zero solution, which the general solution leaves out.
+    if (!homogeneous)
+        RecordAnswer("X0",
+                     "Частное решение (свободные неизвестные равны 0): X0 = ", VectorText<Arithmetic>(particular));
+
+    // One solution of the homogeneous system per free unknown: that unknown 1,
+    // the other free ones 0, each basic one minus its coefficient of that unknown.
+    RecordLine(worked::LineKind::Heading, homogeneous ? "Фундаментальная система решений:"
+                                                      : "Фундаментальная система решений однородной системы:");
+    std::string general = homogeneous ? "" : "X0 + ";
+    for (std::size_t f = 0; f < free.size(); ++f) {
+        const int j = free[f];
+        std::vector<Value> e(static_cast<std::size_t>(n), Value(0));
+        e[static_cast<std::size_t>(j - 1)] = Value(1);
+        for (int k = 1; k <= rank; ++k) {
+            const auto& a = work.At(k, j);
+            if (!Arithmetic::IsExactZero(a))
+                e[static_cast<std::size_t>(pivots[static_cast<std::size_t>(k - 1)] - 1)] = Arithmetic::Negated(a);
+        }
+        const std::string name = "e" + IntToStr(static_cast<long long>(f) + 1);
+        RecordAnswer(name, name + " = ", VectorText<Arithmetic>(e));
+        if (f > 0) general += " + ";
+        general += "c" + IntToStr(static_cast<long long>(f) + 1) + "*" + name;
+    }
+    // The general solution is the answer.
+    RecordAnswer("X", "X = ", std::move(general));
 }
 
 template <typename Arithmetic> void MatrixMethodBody(const TypedMatrix& typed) {
     using Value = typename Arithmetic::Value;
     const int n = typed.Rows;
-    RowReducer<Arithmetic> inverse = TypedInverseWork<Arithmetic>(typed, n);
+    const auto a = TypedSquare<Arithmetic>(typed, n);
     // The right-hand sides are read before any working is printed.
-    std::vector<Value> rhs;
+    Grid<Value> b(n, 1);
     for (int r = 1; r <= n; ++r)
-        rhs.push_back(Arithmetic::Read(typed.At(r, n + 1)));
-    if (!Invert(inverse, n)) return;
+        b.At(r, 1) = Arithmetic::Read(typed.At(r, n + 1));
+    if (!InverseExists<Arithmetic>(a, "A"))
+        throw Exception("det A = 0: матрица системы вырождена, матричный метод неприменим; выберите «Исследование "
+                        "системы»");
+    const auto inverse = Invert<Arithmetic>(a);
+    Grid<Value> x(n, 1);
     for (int i = 1; i <= n; ++i) {
         worked::Expansion line;
         line.Name = Unknown(i);
@@ -149,16 +232,20 @@ template <typename Arithmetic> void MatrixMethodBody(const TypedMatrix& typed) {
         line.Spaced = true;
         Value value(0);
         for (int j = 1; j <= n; ++j) {
-            const Value& entry = inverse.At(i, n + j);
-            const Value& b = rhs[static_cast<std::size_t>(j - 1)];
+            const Value& entry = inverse.At(i, j);
+            const Value& bj = b.At(j, 1);
             worked::Term& term = line.Terms.emplace_back();
             term.Sign = '+';
-            term.Factors = {MakeFactor<Arithmetic>(entry), MakeFactor<Arithmetic>(b)};
-            value = Arithmetic::Sum(value, Arithmetic::Product(entry, b));
+            term.Factors = {MakeFactor<Arithmetic>(entry), MakeFactor<Arithmetic>(bj)};
+            value = Arithmetic::Sum(value, Arithmetic::Product(entry, bj));
         }
         Arithmetic::AppendValue(line.Value, value);
+        x.At(i, 1) = value;
         Record(std::move(line));
     }
+    RecordLine(worked::LineKind::Heading, "Проверка: A*X = B");
+    long long written = 0;
+    RecordGrid<Arithmetic>(RecordedProduct<Arithmetic>(a, x, written, CheckTextLimit));
 }
 
 // The entry read in the command's shape, then the body of the current mode.

@@ -1,6 +1,7 @@
 // Splitting the entry text into the rows and entries of a matrix of any shape.
 #include "course/TypedMatrix.h"
 
+#include "matrix/Readers.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 
@@ -11,10 +12,11 @@ namespace {
 constexpr std::string_view LineBreak = "\r\n";
 
 long long CountEntries(std::string_view line) {
-    long long commas = 0;
+    const char separator = EntrySeparatorOf(line);
+    long long separators = 0;
     for (const char c : line)
-        if (c == ',') ++commas;
-    return commas + 1;
+        if (c == separator) ++separators;
+    return separators + 1;
 }
 
 std::string RowsAndColumns(long long rows, long long columns) {
@@ -78,11 +80,12 @@ std::optional<TypedMatrix> SplitTypedMatrix(std::string_view text, MatrixShape s
     matrix.Columns = static_cast<int>(columns);
     matrix.Entries.reserve(static_cast<std::size_t>(rows * columns));
     for (std::string_view line : lines) {
+        const char separator = EntrySeparatorOf(line);
         for (;;) {
-            const auto comma = line.find(',');
-            matrix.Entries.push_back(line.substr(0, comma));
-            if (comma == std::string_view::npos) break;
-            line.remove_prefix(comma + 1);
+            const auto end = line.find(separator);
+            matrix.Entries.push_back(line.substr(0, end));
+            if (end == std::string_view::npos) break;
+            line.remove_prefix(end + 1);
         }
     }
     return matrix;

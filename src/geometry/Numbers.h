@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "course/ExactRational.h"
+#include "course/RationalEntry.h"
 #include "exact/Surd.h"
 #include "geometry/Entry.h"
 #include "worked/Solution.h"

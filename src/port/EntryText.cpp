@@ -1,6 +1,7 @@
 // The shared first step of the matrix commands.
 #include "port/EntryText.h"
 
+#include "platform/Exceptions.h"
 #include "port/WindowServices.h"
 
 namespace tavrix {
@@ -55,9 +56,23 @@ std::string FoldLookAlikes(std::string_view name) {
     return folded;
 }
 
+void CheckNoSpaceBetweenDigits(std::string_view text) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != ' ' || i == 0 || !digit(text[i - 1])) continue;
+        std::size_t next = i;
+        while (next < text.size() && text[next] == ' ')
+            ++next;
+        if (next < text.size() && digit(text[next]))
+            throw Exception("Между цифрами пробел («1 2»): элементы разделяются запятыми");
+        i = next;
+    }
+}
+
 std::optional<std::string> PrepareEntryText() {
     std::string text = GetEntryText();
     if (text.empty()) return std::nullopt;
+    CheckNoSpaceBetweenDigits(text);
     RemoveSpaces(text);
     return text;
 }

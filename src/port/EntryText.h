@@ -1,4 +1,4 @@
-// Preparing the entry text for the three matrix commands.
+// Preparing the entry text for every matrix command.
 #pragma once
 
 #include <optional>
@@ -25,8 +25,15 @@ std::size_t LatinLookAlike(std::string_view text, std::size_t at, char& latin);
 // `name` with every Cyrillic look-alike replaced by its Latin letter.
 std::string FoldLookAlikes(std::string_view name);
 
+// Refuses a space (or a run of them) between two digits, which removing the
+// spaces would join into one number ("1 2" is not 12): "Между цифрами пробел
+// («1 2»): элементы разделяются запятыми".
+void CheckNoSpaceBetweenDigits(std::string_view text);
+
 // The entry text without its spaces, or nothing when the entry field is empty
-// (the command then ends silently). An entry of spaces only gives "".
+// (the command then ends silently). An entry of spaces only gives "". Every
+// matrix command's entry passes here first, so a space between two digits is
+// refused (CheckNoSpaceBetweenDigits) before anything is appended.
 std::optional<std::string> PrepareEntryText();
 
 } // namespace tavrix

@@ -8,7 +8,9 @@
 #include "algebra/AlgebraCommands.h"
 #include "check/CheckCommand.h"
 #include "course/CourseCommands.h"
+#include "eigen/EigenCommand.h"
 #include "geometry/GeometryCommand.h"
+#include "shell/MenuTable.h"
 #include "solvers/Commands.h"
 
 namespace tavrix {
@@ -18,15 +20,16 @@ namespace {
 const auto Commands = std::to_array<CommandEntry>({
     {"N5", "&Метод Гаусса", "Ctrl+G", "GaussMethod", "Метод Гаусса", "gauss", "gauss",
      "solve a system by Gauss elimination",
-     "Решает систему до 29 неизвестных исключением: матрица после каждого шага, затем ответы.", true, false,
-     RunGaussCommand},
+     "Решает систему до 29 уравнений с тем же числом неизвестных исключением: матрица после каждого шага "
+     "(при нулевом ведущем элементе строки меняются местами), затем ответы.",
+     true, false, RunGaussCommand},
     {"N6", "&Определитель", "Ctrl+D", "Det", "Определитель", "det", "det", "determinant of a 2 by 2 or 3 by 3 matrix",
      "Раскладывает определитель матрицы 2×2 или 3×3 (одно число выводится как есть).", true, false,
      RunDeterminantCommand},
     {"N7", "&Правило Крамера", "Ctrl+K", "CramersRule", "Правило Крамера", "cramer", "cramer",
      "solve a system of 2 or 3 unknowns by Cramer's rule",
      "Решает систему из 2 или 3 неизвестных: каждый определитель с разложением, затем каждое неизвестное как "
-     "частное.",
+     "частное; при нулевом определителе говорит, несовместна ли система или решений бесконечно много.",
      true, false, RunCramerCommand},
     {"N8", "&Вычислить выражение", "Ctrl+E", "Expression", "Вычислить выражение", "expression", "expr",
      "evaluate an expression", "Вычисляет выражение из верхнего поля; ответ заменяет содержимое нижнего поля.", false,
@@ -34,7 +37,8 @@ const auto Commands = std::to_array<CommandEntry>({
     {"InverseMatrix1", "О&братная матрица", "Ctrl+I", "", "", "", "inverse",
      "inverse of a square matrix of order 1 to 29 by Gauss-Jordan",
      "Находит обратную матрицу порядка от 1 до 29 методом Гаусса–Жордана: матрица с приписанной единичной "
-     "перед каждым столбцом, затем обратная матрица.",
+     "перед каждым столбцом, затем обратная матрица и проверка A*A^-1 = E с каждым элементом произведения; "
+     "для вырожденной матрицы — сообщение об ошибке.",
      true, true, RunInverseCommand},
     {"DetAnyOrder1", "Определитель &любого порядка", "Ctrl+Shift+D", "", "", "", "det-any",
      "determinant of a square matrix of order 1 to 29 by elimination",
@@ -46,18 +50,25 @@ const auto Commands = std::to_array<CommandEntry>({
     {"Investigation1", "&Исследование системы", "Ctrl+Shift+G", "", "", "", "solve",
      "investigate a system of up to 29 equations in up to 29 unknowns by its ranks",
      "Исследует систему до 29 уравнений с 29 неизвестными по теореме Кронекера–Капелли: два ранга, "
-     "вывод о совместности, затем единственное или общее решение со свободными неизвестными.",
+     "вывод о совместности, затем единственное или общее решение: базисные и свободные неизвестные, частное "
+     "решение, фундаментальная система решений e1, e2, … и общее решение X = X0 + c1*e1 + ….",
      true, false, RunInvestigationCommand},
     {"MatrixMethod1", "Ма&тричный метод", "Ctrl+M", "", "", "", "matrix-method",
      "solve a square system of 1 to 29 unknowns by the inverse matrix",
-     "Решает систему от 1 до 29 неизвестных с квадратной матрицей: обратная матрица с ходом решения, затем "
-     "каждое неизвестное как строка обратной матрицы, умноженная на столбец правых частей.",
+     "Решает систему от 1 до 29 неизвестных с квадратной матрицей: det A ≠ 0, обратная матрица с ходом "
+     "решения, каждое неизвестное как строка обратной матрицы, умноженная на столбец правых частей, и проверка "
+     "A*X = B.",
      true, false, RunMatrixMethodCommand},
     {"MatrixAlgebra1", "&Действия с матрицами", "Ctrl+Shift+E", "", "", "", "matrix",
-     "named matrices and an expression (sums, products, ^T, ^n, ^-1, det) or a matrix equation AX=B, XA=B, AXB=C",
-     "Вычисляет выражение с именованными матрицами (строка «A =», затем строки матрицы): суммы, произведения, "
-     "числа, ^T, степени ^n, обратную ^-1, det(...) и единичную матрицу E; или решает уравнение AX=B, XA=B, "
-     "AXB=C. Каждое действие — шаг с матрицей, каждый элемент произведения — сумма произведений.",
+     "named matrices and tasks one a line: expressions (sums, products, ^T, ^n, ^-1, det) or equations AX=B, XA=B, "
+     "AXB=C",
+     "Вычисляет выражения с именованными матрицами (строка «A =» или «A1 =», затем строки матрицы): суммы, "
+     "произведения (<code>*</code>, <code>·</code>, <code>×</code> или подряд: <code>2A</code>, <code>AB</code>), "
+     "числа, ^T, степени ^n (целое число), обратную ^-1, определитель <code>det A</code>, <code>det(A)</code> или "
+     "<code>|A|</code> и единичную матрицу E; или решает уравнение AX=B, XA=B, AXB=C, где справа может стоять "
+     "выражение (<code>XA=B+C</code>): сначала det ≠ 0, в конце проверка. Несколько заданий — по одному в "
+     "строке после матриц, каждое под своим заголовком. Каждое действие — шаг с матрицей, каждый элемент "
+     "произведения — сумма произведений.",
      true, true, RunMatrixAlgebraCommand},
     {"InverseByComplements1", "Обратная матрица через &алгебраические дополнения", "", "", "", "", "inverse-adj",
      "inverse of a square matrix of order 1 to 4 by its algebraic complements",
@@ -87,6 +98,15 @@ const auto Commands = std::to_array<CommandEntry>({
      "свои стандартные задачи. В режиме «Дроби» "
      "ответы точные, корни упрощены.",
      true, true, RunGeometryCommand},
+    {"Eigen1", "&Собственные значения и векторы", "", "", "", "", "eigen",
+     "eigenvalues and eigenvectors of a square matrix of order 2 to 4",
+     "Находит собственные значения и векторы квадратной матрицы порядка от 2 до 4: A − λE, разложение "
+     "det(A − λE), корни характеристического уравнения (рациональные подбором среди делителей свободного члена и "
+     "схемой Горнера, квадратного уравнения — через дискриминант, точно с корнями и i; корни кубических и "
+     "четвёртой степени множителей без рациональных корней — приближённо), для каждого корня систему "
+     "(A − λE)x = 0 методом Гаусса и фундаментальную систему решений, затем диагонализируемость с P, D и "
+     "проверкой P^-1*A*P = D.",
+     true, false, RunEigenCommand},
     {"CheckWorking1", "Проверить ре&шение", "Ctrl+Shift+H", "", "", "", "check",
      "check a hand-written chain of matrices step by step, and its answer",
      "Проверяет решение, написанное вручную: матрицы задания и каждого шага через пустую строку или строку «~», "
@@ -123,9 +143,7 @@ const CommandEntry* FindCommandByObjectName(std::string_view name) {
 }
 
 std::string PlainCaption(const CommandEntry& entry) {
-    std::string text(entry.Caption);
-    std::erase(text, '&');
-    return text;
+    return PlainCaption(entry.Caption);
 }
 
 } // namespace tavrix

@@ -2,7 +2,9 @@
 #include <charconv>
 
 #include "platform/Utf8.h"
+#include "worked/Layout.h"
 #include "worked/Renderers.h"
+#include "worked/ShownText.h"
 
 namespace tavrix::worked {
 
@@ -130,7 +132,7 @@ void AppendBlock(std::string& out, const Block& block) {
                 AppendNumber(out, note.Row);
             }
             out += ",\"factor\":";
-            AppendCell(out, SplitFraction(note.Factor));
+            AppendCell(out, TypesetParts(note.Factor));
             out += '}';
         }
         out += ']';
@@ -145,21 +147,99 @@ void AppendExpansion(std::string& out, const Expansion& expansion) {
     out += expansion.Negated ? "true" : "false";
     out += ",\"terms\":[";
     bool first = true;
-    for (const Term& term : expansion.Terms) {
+    for (std::size_t t = 0; t < expansion.Terms.size(); ++t) {
+        const Term& term = expansion.Terms[t];
         if (!first) out += ',';
         out += "{\"sign\":\"";
         out += first ? '+' : term.Sign;
         out += "\",\"factors\":[";
         for (std::size_t f = 0; f < term.Factors.size(); ++f) {
             if (f > 0) out += ',';
-            AppendCell(out, SplitFraction(term.Factors[f].Value));
+            AppendCell(out, TypesetParts(term.Factors[f].Value));
         }
-        out += "]}";
+        out += ']';
+        // The factors that the typeset faces bracket, when there are any.
+        bool bracketed = false;
+        for (std::size_t f = 0; f < term.Factors.size(); ++f) {
+            if (!TypesetBrackets(expansion, t, f)) continue;
+            out += bracketed ? "," : ",\"bracketed\":[";
+            bracketed = true;
+            AppendNumber(out, static_cast<long long>(f));
+        }
+        if (bracketed) out += ']';
+        out += '}';
         first = false;
     }
     out += "],\"value\":";
-    AppendCell(out, SplitFraction(expansion.Value));
+    AppendCell(out, TypesetParts(expansion.Value));
     out += '}';
+}
+
+} // namespace
+
+namespace {
+
+void AppendPair(std::string& out, double x, double y) {
+    out += '[';
+    out += FigureNumber(x);
+    out += ',';
+    out += FigureNumber(y);
+    out += ']';
+}
+
+void AppendSegments(std::string& out, const std::vector<FigureSegment>& segments) {
+    out += '[';
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        const FigureSegment& s = segments[i];
+        if (i > 0) out += ',';
+        out += "{\"from\":";
+        AppendPair(out, s.X1, s.Y1);
+        out += ",\"to\":";
+        AppendPair(out, s.X2, s.Y2);
+        out += s.Style == StrokeStyle::Dashed ? ",\"style\":\"dashed\"" : ",\"style\":\"solid\"";
+        out += ",\"label\":";
+        AppendJsonString(out, s.Label);
+        out += '}';
+    }
+    out += ']';
+}
+
+void AppendFigure(std::string& out, const Figure& figure) {
+    out += "{\"type\":\"figure\",\"space\":";
+    out += figure.Space == FigureSpace::Plane ? "\"plane\"" : "\"space\"";
+    out += ",\"frame\":[";
+    out += FigureNumber(figure.MinX) + ',' + FigureNumber(figure.MinY) + ',' + FigureNumber(figure.MaxX) + ',' +
+           FigureNumber(figure.MaxY);
+    out += "],\"axes\":";
+    out += figure.Axes ? "true" : "false";
+    out += ",\"ticks\":[";
+    for (std::size_t i = 0; i < figure.Ticks.size(); ++i) {
+        const FigureTick& tick = figure.Ticks[i];
+        if (i > 0) out += ',';
+        out += tick.OnX ? "{\"axis\":\"x\",\"at\":" : "{\"axis\":\"y\",\"at\":";
+        out += FigureNumber(tick.At);
+        out += ",\"label\":";
+        AppendJsonString(out, tick.Label);
+        out += '}';
+    }
+    out += "],\"segments\":";
+    AppendSegments(out, figure.Segments);
+    out += ",\"lines\":";
+    AppendSegments(out, figure.Lines);
+    out += ",\"points\":[";
+    for (std::size_t i = 0; i < figure.Points.size(); ++i) {
+        const FigurePoint& p = figure.Points[i];
+        if (i > 0) out += ',';
+        out += "{\"at\":";
+        AppendPair(out, p.X, p.Y);
+        out += ",\"label\":";
+        AppendJsonString(out, p.Label);
+        out += p.Mark == PointMark::Foot ? ",\"mark\":\"foot\"" : ",\"mark\":\"dot\"";
+        out += ",\"labelDirection\":";
+        AppendPair(out, p.LabelDX, p.LabelDY);
+        out += '}';
+    }
+    out += "]}";
 }
 
 } // namespace
@@ -172,7 +252,7 @@ void AppendJsonString(std::string& out, std::string_view text) {
         std::size_t plain = i;
         while (plain < text.size()) {
             const unsigned char byte = static_cast<unsigned char>(text[plain]);
-            if (byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\') break;
+            if (byte < 0x20 || byte >= 0x7F || byte == '"' || byte == '\\') break;
             ++plain;
         }
         if (plain > i) {
@@ -180,7 +260,7 @@ void AppendJsonString(std::string& out, std::string_view text) {
             i = plain;
             continue;
         }
-        const char32_t code = NextCodePoint(text, i);
+        const char32_t code = NextShownCodePoint(text, i);
         switch (code) {
         case '"':
             out += "\\\"";
@@ -191,23 +271,8 @@ void AppendJsonString(std::string& out, std::string_view text) {
         case '\n':
             out += "\\n";
             break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
         default:
-            if (code == MalformedCodePoint) {
-                AppendUtf8(out, 0xFFFD);
-            } else if (code < 0x20) {
-                static constexpr char Hex[] = "0123456789abcdef";
-                out += "\\u00";
-                out += Hex[code >> 4];
-                out += Hex[code & 15];
-            } else {
-                AppendUtf8(out, code);
-            }
+            AppendUtf8(out, code);
         }
     }
     out += '"';
@@ -225,6 +290,8 @@ std::string RenderJson(const Solution& solution, const RunFacts& run) {
     out += run.FractionMode ? "\"fractions\"" : "\"numbers\"";
     out += ",\"replaced\":";
     out += run.Replaced ? "true" : "false";
+    out += ",\"weight\":";
+    AppendNumber(out, static_cast<long long>(TypesetWeight(solution)));
     out += ",\"items\":[";
     bool first = true;
     for (const Item& item : solution.Items) {
@@ -240,14 +307,23 @@ std::string RenderJson(const Solution& solution, const RunFacts& run) {
             AppendBlock(out, *block);
         } else if (const auto* expansion = std::get_if<Expansion>(&item)) {
             AppendExpansion(out, *expansion);
-        } else {
-            const Answer& answer = std::get<Answer>(item);
+        } else if (const auto* formula = std::get_if<Formula>(&item)) {
+            out += "{\"type\":\"formula\",\"text\":";
+            AppendJsonString(out, ExprText(*formula->Value, formula->Style));
+            out += ",\"layout\":{\"version\":";
+            AppendNumber(out, LayoutJsonVersion);
+            out += ",\"root\":";
+            AppendLayoutJson(out, Typeset(*formula->Value));
+            out += "}}";
+        } else if (const auto* answer = std::get_if<Answer>(&item)) {
             out += "{\"type\":\"answer\",\"name\":";
-            AppendJsonString(out, answer.Name);
+            AppendJsonString(out, answer->Name);
             out += ",\"value\":";
-            AppendJsonString(out, answer.Value);
-            if (IsEquationAnswer(answer)) out += ",\"equation\":true";
+            AppendJsonString(out, answer->Value);
+            if (IsEquationAnswer(*answer)) out += ",\"equation\":true";
             out += '}';
+        } else {
+            AppendFigure(out, std::get<Figure>(item));
         }
     }
     out += "],\"text\":";

@@ -4,10 +4,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
+
+#include "worked/Figure.h"
+#include "worked/Formula.h"
 
 namespace tavrix::worked {
 
@@ -23,6 +28,10 @@ struct CellParts {
 };
 // Splits "n/d" at its slash; anything else is all numerator.
 CellParts SplitFraction(std::string_view text);
+// An entry, a factor or a value as the typeset faces and the JSON write it:
+// SplitFraction's parts, except that a whole number over 1 (the Gauss
+// command's note factor "-3/1") is the whole number alone.
+CellParts TypesetParts(std::string_view text);
 // Whether `text` is a number as the working writes one (digits, sign, point
 // or comma, exponent), which a typeset view sets as math rather than as text.
 bool IsNumberText(std::string_view text);
@@ -165,7 +174,25 @@ struct Line {
     std::string Text;
 };
 
-using Item = std::variant<Line, Block, Expansion, Answer>;
+// A line that is one formula of the record, with the conventions of its text.
+// The formula is shared and never changed: an item stays as small as a block.
+struct Formula {
+    Formula(Expr value, TextStyle style = {}) // NOLINT(google-explicit-constructor)
+        : Value(std::make_shared<const Expr>(std::move(value))), Style(style) {}
+    std::shared_ptr<const Expr> Value; // never null
+    TextStyle Style;
+};
+
+// A Figure is the drawing of the run, recorded after its working.
+using Item = std::variant<Line, Block, Expansion, Answer, Formula, Figure>;
+
+// Whether the typeset faces (LaTeX, rich text, the page, by the JSON) bracket
+// factor `factor` of term `term` of an expansion, decided here once: a
+// negative factor after a sign or a «·», that is anywhere but first in a sum
+// that is not negated (−1·2 + 1·3, but 2·(−1), 1 − 1·(−3), −((−1)·2)). A row
+// note's negative factor is always bracketed (стр.2 + стр.1·(−3)). The text
+// keeps the brackets its command has always written (Factor::Bracketed).
+bool TypesetBrackets(const Expansion& expansion, std::size_t term, std::size_t factor);
 
 // Everything recorded in one result field, in order.
 struct Solution {
@@ -174,7 +201,8 @@ struct Solution {
 
 // Calls visitor(block, joined) for each block, `joined` when it follows a
 // block of the same elimination (the two are equivalent matrices, set apart
-// by «~»), and visitor(line), visitor(expansion) or visitor(answer) for the rest.
+// by «~»), and visitor(line), visitor(expansion), visitor(answer) or
+// visitor(formula) for the rest.
 template <typename Visitor> void VisitItems(const Solution& solution, Visitor&& visitor) {
     int lastChain = 0;
     for (const Item& item : solution.Items) {
@@ -188,8 +216,12 @@ template <typename Visitor> void VisitItems(const Solution& solution, Visitor&& 
             visitor(*line);
         else if (const auto* expansion = std::get_if<Expansion>(&item))
             visitor(*expansion);
+        else if (const auto* formula = std::get_if<Formula>(&item))
+            visitor(*formula);
+        else if (const auto* answer = std::get_if<Answer>(&item))
+            visitor(*answer);
         else
-            visitor(std::get<Answer>(item));
+            visitor(std::get<Figure>(item));
     }
 }
 

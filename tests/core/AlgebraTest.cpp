@@ -225,7 +225,9 @@ TEST(AlgebraProperty, InversesAgainstTheAdjugate) {
                     if (fractions) {
                         EXPECT_EQ(value, Text(inverse[0][0]));
                     } else {
-                        EXPECT_NEAR(PrintedNumber(value), inverse[0][0].convert_to<double>(), 1E-15);
+                        // Final values keep 12 significant digits.
+                        const double want = inverse[0][0].convert_to<double>();
+                        EXPECT_NEAR(PrintedNumber(value), want, 1E-12 * std::fabs(want));
                     }
                 } else if (n <= 4) {
                     ExpectBlock(RunCommand(RunInverseByComplementsCommand, Rows(a), fractions),
@@ -271,7 +273,7 @@ TEST(AlgebraProperty, DeterminantsAgainstLaplace) {
                 }
                 if (n <= 4 && det == 0) {
                     const auto inverse = RunCommand(RunInverseByComplementsCommand, Rows(a), fractions);
-                    EXPECT_EQ(inverse.Lines.back(), "Матрица вырождена: обратной матрицы нет") << Rows(a);
+                    EXPECT_EQ(inverse.Error, "Матрица вырождена: обратной матрицы нет.") << Rows(a);
                 }
             }
 }
@@ -294,6 +296,82 @@ TEST(AlgebraProperty, EquationsWithAKnownSolution) {
                                    fractions),
                         "X =", x3, fractions, "AXB=C");
         }
+}
+
+// The task as a control work writes it: each form against the plain form it
+// stands for, and the entries that used to give a wrong answer with no error.
+TEST(MatrixTask, FormsAndRefusals) {
+    const std::string defs = "A=\r\n1,2\r\n3,4\r\nB2=\r\n0,1\r\n1,0\r\n";
+    const struct {
+        const char* Task;
+        const char* Last; // the last line of the result field, or the error box's text
+    } rows[] = {
+        {"det A", "Результат = -2"},
+        {"|A|", "Результат = -2"},
+        {"2|A|+1", "Результат = -3"},
+        {"|B2|*|A|", "Результат = 2"},
+        {"detA^T", "Результат = -2"},
+        {"A·B2", "4 , 3 , "},
+        {"A×B2", "4 , 3 , "},
+        {"\xD0\x90"
+         "B2",
+         "4 , 3 , "},                 // Cyrillic А
+        {"B2A-\xD0\x95", "1 , 1 , "}, // Cyrillic Е
+        {"10^-10", "Ошибка в выражении: после «10^» нужны T, -1 или целое число от 0 до 99."},
+        {"1/2.5A", "Ошибка в выражении: после «1/2» число без знака действия."},
+        {"A^1.5", "Ошибка в выражении: после «A^» нужны T, -1 или целое число от 0 до 99."},
+        {"A^-12", "Ошибка в выражении: после «A^» нужны T, -1 или целое число от 0 до 99."},
+        {"A^2/3", "Ошибка в выражении: после «A^» нужны T, -1 или целое число от 0 до 99."},
+        {"A^T2", "Ошибка в выражении: после «A^T» число без знака действия."},
+        {"A^(-1)2", "Ошибка в выражении: после «A^(-1)» число без знака действия."},
+        {"2.5.5A", "Ошибка в выражении: после «2.5» число без знака действия."},
+        {"A^-1*2", "3 , -1 , "},
+        {"|A", "Ошибка в выражении: не хватает закрывающей черты «|» после «|A»."},
+        {"A1", "Матрица A1 не задана."},
+        {"AX=B2X",
+         "Ошибка в уравнении: ожидается AX=B, XA=B или AXB=C, где A и B — имена матриц, C — выражение без X."},
+        {"X+A=B2",
+         "Ошибка в уравнении: ожидается AX=B, XA=B или AXB=C, где A и B — имена матриц, C — выражение без X."},
+    };
+    for (const auto& row : rows) {
+        const auto run = RunCommand(RunMatrixAlgebraCommand, defs + row.Task, true);
+        std::string last = run.Error;
+        for (auto line = run.Lines.rbegin(); line != run.Lines.rend() && last.empty(); ++line)
+            last = *line;
+        EXPECT_EQ(last, row.Last) << row.Task;
+        if (!run.Error.empty()) {
+            EXPECT_TRUE(run.Lines.empty()) << row.Task;
+        }
+    }
+}
+
+// Tasks one a line are worked in turn, each under its heading, after every one
+// of them is read and checked: a refusal in the last appends nothing.
+TEST(MatrixTask, SeveralTasks) {
+    const std::string defs = "A=\r\n1,2\r\n3,4\r\n";
+    const auto run = RunCommand(RunMatrixAlgebraCommand, defs + "det(A)\r\n2A\r\nA^T", true);
+    ASSERT_EQ(run.Error, "");
+    std::vector<std::string> headings;
+    for (const std::string& line : run.Lines)
+        if (line == "det(A)" || line == "2A" || line == "A^T") headings.push_back(line);
+    EXPECT_EQ(headings, (std::vector<std::string>{"det(A)", "2A", "A^T"}));
+    EXPECT_EQ(run.Lines[run.Lines.size() - 2], "2 , 4 , ");
+
+    const auto refused = RunCommand(RunMatrixAlgebraCommand, defs + "det(A)\r\nA+B", true);
+    EXPECT_EQ(refused.Error, "Матрица B не задана.");
+    EXPECT_TRUE(refused.Lines.empty());
+
+    // The limit of written products holds for the whole entry, not for each task alone.
+    std::string large = "A=\r\n";
+    for (int r = 0; r < 29; ++r) {
+        for (int c = 0; c < 29; ++c)
+            large += c == 0 ? "1" : ",1";
+        large += "\r\n";
+    }
+    const auto one = RunCommand(RunMatrixAlgebraCommand, large + "A^10", true);
+    EXPECT_EQ(one.Error, "");
+    const auto many = RunCommand(RunMatrixAlgebraCommand, large + "A^10\r\nA^10", true);
+    EXPECT_EQ(many.Error.rfind("Слишком длинное решение", 0), 0u);
 }
 
 } // namespace

@@ -138,7 +138,14 @@ ChainVerdict Check(std::string text, bool exact) {
     std::erase(text, ' ');
     const auto chain = SplitChain(text);
     EXPECT_TRUE(chain.has_value());
-    return exact ? CheckExactChain(*chain) : CheckNumberChain(*chain);
+    ChainVerdict verdict = exact ? CheckExactChain(*chain) : CheckNumberChain(*chain);
+    if (!chain->AnswerLines.empty()) {
+        if (exact)
+            CheckExactAnswer(*chain, verdict.Answer);
+        else
+            CheckNumberAnswer(*chain, verdict.Answer);
+    }
+    return verdict;
 }
 
 int FirstWrongStep(const ChainVerdict& verdict) {
@@ -207,7 +214,7 @@ TEST(Check, OneSlipIsFoundInItsStepWithItsRowAndRightValue) {
             if (columns < 4 || rounded || slip == Slip::Sign) continue;
             ASSERT_EQ(wrong.Rows.front().Entries.size(), 1U) << text;
             EXPECT_EQ(wrong.Rows.front().Entries.front().Column, column + 1) << text;
-            EXPECT_EQ(wrong.Rows.front().Entries.front().Expected, Text(right)) << text;
+            EXPECT_EQ(wrong.Rows.front().Entries.front().Expected.Rational, right) << text;
         }
     }
 }
@@ -242,10 +249,105 @@ TEST(Check, AnAnswerIsSubstitutedIntoEveryEquation) {
     };
     for (const auto& row : rows) {
         const ChainVerdict verdict = Check(chain + row.Answer, row.Fractions);
-        ASSERT_TRUE(verdict.Answer.Given) << row.Answer;
+        ASSERT_EQ(verdict.Answer.Form, AnswerForm::Values) << row.Answer;
         EXPECT_EQ(verdict.Answer.Right, row.Right) << row.Answer;
         EXPECT_EQ(verdict.Answer.Equation, row.Equation) << row.Answer;
     }
+}
+
+TEST(Check, GeneralSolutionsAndNoSolutionAreCheckedAgainstTheRanks) {
+    // Two equations in four unknowns of rank 2, and one with no solution.
+    const std::string infinite = "1,2,0,-1,3\r\n0,0,1,3,1\r\n~\r\n1,2,0,-1,3\r\n0,0,1,3,1\r\n";
+    const std::string none = "1,2,1\r\n2,4,3\r\n~\r\n1,2,1\r\n0,0,1\r\n";
+    const struct {
+        std::string Chain;
+        const char* Answer;
+        bool Fractions;
+        AnswerForm Form;
+        bool Right;
+        int Equation;
+    } rows[] = {
+        {infinite, "x1 = 3 - 2x2 + x4, x3 = 1 - 3x4", true, AnswerForm::General, true, 0},
+        {infinite, "X[1]= 3 - 2*X[2] + X[4]\r\nX[3]= 1 - 3*X[4]\r\nСвободные неизвестные: X[2], X[4]", false,
+         AnswerForm::General, true, 0},
+        {infinite, "х1 = 3 - 2х2 + х4; Х[3] = 1 - 3х4", true, AnswerForm::General, true, 0},
+        {infinite, "x1 = 3 - 2x2 - x4, x3 = 1 - 3x4", true, AnswerForm::General, false, 1},
+        {infinite, "x1 = 3 - 2x2 + x4, x3 = 2 - 3x4", false, AnswerForm::General, false, 2},
+        // Every equation holds, but one free unknown is too few.
+        {infinite, "x1 = 3 - 2x2, x3 = 1, x4 = 0", true, AnswerForm::General, false, 0},
+        {infinite, "x1 = 3, x2 = 0, x3 = 1, x4 = 0", true, AnswerForm::Values, true, 0},
+        {infinite, "Система несовместна", true, AnswerForm::Inconsistent, false, 0},
+        {none, "Система несовместна", true, AnswerForm::Inconsistent, true, 0},
+        {none, "нет решений.", false, AnswerForm::Inconsistent, true, 0},
+        {none, "x1 = 1 - 2x2", true, AnswerForm::General, false, 2},
+        {infinite, "x1 = 3 - 2x2 + x4, x3 = 1 - 3x4, x2 = 0", true, AnswerForm::Unread, false, 0},
+        {infinite, "x1 = 3 - 2y", true, AnswerForm::Unread, false, 0},
+        {none, "x1 = 1", true, AnswerForm::Unread, false, 0},
+    };
+    for (const auto& row : rows) {
+        const ChainVerdict verdict = Check(row.Chain + row.Answer, row.Fractions);
+        EXPECT_EQ(verdict.Answer.Form, row.Form) << row.Answer;
+        EXPECT_EQ(verdict.Answer.Right, row.Right) << row.Answer;
+        EXPECT_EQ(verdict.Answer.Equation, row.Equation) << row.Answer;
+        EXPECT_EQ(verdict.Last.Contradiction, row.Chain == none ? 2 : 0) << row.Answer;
+    }
+}
+
+TEST(Check, AWrongRowIsExplainedByTheSimplestOperationThatNearlyGivesIt) {
+    const std::string task = "1,2,3,4\r\n2,1,0,1\r\n1,1,1,1\r\n~\r\n";
+    const struct {
+        std::string Chain;
+        SlipKind Kind;
+        int Row;
+        // The moved columns, or the one wrong entry and its right value.
+        std::vector<int> Columns;
+        int Column;
+        long long Expected;
+        bool Sign;
+        int Other;
+    } rows[] = {
+        {task + "1,2,3,4\r\n2,0,1,1\r\n1,1,1,1", SlipKind::Permuted, 2, {2, 3}, 0, 0, false, 0},
+        {task + "1,2,3,4\r\n2,1,0,1\r\n1,1,-1,1", SlipKind::Unchanged, 3, {}, 3, 1, true, 0},
+        {task + "1,2,3,4\r\n0,-3,-6,-6\r\n1,1,1,1", SlipKind::Combination, 2, {}, 4, -7, false, 1},
+        // Three columns: two entries give factors 2 and -5 for any row, but стр.2 - 3·стр.1 misses one entry.
+        {"1,2,3\r\n3,4,5\r\n~\r\n1,2,3\r\n1,-2,-4", SlipKind::Combination, 2, {}, 1, 0, false, 1},
+    };
+    for (const auto& row : rows) {
+        const ChainVerdict verdict = Check(row.Chain, true);
+        ASSERT_EQ(verdict.Steps.size(), 1U) << row.Chain;
+        ASSERT_EQ(verdict.Steps[0].Rows.size(), 1U) << row.Chain;
+        const RowSlip& slip = verdict.Steps[0].Rows[0];
+        EXPECT_EQ(slip.Kind, row.Kind) << row.Chain;
+        EXPECT_EQ(slip.Row, row.Row) << row.Chain;
+        EXPECT_EQ(slip.Columns, row.Columns) << row.Chain;
+        if (row.Column == 0) continue;
+        ASSERT_EQ(slip.Entries.size(), 1U) << row.Chain;
+        EXPECT_EQ(slip.Entries[0].Column, row.Column) << row.Chain;
+        EXPECT_EQ(slip.Entries[0].Expected.Rational, Rational(row.Expected)) << row.Chain;
+        EXPECT_EQ(slip.Entries[0].Sign, row.Sign) << row.Chain;
+        EXPECT_EQ(slip.Operation.Q, row.Other) << row.Chain;
+    }
+}
+
+TEST(Check, TwoColumnsAndALostRankAreNotPassedInSilence) {
+    // In two columns every row is a combination: стр.2 - 3·стр.1 gives 0, -2, so -3 is doubted, not «верно».
+    for (const bool exact : {true, false}) {
+        const ChainVerdict verdict = Check("1,2\r\n3,4\r\n~\r\n1,2\r\n0,-3", exact);
+        const StepVerdict& step = verdict.Steps[0];
+        EXPECT_FALSE(step.Wrong());
+        ASSERT_EQ(step.Doubts.size(), 1U) << exact;
+        EXPECT_EQ(step.Doubts[0].Row, 2);
+        ASSERT_EQ(step.Doubts[0].Entries.size(), 1U);
+        EXPECT_EQ(step.Doubts[0].Entries[0].Column, 2);
+        EXPECT_EQ(step.Doubts[0].Operation.Q, 1);
+    }
+    // A right step in two columns stays right.
+    EXPECT_FALSE(Check("1,2\r\n3,4\r\n~\r\n1,2\r\n0,-2", true).Steps[0].Doubtful());
+    // Row 3 made (0,3,2) from (0,1,1): the rank falls, and row 3 is named with one entry that explains it.
+    const ChainVerdict lost = Check("1,0,0\r\n0,3,2\r\n0,1,1\r\n~\r\n1,0,0\r\n0,3,2\r\n0,3,2", true);
+    ASSERT_TRUE(lost.Steps[0].RankFell());
+    EXPECT_EQ(lost.Steps[0].Lost.Row, 3);
+    EXPECT_EQ(lost.Steps[0].Lost.Entries.size(), 1U);
 }
 
 TEST(Check, BadEntriesAreRefusedWithTheirMessages) {
@@ -257,8 +359,7 @@ TEST(Check, BadEntriesAreRefusedWithTheirMessages) {
         {"1,2\r\n3,4\r\n\r\n1,2\r\n3,4\r\n5,6", "В матрице шага 1 3 строки, а в задании 2."},
         {"1,2\r\n3,4\r\n~\r\n1,2,3\r\n3,4,5", "В матрице шага 1 3 столбца, а в задании 2."},
         {"1,2\r\n3,4\r\n~\r\n1,2\r\n3", "В строке 2 1 элемент, а в первой 2."},
-        {"1,2,3\r\n~\r\n1,2,3\r\nx1=1", "В ответе 1 значение, а неизвестных 2."},
-        {"1,2\r\n~\r\n1,2\r\ny=1", "Не понимаю неизвестное «y»: пишите X[1]= 1 или x1 = 1."},
+        {"x1=1,x2=2", "Нет ни одной матрицы: напишите задание и шаги решения, а ответ — после последней матрицы."},
         {"1,2\r\n~\r\n1,2\r\nx1=1\r\n1,2", "Ответ пишут после последней матрицы."},
         {"1\r\n~\r\n0.1234567890123456789012345678901", "Слишком длинное число: не более 30 цифр."},
     };

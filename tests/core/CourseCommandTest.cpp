@@ -10,7 +10,7 @@
 
 #include "CommandRun.h"
 #include "course/CourseCommands.h"
-#include "course/ExactRational.h"
+#include "course/RationalEntry.h"
 #include "course/TypedMatrix.h"
 
 namespace tavrix {
@@ -174,8 +174,58 @@ TEST(CourseSolve, AgreesWithTheReferenceAndItsAnswersSatisfyTheSystem) {
             answers.push_back(ParseAnswer(run.Lines[i]));
         ASSERT_EQ(static_cast<int>(answers.size()), rank) << label;
         if (rank < c.Unknowns) {
-            ASSERT_EQ(run.Lines.back().rfind("Свободные неизвестные: ", 0), 0u) << label;
-            EXPECT_EQ(std::count(run.Lines.back().begin(), run.Lines.back().end(), '['), c.Unknowns - rank) << label;
+            // The free unknowns, then the particular solution (when the right-hand
+            // sides are not all zero) and one solution of the homogeneous system
+            // per free unknown, each substituted back.
+            const std::size_t named = at + 2 + answers.size();
+            ASSERT_LT(named + 2, run.Lines.size()) << label;
+            const std::string& free = run.Lines[named + 1];
+            const int freeCount = c.Unknowns - rank;
+            EXPECT_EQ(free.rfind(freeCount == 1 ? "Свободная неизвестная: " : "Свободные неизвестные: ", 0), 0u)
+                << label;
+            EXPECT_EQ(run.Lines[named].rfind(rank == 1 ? "Базисная неизвестная: " : "Базисные неизвестные: ", 0), 0u)
+                << label;
+            EXPECT_EQ(std::count(free.begin(), free.end(), '['), freeCount) << label;
+            const auto vector = [](const std::string& line) {
+                std::vector<Rational> v;
+                for (std::size_t from = line.rfind('(') + 1; from < line.size();) {
+                    const auto end = line.find_first_of(";)", from);
+                    v.push_back(ParseRational(line.substr(from, end - from)));
+                    from = end + 2;
+                }
+                return v;
+            };
+            const auto satisfies = [&a, &c](const std::vector<Rational>& x, bool homogeneous) {
+                if (static_cast<int>(x.size()) != c.Unknowns) return false;
+                for (const auto& row : a) {
+                    Rational sum = 0;
+                    for (int j = 0; j < c.Unknowns; ++j)
+                        sum += row[static_cast<std::size_t>(j)] * x[static_cast<std::size_t>(j)];
+                    if (sum != (homogeneous ? Rational(0) : row.back())) return false;
+                }
+                return true;
+            };
+            bool homogeneous = true;
+            for (const auto& row : a)
+                if (row.back() != 0) homogeneous = false;
+            std::size_t line = named + 2;
+            if (!homogeneous) {
+                ASSERT_EQ(run.Lines[line].rfind("Частное решение (свободные неизвестные равны 0): X0 = (", 0), 0u);
+                EXPECT_TRUE(satisfies(vector(run.Lines[line]), false)) << label;
+                ++line;
+            }
+            EXPECT_EQ(run.Lines[line++], homogeneous ? "Фундаментальная система решений:"
+                                                     : "Фундаментальная система решений однородной системы:");
+            std::string general = homogeneous ? "X = " : "X = X0 + ";
+            for (int k = 1; k <= freeCount; ++k, ++line) {
+                ASSERT_LT(line, run.Lines.size()) << label;
+                const std::string name = "e" + std::to_string(k);
+                EXPECT_EQ(run.Lines[line].rfind(name + " = (", 0), 0u) << label;
+                EXPECT_TRUE(satisfies(vector(run.Lines[line]), true)) << label << " " << run.Lines[line];
+                general += (k > 1 ? " + c" : "c") + std::to_string(k) + "*" + name;
+            }
+            ASSERT_EQ(line + 1, run.Lines.size()) << label;
+            EXPECT_EQ(run.Lines[line], general) << label;
         }
 
         // Two choices of the free unknowns, each substituted back into every equation.
@@ -249,12 +299,20 @@ TEST(CourseSquare, InverseDeterminantRankAndMatrixMethodAgreeWithTheReference) {
 
             const auto inverted = RunCommand(RunInverseCommand, MatrixText(a), true);
             if (rank < n) {
-                EXPECT_EQ(inverted.Lines.back(), "Матрица вырождена: обратной матрицы нет") << label;
+                EXPECT_EQ(inverted.Error, "Матрица вырождена: обратной матрицы нет.") << label;
                 continue;
             }
-            // The answer block: the heading, n rows, an empty line.
+            // The answer block: the heading, n rows, an empty line; then the check
+            // with the n*n entries of the product and the unit block.
             const auto heading = std::find(inverted.Lines.begin(), inverted.Lines.end(), "Обратная матрица:");
-            ASSERT_EQ(inverted.Lines.end() - heading, n + 2) << label;
+            ASSERT_EQ(inverted.Lines.end() - heading, n + 2 + 1 + n * n + 1 + n + 1) << label;
+            EXPECT_EQ(heading[n + 2], "Проверка: A*A^-1 = E") << label;
+            for (int r = 0; r < n; ++r) {
+                std::string unit;
+                for (int c = 0; c < n; ++c)
+                    unit += r == c ? "1 , " : "0 , ";
+                EXPECT_EQ(heading[n + 2 + 1 + n * n + 1 + r], unit) << label;
+            }
             Matrix inverse;
             for (int r = 0; r < n; ++r) {
                 std::vector<Rational> row;
@@ -278,10 +336,25 @@ TEST(CourseSquare, InverseDeterminantRankAndMatrixMethodAgreeWithTheReference) {
             for (int r = 0; r < n; ++r)
                 system[r].push_back(r - 2);
             const auto method = RunCommand(RunMatrixMethodCommand, MatrixText(system), true);
-            ASSERT_GE(method.Lines.size(), static_cast<std::size_t>(n)) << label;
+            if (rank < n) {
+                EXPECT_EQ(method.Error.rfind("det A = 0: ", 0), 0u) << label;
+                continue;
+            }
+            ASSERT_EQ(method.Error, "") << label;
+            EXPECT_NE(std::find(method.Lines.begin(), method.Lines.end(),
+                                "det A = " + det.str() + " ≠ 0, обратная матрица существует"),
+                      method.Lines.end())
+                << label;
             std::vector<Rational> x;
-            for (std::size_t i = method.Lines.size() - static_cast<std::size_t>(n); i < method.Lines.size(); ++i)
-                x.push_back(ParseRational(method.Lines[i].substr(method.Lines[i].rfind(" = ") + 3)));
+            for (const std::string& line : method.Lines)
+                if (line.rfind("X[", 0) == 0) x.push_back(ParseRational(line.substr(line.rfind(" = ") + 3)));
+            ASSERT_EQ(x.size(), static_cast<std::size_t>(n)) << label;
+            // The check ends with the right-hand sides, one a row.
+            ASSERT_GE(method.Lines.size(), static_cast<std::size_t>(n) + 1) << label;
+            for (int r = 0; r < n; ++r)
+                EXPECT_EQ(method.Lines[method.Lines.size() - 1 - static_cast<std::size_t>(n - r)],
+                          std::to_string(r - 2) + " , ")
+                    << label;
             for (int r = 0; r < n; ++r) {
                 Rational sum = 0;
                 for (int k = 0; k < n; ++k)

@@ -14,6 +14,7 @@
 #include "algebra/AlgebraCommands.h"
 #include "check/CheckCommand.h"
 #include "course/CourseCommands.h"
+#include "eigen/EigenCommand.h"
 #include "geometry/GeometryCommand.h"
 
 namespace tavrix {
@@ -391,29 +392,36 @@ TEST(FaultTable, CourseCommandsInNumberMode) {
         const char* Last; // the last line, or the error box's text
     } rows[] = {
         {RunDeterminantAnyOrderCommand, "1E300,0\r\n0,1E300", "Floating point overflow."},
-        {RunDeterminantAnyOrderCommand, "5E-324,0\r\n0,5E-324",
-         "Det = 4.94065645841247E-324*4.94065645841247E-324 = 0"},
+        {RunDeterminantAnyOrderCommand, "5E-324,0\r\n0,5E-324", "Det = 4.94065645841E-324*4.94065645841E-324 = 0"},
         {RunDeterminantAnyOrderCommand, "1E-200,1\r\n1,1E200", "Det = 0*1E200 = 0"},
         {RunInverseCommand, "1E-309", "Floating point overflow."},
-        {RunInverseCommand, "1E300,1E300\r\n1E300,1.7976931348623157E308",
-         "-5.56268467721146E-309 , 5.56268467721146E-309 , "},
+        // The inverse's entries near the Double range's lower edge, substituted back in the check.
+        {RunInverseCommand, "1E300,1E300\r\n1E300,1.7976931348623157E308", "0.00 , 1.00 , "},
         {RunInvestigationCommand, "1E308,1E308,1E308\r\n-1E308,1E308,0", "Floating point overflow."},
         {RunRankCommand, "1.7976931348623157E308,1\r\n-1.7976931348623157E308,1", "Ранг = 1"},
-        {RunMatrixMethodCommand, "1E-320,1,1\r\n1,0,2", "X[2]= 1*1 + 0*2 = 1"},
+        // 1E-320 beside 1 is a zero: the check gives the right-hand sides exactly.
+        {RunMatrixMethodCommand, "1E-320,1,1\r\n1,0,2", "2.00 , "},
         {RunMatrixAlgebraCommand, "A=\r\n1E300,1\r\n1,1\r\nA^2", "Floating point overflow."},
         {RunMatrixAlgebraCommand, "A=\r\n1E-200,0\r\n0,1E-200\r\nA^2", "0 , 0 , "},
         {RunMatrixAlgebraCommand, "A=\r\n1E-309\r\nA^-1", "Floating point overflow."},
         // Beside 1E200 the ones are below the zero threshold, as in the course commands.
-        {RunInverseByComplementsCommand, "1E200,1\r\n1,1", "Матрица вырождена: обратной матрицы нет"},
+        {RunInverseByComplementsCommand, "1E200,1\r\n1,1", "Матрица вырождена: обратной матрицы нет."},
         {RunInverseByComplementsCommand, "1E300,0\r\n0,1E300", "Floating point overflow."},
-        {RunInverseByComplementsCommand, "1E-20,1\r\n1,1E20", "Матрица вырождена: обратной матрицы нет"},
+        {RunInverseByComplementsCommand, "1E-20,1\r\n1,1E20", "Матрица вырождена: обратной матрицы нет."},
         {RunDeterminantByExpansionCommand, "1E300,1\r\n1,1E300", "Floating point overflow."},
-        {RunDeterminantByExpansionCommand, "5E-324,0\r\n0,5E-324",
-         "Det = 4.94065645841247E-324*4.94065645841247E-324 = 0"},
+        {RunDeterminantByExpansionCommand, "5E-324,0\r\n0,5E-324", "Det = 4.94065645841E-324*4.94065645841E-324 = 0"},
         // An answer substituted past the Double range is the platform's overflow, never INF.
         {RunCheckCommand, "1E300,1,2\r\n1,1,1\r\n\r\n1E300,1,2\r\n0,1,1\r\nx1=1E300, x2=1", "Floating point overflow."},
         {RunCheckCommand, "5E-324,1\r\n1,1\r\n~\r\n1,1\r\n5E-324,1",
          "Итог: все шаги верны, но последняя матрица ещё не ступенчатая"},
+        // The characteristic polynomial is exact in the typed Doubles; past their range it overflows.
+        {RunEigenCommand, "1E300,0\r\n0,1E300", "Floating point overflow."},
+        {RunEigenCommand, "1E200,1\r\n1,-1E200", "Floating point overflow."},
+        {RunEigenCommand, "5E-324,0\r\n0,5E-324",
+         "λ1 = 4.94065645841E-324 (кратность 2): x = c1*(1; 0) + c2*(0; 1), c1 и c2 не равны нулю одновременно"},
+        {RunEigenCommand, "1E-170,0\r\n0,2E-170", "λ2 = 1E-170: x = c*(1; 0), c ≠ 0"},
+        // Beside 1E200 the ones are below the zero threshold, as in the course commands.
+        {RunEigenCommand, "1E-200,1\r\n1,1E200", "λ2 = -4.81666153884E-217: x = c*(1; 0), c ≠ 0"},
         // A square past the Double range overflows; one below it goes silently to zero, and a length that is
         // zero then is refused rather than divided by.
         {RunGeometryCommand, "a=(1E300;1;1)\r\n|a|", "Floating point overflow."},

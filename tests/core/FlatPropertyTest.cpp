@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "CommandRun.h"
-#include "course/ExactRational.h"
+#include "course/RationalEntry.h"
+#include "exact/ExactRational.h"
 #include "geometry/GeometryCommand.h"
 
 namespace tavrix {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "CommandRun.h"
-#include "course/ExactRational.h"
+#include "course/RationalEntry.h"
 #include "geometry/GeometryCommand.h"
 
 namespace tavrix {

@@ -86,6 +86,8 @@ const Run EveryCommand[] = {
     {&Investigation, Mode::Numbers, "investigation, numbers"},
     {&MatrixMethod, Mode::Fractions, "matrix method, fractions"},
     {&MatrixMethod, Mode::Numbers, "matrix method, numbers"},
+    {&Eigen, Mode::Fractions, "eigenvalues, fractions"},
+    {&Eigen, Mode::Numbers, "eigenvalues, numbers"},
     {&Geometry, Mode::Fractions, "geometry, fractions"},
     {&Geometry, Mode::Numbers, "geometry, numbers"},
 };
@@ -158,6 +160,9 @@ private slots:
         QTest::newRow("NUL characters") << QString::fromUtf8("1\0,2\n3,\0", 8);
         QTest::newRow("1e5 nested brackets") << QString(100'000, '(') + "1" + QString(100'000, ')');
         QTest::newRow("0/0") << "0/0";
+        QTest::newRow("more equations than unknowns") << "1,2,1\n2,-1,7\n3,4,6";
+        QTest::newRow("zero pivot") << "0,2,1,5\n1,1,1,6\n2,1,3,13";
+        QTest::newRow("singular system") << "1,2,3\n2,4,7";
         QTest::newRow("2^63-1") << "9223372036854775807";
         QTest::newRow("64-bit edges") << "9223372036854775807,-9223372036854775808\n1,1";
         QTest::newRow("32-bit edges") << "2147483647/-2147483648,$FFFFFFFF\n-2147483648,0x7FFFFFFF";
@@ -186,6 +191,13 @@ private slots:
         }
         QTest::newRow("29 by 30 of long integers") << wide;
         QTest::newRow("tiny and huge numbers") << "1E-300,1E300,1\n1E300,1E-300,2";
+        // The matrix command's forms: tasks one a line, bars, names with digits, Cyrillic names, equations.
+        QTest::newRow("matrix tasks") << QString::fromUtf8("А =\n1,2\n3,4\nB1 =\n0,1\n1,0\ndet A\n|A|·|B1|\n"
+                                                           "XA=B1+E\nAXB1=2B1-Е\n10^-10\nA^1.5\n||A|");
+        // The check's answers: a general solution typed on a Russian layout, and an answer alone.
+        QTest::newRow("general solution") << QString::fromUtf8("1,2,0,-1,3\n0,0,1,3,1\n~\n1,2,0,-1,3\n0,0,1,3,1\n"
+                                                               "х1 = 3 - 2x2 + x4; x3 = 1 - 3x4");
+        QTest::newRow("answer alone") << "x1 = 1, x2 = 2";
         // The geometry command's entries: definitions by definitions, long coordinates, every task at once.
         QString chain = "a0 = (1; 2; 3)\n";
         for (int i = 1; i < 50; ++i)

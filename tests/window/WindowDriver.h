@@ -100,6 +100,8 @@ inline const Command DeterminantAnyOrder{"DetAnyOrder1", nullptr, Qt::Key_D, Qt:
 inline const Command Rank{"Rank1", nullptr, Qt::Key_R};
 inline const Command Investigation{"Investigation1", nullptr, Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier};
 inline const Command MatrixMethod{"MatrixMethod1", nullptr, Qt::Key_M};
+// No shortcut: reached by its menu item only.
+inline const Command Eigen{"Eigen1", nullptr, Qt::Key_unknown, Qt::NoModifier};
 inline const Command Geometry{"Geometry1", nullptr, Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier};
 
 // A shown and active main window with helpers to drive it.

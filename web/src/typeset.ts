@@ -2,6 +2,7 @@
 // brackets, fractions stacked, row notes beside their rows, «~» between the
 // equivalent matrices of one elimination, answers framed. Everything is built
 // as elements with text nodes; nothing is read as markup.
+import { figureElement } from './figure';
 import type { AnswerItem, BlockItem, Cell, ExpansionItem, Item, LineItem, RowNote } from './worked';
 
 const MathNS = 'http://www.w3.org/1998/Math/MathML';
@@ -337,6 +338,8 @@ export class TypesetView {
         }
         case 'answer':
             return answerElement(item);
+        case 'figure':
+            return figureElement(item);
         case 'block': {
             // A matrix of no rows (no unknowns left) is its heading, or the empty line the text has.
             if (item.rows === 0) return lineElement({ type: 'line', kind: 'text', text: item.heading });

@@ -1,6 +1,8 @@
 // The worked solution's items as the module's JSON has them (see the README's
 // description of tavrix-cli --format json).
 
+import type { FigureItem } from './figure';
+
 // A fraction-mode entry is "n" or [numerator, denominator]; a number-mode entry its text.
 export type Cell = string | [string, string];
 
@@ -48,4 +50,4 @@ export interface AnswerItem {
     equation?: boolean;
 }
 
-export type Item = LineItem | BlockItem | ExpansionItem | AnswerItem;
+export type Item = LineItem | BlockItem | ExpansionItem | AnswerItem | FigureItem;

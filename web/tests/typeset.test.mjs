@@ -130,7 +130,9 @@ export const tests = {
                     noteTexts: notes.map(visible),
                     tildes: [...region.querySelectorAll('.tv-block')].map((b) => b.querySelector('math > mrow > mo')?.textContent === '~'),
                     fractions: region.querySelectorAll('mfrac').length,
-                    minus: region.textContent.includes('−') && !region.textContent.includes('-'),
+                    // In the formulas; the heading «Проверка: A*A^-1 = E» is text.
+                    minus: [...region.querySelectorAll('math')].some((m) => m.textContent.includes('−'))
+                        && ![...region.querySelectorAll('math')].some((m) => m.textContent.includes('-')),
                     answer: region.querySelector('.tv-result .tv-block-heading')?.textContent,
                     answerFramed: getComputedStyle(region.querySelector('.tv-result')).borderTopStyle,
                 };
@@ -139,8 +141,8 @@ export const tests = {
             assert.deepEqual(parts.bars, [4, 4, 4]);
             assert.ok(parts.offsets.every((d) => d < 2), `notes beside their rows: ${parts.offsets}`);
             assert.deepEqual(parts.noteTexts, ['·12', '+стр.1·(−12)', '+стр.1·(−12)']);
-            // Four steps of one elimination, then the answer.
-            assert.deepEqual(parts.tildes, [false, true, true, true, false]);
+            // Four steps of one elimination, the answer, then the check's unit block.
+            assert.deepEqual(parts.tildes, [false, true, true, true, false, false]);
             assert.ok(parts.fractions > 10);
             assert.equal(parts.minus, true);
             assert.equal(parts.answer, 'Обратная матрица:');

@@ -1,4 +1,4 @@
-# An answer with too few values.
+# An answer with too few values: the steps are checked all the same, and the answer is not.
 args: check
 stdin:
 1,2,3
@@ -8,6 +8,10 @@ stdin:
 0,-3,-6
 x1=1
 stdout:
-stderr:
+Шаг 1: верно
+Последняя матрица ступенчатая, но ещё не приведённая.
+Ответ не проверен
 В ответе 1 значение, а неизвестных 2.
-status: 1
+Итог: все шаги верны, последняя матрица ступенчатая; ответ не проверен
+stderr:
+status: 0

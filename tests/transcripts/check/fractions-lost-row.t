@@ -1,4 +1,4 @@
-# A row replaced by a copy of another: the rank falls.
+# A row replaced by a copy of another: the rank falls, the row is named with the simplest slip that explains it.
 args: check
 stdin:
 2,1,1
@@ -15,7 +15,13 @@ stdin:
 stdout:
 Шаг 1: верно
 Шаг 2: ошибка
-Ранг уменьшился с 3 до 2: строка потеряна.
+Ранг уменьшился с 3 до 2: строка 3 потеряна.
+Похоже на стр.3 x2: в столбце 2 должно быть 2, а записано 3.
+
+1 , 0 , 0 , 
+0 , 3 , 2 , 
+0 , 3 , 2 , 
+
 Последняя матрица не ступенчатая: первый ненулевой элемент строки 3 не правее, чем в строке 2.
 Итог: 1 ошибка, в шаге 2
 stderr:

@@ -1,4 +1,4 @@
-# Spaces are removed; with a comma separator only exponent forms carry fractions.
+# Spaces around the entries are removed; the exponent form reads with a comma separator too.
 args: --numbers --separator , det
 stdin:
  15E-1 , 2 

@@ -1,4 +1,4 @@
-# Det = 0: no inverse.
+# Det = 0: no inverse, the refusal in the error box (status 1).
 args: inverse-adj
 stdin:
 1,2
@@ -9,6 +9,6 @@ stdout:
 2 , 4 , 
 
 Det = 1*4-2*2 = 0
-Матрица вырождена: обратной матрицы нет
 stderr:
-status: 0
+Матрица вырождена: обратной матрицы нет.
+status: 1

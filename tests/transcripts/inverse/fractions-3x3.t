@@ -1,4 +1,4 @@
-# Gauss-Jordan on the matrix beside the unit matrix; each changing row carries its note.
+# Gauss-Jordan on the matrix beside the unit matrix; each changing row carries its note; then the check A*A^-1 = E, every entry written out.
 args: inverse
 stdin:
 2,1,1
@@ -29,6 +29,21 @@ stdout:
 0 , 0 , 1 , 
 -2 , 1 , 3 , 
 3 , -1 , -5 , 
+
+Проверка: A*A^-1 = E
+[1,1] = 2*0 + 1*(-2) + 1*3 = 1
+[1,2] = 2*0 + 1*1 + 1*(-1) = 0
+[1,3] = 2*1 + 1*3 + 1*(-5) = 0
+[2,1] = 1*0 + 3*(-2) + 2*3 = 0
+[2,2] = 1*0 + 3*1 + 2*(-1) = 1
+[2,3] = 1*1 + 3*3 + 2*(-5) = 0
+[3,1] = 1*0 + 0*(-2) + 0*3 = 0
+[3,2] = 1*0 + 0*1 + 0*(-1) = 0
+[3,3] = 1*1 + 0*3 + 0*(-5) = 1
+
+1 , 0 , 0 , 
+0 , 1 , 0 , 
+0 , 0 , 1 , 
 
 stderr:
 status: 0

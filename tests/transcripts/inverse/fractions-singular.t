@@ -1,4 +1,4 @@
-# A column without a pivot: the working so far, then the refusal.
+# A column without a pivot: the working so far, then the refusal in the error box (status 1).
 args: inverse
 stdin:
 1,2
@@ -12,6 +12,6 @@ stdout:
 1 , 2 ,  | 1 , 0 , 
 0 , 0 ,  | -2 , 1 , 
 
-Матрица вырождена: обратной матрицы нет
 stderr:
-status: 0
+Матрица вырождена: обратной матрицы нет.
+status: 1

@@ -1,4 +1,4 @@
-# Number mode: blocks in the matrix format, the inverse in the 15-digit format.
+# Number mode: blocks in the matrix format, the inverse and the check in the 12-digit format.
 args: --numbers inverse
 stdin:
 2,1
@@ -19,6 +19,15 @@ stdout:
 Обратная матрица:
 0.6 , -0.2 , 
 -0.2 , 0.4 , 
+
+Проверка: A*A^-1 = E
+[1,1] = 2*0.6 + 1*(-0.2) = 1
+[1,2] = 2*(-0.2) + 1*0.4 = 0
+[2,1] = 1*0.6 + 3*(-0.2) = 0
+[2,2] = 1*(-0.2) + 3*0.4 = 1
+
+1.00 , 0.00 , 
+0.00 , 1.00 , 
 
 stderr:
 status: 0

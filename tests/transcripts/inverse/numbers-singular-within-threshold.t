@@ -1,4 +1,4 @@
-# A pivot below 1E-12 of the largest entry counts as zero.
+# A pivot below 1E-12 of the largest entry counts as zero: no inverse, the refusal in the error box.
 args: --numbers inverse
 stdin:
 1,2
@@ -12,6 +12,6 @@ stdout:
 1.00 , 2.00 ,  | 1.00 , 0.00 , 
 0.00 , 0.00 ,  | -0.10 , 1.00 , 
 
-Матрица вырождена: обратной матрицы нет
 stderr:
-status: 0
+Матрица вырождена: обратной матрицы нет.
+status: 1

@@ -1,9 +1,9 @@
-// Exact rationals of unbounded size, the numbers of the course commands' fraction mode.
+// Exact rationals of unbounded size, the numbers of every command's fraction mode
+// beyond the original four, and their decimal notation.
 #pragma once
 
 #include <boost/multiprecision/cpp_int.hpp>
 #include <string>
-#include <string_view>
 
 namespace tavrix {
 
@@ -11,20 +11,14 @@ namespace tavrix {
 // builds wherever the core builds, and kept in lowest terms after every operation.
 using ExactRational = boost::multiprecision::cpp_rational;
 
-// The most digits an integer of a fraction-mode entry may have: enough for any
-// number a student types, and few enough that no working grows past a second.
-inline constexpr int MaxEntryDigits = 30;
-
 // The most digits of a numerator or denominator while a command works: every
 // working of 29 by 29 one-digit integers stays within it, and no working within
 // it takes a second. A larger one raises an Exception that proposes number mode.
 inline constexpr int MaxWorkingDigits = 60;
 void CheckWorkingSize(const ExactRational& value);
 
-// A fraction-mode entry: an integer of up to MaxEntryDigits digits, or one over
-// another. The forms StrToInt reads (hexadecimal among them) are read by it, with
-// its message for a malformed text; a zero denominator raises "Division by zero".
-ExactRational RationalEntry(std::string_view entry);
+// An integer in decimal digits, with its minus sign.
+void AppendInteger(std::string& out, const boost::multiprecision::cpp_int& value);
 
 // "n" or "n/d" in lowest terms, as fractions are written everywhere.
 void AppendRational(std::string& out, const ExactRational& value);

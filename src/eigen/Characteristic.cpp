@@ -1,0 +1,336 @@
+// Expanding det(A - λE): the rule of order 2, a line with zeros or the six-term
+// rule of order 3, and a line into minors of order 3 for order 4.
+#include "eigen/Characteristic.h"
+#include "eigen/Index.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "matrix/Printers.h"
+#include "platform/Conversions.h"
+#include "port/WindowServices.h"
+
+namespace tavrix::eigen {
+
+namespace {
+
+// A square matrix of entries of A - λE (constants and a-λ).
+struct PolyMatrix {
+    int Order = 0;
+    std::vector<Polynomial> Cells;
+    // The row and column of A that each row and column stands for (from 1).
+    std::vector<int> RowOf;
+    std::vector<int> ColumnOf;
+
+    const Polynomial& At(int r, int c) const { return Cells[Cell(r - 1, c - 1, Order)]; }
+    PolyMatrix Minor(int row, int column) const {
+        PolyMatrix m;
+        m.Order = Order - 1;
+        for (int r = 1; r <= Order; ++r) {
+            if (r == row) continue;
+            m.RowOf.push_back(RowOf[static_cast<std::size_t>(r - 1)]);
+            for (int c = 1; c <= Order; ++c)
+                if (c != column) m.Cells.push_back(At(r, c));
+        }
+        for (int c = 1; c <= Order; ++c)
+            if (c != column) m.ColumnOf.push_back(ColumnOf[static_cast<std::size_t>(c - 1)]);
+        return m;
+    }
+};
+
+// An expanded determinant: its terms as written, its value collected, and
+// the factors kept outside.
+struct Expanded {
+    std::vector<worked::Term> Terms;
+    Polynomial Value;
+    std::vector<ExactRational> Outside;
+    Polynomial Rest;
+};
+
+worked::Factor EntryFactor(const Polynomial& entry, NumberWriter write) {
+    worked::Factor factor;
+    AppendEntry(factor.Value, entry, write);
+    factor.Bracketed = entry.Degree() >= 1 || entry.At(0).sign() < 0;
+    return factor;
+}
+
+// The terms as the result field writes them, for a factor in brackets.
+std::string TermsText(const std::vector<worked::Term>& terms) {
+    std::string text;
+    bool first = true;
+    for (const worked::Term& term : terms) {
+        if (!first) {
+            text += ' ';
+            text += term.Sign;
+            text += ' ';
+        }
+        first = false;
+        bool firstFactor = true;
+        for (const worked::Factor& factor : term.Factors) {
+            if (!firstFactor) text += '*';
+            firstFactor = false;
+            if (factor.Bracketed) text += '(';
+            text += factor.Value;
+            if (factor.Bracketed) text += ')';
+        }
+    }
+    return text;
+}
+
+// A first term with a minus: the sign goes before its first factor.
+void LeadWithMinus(worked::Term& term) {
+    worked::Factor& first = term.Factors.front();
+    first.Value = first.Bracketed ? "-(" + first.Value + ")" : "-" + first.Value;
+    first.Bracketed = false;
+}
+
+void AddTerm(std::vector<worked::Term>& terms, bool minus, std::vector<worked::Factor> factors) {
+    worked::Term& term = terms.emplace_back();
+    term.Factors = std::move(factors);
+    if (terms.size() == 1) {
+        if (minus) LeadWithMinus(term);
+    } else {
+        term.Sign = minus ? '-' : '+';
+    }
+}
+
+Expanded Expand2(const PolyMatrix& m, NumberWriter write) {
+    Expanded e;
+    AddTerm(e.Terms, false, {EntryFactor(m.At(1, 1), write), EntryFactor(m.At(2, 2), write)});
+    AddTerm(e.Terms, true, {EntryFactor(m.At(1, 2), write), EntryFactor(m.At(2, 1), write)});
+    e.Value = m.At(1, 1) * m.At(2, 2) - m.At(1, 2) * m.At(2, 1);
+    e.Rest = e.Value;
+    return e;
+}
+
+// The row (line < Order + 1) or column (line > Order) with the most zeros; rows first on a tie.
+int LineWithMostZeros(const PolyMatrix& m, int& zeros) {
+    int best = 1;
+    zeros = -1;
+    for (int line = 1; line <= 2 * m.Order; ++line) {
+        int count = 0;
+        for (int k = 1; k <= m.Order; ++k) {
+            const Polynomial& entry = line <= m.Order ? m.At(line, k) : m.At(k, line - m.Order);
+            if (entry.IsZero()) ++count;
+        }
+        if (count > zeros) {
+            zeros = count;
+            best = line;
+        }
+    }
+    return best;
+}
+
+Expanded ExpandAlong(const PolyMatrix& m, int line, NumberWriter write,
+                     const std::function<Expanded(const PolyMatrix&, int, int)>& minorOf) {
+    Expanded e;
+    int nonZero = 0;
+    for (int k = 1; k <= m.Order; ++k) {
+        const int r = line <= m.Order ? line : k;
+        const int c = line <= m.Order ? k : line - m.Order;
+        const Polynomial& entry = m.At(r, c);
+        if (entry.IsZero()) continue;
+        ++nonZero;
+        const Expanded minor = minorOf(m.Minor(r, c), r, c);
+        const bool minus = (r + c) % 2 != 0;
+        worked::Factor minorFactor;
+        // A minor that stands for its value alone keeps that value's own brackets.
+        const bool alone = minor.Terms.size() == 1 && minor.Terms.front().Factors.size() == 1;
+        minorFactor.Value = alone ? minor.Terms.front().Factors.front().Value : TermsText(minor.Terms);
+        minorFactor.Bracketed = alone ? minor.Terms.front().Factors.front().Bracketed : true;
+        AddTerm(e.Terms, minus, {EntryFactor(entry, write), std::move(minorFactor)});
+        const Polynomial term = entry * minor.Value;
+        e.Value = minus ? e.Value - term : e.Value + term;
+        // Only an entry a-λ is a factor the course keeps outside.
+        if (entry.Degree() >= 1) {
+            e.Outside = minor.Outside;
+            e.Outside.insert(e.Outside.begin(), entry.At(0));
+            e.Rest = minor.Rest;
+        }
+    }
+    if (nonZero != 1 || e.Outside.empty()) {
+        e.Outside.clear();
+        e.Rest = e.Value;
+    }
+    return e;
+}
+
+Expanded Expand3(const PolyMatrix& m, NumberWriter write) {
+    int zeros = 0;
+    const int line = LineWithMostZeros(m, zeros);
+    if (zeros > 0)
+        return ExpandAlong(m, line, write,
+                           [write](const PolyMatrix& minor, int, int) { return Expand2(minor, write); });
+    Expanded e;
+    const auto f = [&m, write](int r, int c) { return EntryFactor(m.At(r, c), write); };
+    const int plus[3][3] = {{1, 2, 3}, {2, 3, 1}, {3, 1, 2}};
+    const int minus[3][3] = {{3, 2, 1}, {2, 1, 3}, {1, 3, 2}};
+    for (const auto& cols : plus) {
+        AddTerm(e.Terms, false, {f(1, cols[0]), f(2, cols[1]), f(3, cols[2])});
+        e.Value = e.Value + m.At(1, cols[0]) * m.At(2, cols[1]) * m.At(3, cols[2]);
+    }
+    for (const auto& cols : minus) {
+        AddTerm(e.Terms, true, {f(1, cols[0]), f(2, cols[1]), f(3, cols[2])});
+        e.Value = e.Value - m.At(1, cols[0]) * m.At(2, cols[1]) * m.At(3, cols[2]);
+    }
+    e.Rest = e.Value;
+    return e;
+}
+
+std::string ValueText(const Expanded& e, NumberWriter write) {
+    Characteristic c{e.Value, e.Outside, e.Rest};
+    return FactoredText(c, write);
+}
+
+std::string MinorName(const PolyMatrix& m, int r, int c) {
+    return "M[" + IntToStr(m.RowOf[static_cast<std::size_t>(r - 1)]) + "," +
+           IntToStr(m.ColumnOf[static_cast<std::size_t>(c - 1)]) + "]";
+}
+
+void RecordExpansion(const std::string& lead, const Expanded& e, NumberWriter write) {
+    worked::Expansion line;
+    line.Name = lead;
+    line.Lead = lead + " = ";
+    line.Spaced = true;
+    line.Terms = e.Terms;
+    line.Value = ValueText(e, write);
+    Record(std::move(line));
+}
+
+// Order 4: the line with the most zeros, each minor of a non-zero entry shown
+// and expanded as order 3, then the sum collected.
+Expanded Expand4(const PolyMatrix& m, NumberWriter write) {
+    int zeros = 0;
+    const int line = LineWithMostZeros(m, zeros);
+    std::string overview = "det(A - λE) = ";
+    bool first = true;
+    for (int k = 1; k <= 4; ++k) {
+        const int r = line <= 4 ? line : k;
+        const int c = line <= 4 ? k : line - 4;
+        if (m.At(r, c).IsZero()) continue;
+        const bool minus = (r + c) % 2 != 0;
+        if (!first || minus) overview += first ? "-" : (minus ? " - " : " + ");
+        first = false;
+        const worked::Factor factor = EntryFactor(m.At(r, c), write);
+        overview += factor.Bracketed ? "(" + factor.Value + ")" : factor.Value;
+        overview += '*';
+        overview += MinorName(m, r, c);
+    }
+    RecordLine(worked::LineKind::Text, overview);
+    Expanded e = ExpandAlong(m, line, write, [&](const PolyMatrix& minor, int r, int c) {
+        const std::string name = MinorName(m, r, c);
+        // Entries such as "1/2-λ" are no fractions n/d: every face takes each whole.
+        worked::Block block = NewBlock(3, 3, 0, worked::Numbers::Decimals, name + " =");
+        block.Determinant = true;
+        PrintBlock(std::move(block),
+                   [&minor, write](std::string& s, int i, int j) { AppendEntry(s, minor.At(i, j), write); });
+        Expanded inner = Expand3(minor, write);
+        RecordExpansion(name, inner, write);
+        // In the sum the minor stands for its value.
+        worked::Term value;
+        worked::Factor factor;
+        factor.Value = ValueText(inner, write);
+        factor.Bracketed = inner.Outside.empty();
+        value.Factors.push_back(std::move(factor));
+        inner.Terms = {std::move(value)};
+        return inner;
+    });
+    return e;
+}
+
+} // namespace
+
+ExactRational Determinant(std::vector<ExactRational> a, int n) {
+    ExactRational det = 1;
+    const auto at = [&a, n](int r, int c) -> ExactRational& { return a[Cell(r, c, n)]; };
+    for (int col = 0; col < n; ++col) {
+        int pivot = col;
+        while (pivot < n && at(pivot, col).is_zero())
+            ++pivot;
+        if (pivot == n) return 0;
+        if (pivot != col) {
+            for (int c = 0; c < n; ++c)
+                std::swap(at(pivot, c), at(col, c));
+            det = -det;
+        }
+        det *= at(col, col);
+        for (int r = col + 1; r < n; ++r) {
+            const ExactRational factor = at(r, col) / at(col, col);
+            for (int c = col; c < n; ++c)
+                at(r, c) -= factor * at(col, c);
+        }
+    }
+    return det;
+}
+
+std::string FactoredText(const Characteristic& c, NumberWriter write) {
+    if (c.Outside.empty()) return PolynomialText(c.Whole, write);
+    std::string text;
+    for (const ExactRational& a : c.Outside) {
+        if (!text.empty()) text += '*';
+        text += '(';
+        AppendEntry(text, Polynomial::DiagonalEntry(a), write);
+        text += ')';
+    }
+    text += "*(";
+    AppendPolynomial(text, c.Rest, write);
+    text += ')';
+    return text;
+}
+
+Characteristic WorkCharacteristic(const std::vector<ExactRational>& a, int n, NumberWriter write,
+                                  worked::Numbers kind) {
+    PolyMatrix m;
+    m.Order = n;
+    for (int r = 1; r <= n; ++r) {
+        m.RowOf.push_back(r);
+        m.ColumnOf.push_back(r);
+        for (int c = 1; c <= n; ++c) {
+            const ExactRational& entry = a[Cell(r - 1, c - 1, n)];
+            m.Cells.push_back(r == c ? Polynomial::DiagonalEntry(entry) : Polynomial::Constant(entry));
+        }
+    }
+    PrintBlock(NewBlock(n, n, 0, worked::Numbers::Decimals, "A - λE ="),
+               [&m, write](std::string& s, int r, int c) { AppendEntry(s, m.At(r, c), write); });
+
+    Expanded e;
+    if (n == 2) {
+        e = Expand2(m, write);
+        RecordExpansion("det(A - λE)", e, write);
+    } else if (n == 3) {
+        e = Expand3(m, write);
+        RecordExpansion("det(A - λE)", e, write);
+    } else {
+        e = Expand4(m, write);
+        // A single factor kept outside: the sum is its value already.
+        if (TermsText(e.Terms) == ValueText(e, write))
+            RecordLine(worked::LineKind::Text, "det(A - λE) = " + ValueText(e, write));
+        else
+            RecordExpansion("det(A - λE)", e, write);
+    }
+    Characteristic result{e.Value, e.Outside, e.Rest};
+    // Fraction mode's bound on the numbers of a working; number mode has its doubles' range.
+    if (kind == worked::Numbers::Fractions)
+        for (const ExactRational& coefficient : result.Whole.Coefficients())
+            CheckWorkingSize(coefficient);
+
+    // The two coefficients that A gives without expanding.
+    ExactRational trace = 0;
+    for (int i = 0; i < n; ++i)
+        trace += a[Cell(i, i, n)];
+    std::string check = "Проверка: det A = ";
+    write(check, Determinant(a, n));
+    check += " — свободный член, (-1)^";
+    check += IntToStr(n - 1);
+    check += "*tr A = ";
+    write(check, (n - 1) % 2 == 0 ? trace : ExactRational(-trace));
+    check += " — коэффициент при ";
+    AppendPower(check, n - 1);
+    RecordLine(worked::LineKind::Text, check);
+
+    RecordLine(worked::LineKind::Text, "Характеристическое уравнение: " + FactoredText(result, write) + " = 0");
+    return result;
+}
+
+} // namespace tavrix::eigen

@@ -1,0 +1,396 @@
+// The eigenvalues and eigenvectors command: the entry read as a square matrix,
+// worked in fraction mode exactly (in the field of each root) or in number mode.
+#include "eigen/EigenCommand.h"
+#include "eigen/Index.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Parsing/GeneralFormat.h"
+#include "course/CourseArithmetic.h"
+#include "course/CourseWorking.h"
+#include "course/TypedMatrix.h"
+#include "eigen/Characteristic.h"
+#include "eigen/Eigenvectors.h"
+#include "eigen/Roots.h"
+#include "eigen/SurdArithmetic.h"
+#include "matrix/Printers.h"
+#include "matrix/Readers.h"
+#include "platform/Exceptions.h"
+#include "platform/Locale.h"
+#include "port/EntryText.h"
+#include "port/WindowServices.h"
+
+namespace tavrix {
+
+namespace {
+
+using boost::multiprecision::cpp_int;
+using eigen::Characteristic;
+using eigen::Eigenspace;
+using eigen::Root;
+using eigen::RootKind;
+
+constexpr int MinOrder = 2;
+constexpr int MaxOrder = 4;
+
+// The working is held back until it is complete, so that a refusal met on
+// the way (a number outgrowing the working size) leaves the field as it was.
+class HeldWorking : public WindowServices {
+public:
+    std::vector<worked::Item> Items;
+    std::string GetEntryText() override { return {}; }
+    void AppendResultLine(std::string_view /*line*/) override {}
+    void ClearResults() override {}
+    void SetResultText(std::string_view /*text*/) override {}
+    bool IsFractionMode() override { return true; }
+    void Record(worked::Item item) override { Items.push_back(std::move(item)); }
+};
+
+// A Double's exact value.
+ExactRational ExactDouble(double value) {
+    if (value == 0) return 0;
+    int exponent = 0;
+    const double mantissa = std::frexp(std::fabs(value), &exponent);
+    const auto bits = static_cast<long long>(std::ldexp(mantissa, 53));
+    ExactRational exact(bits);
+    exponent -= 53;
+    const ExactRational power(cpp_int(1) << static_cast<unsigned>(std::abs(exponent)));
+    if (exponent >= 0)
+        exact *= power;
+    else
+        exact /= power;
+    return value < 0 ? ExactRational(-exact) : exact;
+}
+
+void WriteDecimal(std::string& out, const ExactRational& value) {
+    const double d = eigen::NearestDouble(value);
+    out += FormatGeneral(d == 0 ? 0.0 : d, CourseAnswerDigits);
+}
+
+std::string Sequence(int count) {
+    // "c1 и c2", "c1, c2 и c3".
+    std::string text;
+    for (int k = 1; k <= count; ++k) {
+        if (k > 1) text += k == count ? " и " : ", ";
+        text += "c" + IntToStr(k);
+    }
+    return text;
+}
+
+// "x = c*(28; -1; 6), c ≠ 0" and its forms for more vectors.
+template <typename Value, typename Write>
+std::string SolutionText(const std::vector<std::vector<Value>>& vectors, bool approximate, Write&& write) {
+    std::string text = approximate ? "x ≈ " : "x = ";
+    const int count = static_cast<int>(vectors.size());
+    for (int k = 1; k <= count; ++k) {
+        if (k > 1) text += " + ";
+        text += count == 1 ? "c" : "c" + IntToStr(k);
+        text += '*';
+        write(text, vectors[static_cast<std::size_t>(k - 1)]);
+    }
+    text += count == 1 ? ", c ≠ 0" : ", " + Sequence(count) + " не равны нулю одновременно";
+    return text;
+}
+
+template <typename Value, typename Append>
+void WriteVector(std::string& out, const std::vector<Value>& v, Append&& append) {
+    out += '(';
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (i > 0) out += "; ";
+        append(out, v[i]);
+    }
+    out += ')';
+}
+
+// Integer coordinates without a common factor, the first non-zero one positive.
+void NormalizeRational(std::vector<ExactRational>& v) {
+    cpp_int common = 1, divisor = 0;
+    for (const ExactRational& x : v)
+        common = boost::multiprecision::lcm(common, denominator(x));
+    for (ExactRational& x : v) {
+        x *= common;
+        divisor = gcd(divisor, numerator(x));
+    }
+    int sign = 0;
+    for (const ExactRational& x : v)
+        if (sign == 0) sign = x.sign();
+    for (ExactRational& x : v)
+        x /= ExactRational(divisor * sign);
+}
+
+// The first non-zero coordinate made 1, then the parts cleared of their
+// denominators and of a common factor.
+void NormalizeSurd(std::vector<Surd>& v) {
+    Surd first;
+    for (const Surd& x : v)
+        if (first.IsZero()) first = x;
+    for (Surd& x : v)
+        x = x / first;
+    cpp_int common = 1, divisor = 0;
+    for (const Surd& x : v)
+        common = boost::multiprecision::lcm(
+            common, boost::multiprecision::lcm(denominator(x.Rational()), denominator(x.Coefficient())));
+    for (Surd& x : v) {
+        x = x * Surd(ExactRational(common));
+        divisor = gcd(divisor, gcd(numerator(x.Rational()), numerator(x.Coefficient())));
+    }
+    for (Surd& x : v)
+        x = x / Surd(ExactRational(divisor));
+}
+
+void NormalizeDouble(std::vector<double>& v) {
+    double first = 0;
+    for (const double x : v)
+        if (first == 0) first = x;
+    for (double& x : v)
+        x = x == first ? 1.0 : NumberArithmetic::Quotient(x, first);
+}
+
+void AppendFourDecimals(std::string& out, double x) {
+    eigen::AppendRounded(out, ExactDouble(x), 4, DecimalSeparator);
+}
+
+std::string RootName(int index) {
+    return "λ" + IntToStr(index);
+}
+
+std::vector<ExactRational> Shifted(const std::vector<ExactRational>& a, int n, const ExactRational& lambda) {
+    std::vector<ExactRational> m = a;
+    for (int i = 0; i < n; ++i)
+        m[eigen::Cell(i, i, n)] -= lambda;
+    return m;
+}
+
+// The number mode's A - λE: each diagonal difference formed in extended precision and rounded once.
+std::vector<double> ShiftedDoubles(const std::vector<ExactRational>& a, int n, double lambda) {
+    std::vector<double> m;
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c) {
+            const double entry = eigen::NearestDouble(a[eigen::Cell(r, c, n)]);
+            m.push_back(r == c ? NumberArithmetic::Sum(entry, -lambda) : entry);
+        }
+    return m;
+}
+
+Eigenspace NumberEigenspace(const std::vector<ExactRational>& a, int n, double lambda, const std::string& name,
+                            bool fourDecimals) {
+    Eigenspace space;
+    const auto vectors =
+        eigen::WorkEigenvectors(NumberArithmetic{}, ShiftedDoubles(a, n, lambda), n, name, NormalizeDouble,
+                                [fourDecimals](std::string& out, const std::vector<double>& v) {
+                                    WriteVector(out, v, [fourDecimals](std::string& s, double x) {
+                                        if (fourDecimals && x != 1)
+                                            AppendFourDecimals(s, x);
+                                        else
+                                            NumberArithmetic::AppendValue(s, x);
+                                    });
+                                });
+    space.Count = static_cast<int>(vectors.size());
+    space.Approximate = vectors;
+    if (space.Count == 0) return space;
+    space.Answer = SolutionText(vectors, fourDecimals, [fourDecimals](std::string& out, const std::vector<double>& v) {
+        WriteVector(out, v, [fourDecimals](std::string& s, double x) {
+            if (fourDecimals && x != 1)
+                AppendFourDecimals(s, x);
+            else
+                NumberArithmetic::AppendValue(s, x);
+        });
+    });
+    return space;
+}
+
+Eigenspace ExactEigenspace(const std::vector<ExactRational>& a, int n, const Root& root, const std::string& name) {
+    Eigenspace space;
+    if (root.Value.IsRational()) {
+        const auto write = [](std::string& out, const std::vector<ExactRational>& v) {
+            WriteVector(out, v, [](std::string& s, const ExactRational& x) { AppendRational(s, x); });
+        };
+        space.Rational = eigen::WorkEigenvectors(FractionArithmetic{}, Shifted(a, n, root.Value.Rational()), n, name,
+                                                 NormalizeRational, write);
+        space.Count = static_cast<int>(space.Rational.size());
+        for (const auto& v : space.Rational)
+            space.Exact.emplace_back(v.begin(), v.end());
+        space.Answer = SolutionText(space.Rational, false, write);
+        return space;
+    }
+    std::vector<Surd> shifted;
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c) {
+            const Surd entry(a[eigen::Cell(r, c, n)]);
+            shifted.push_back(r == c ? entry - root.Value : entry);
+        }
+    const auto write = [](std::string& out, const std::vector<Surd>& v) {
+        WriteVector(out, v, [](std::string& s, const Surd& x) { AppendSurd(s, x); });
+    };
+    space.Exact = eigen::WorkEigenvectors(eigen::SurdArithmetic{}, shifted, n, name, NormalizeSurd, write);
+    space.Count = static_cast<int>(space.Exact.size());
+    space.Answer = SolutionText(space.Exact, false, write);
+    return space;
+}
+
+void RecordMatrix(const std::string& heading, int n, const std::function<ExactRational(int, int)>& entry) {
+    PrintBlock(NewBlock(n, n, 0, worked::Numbers::Fractions, heading),
+               [&entry](std::string& s, int r, int c) { AppendRational(s, entry(r, c)); });
+}
+
+// P of the vectors as columns, D, and the check P^-1*A*P = D with the inverse's working.
+void Diagonalise(const std::vector<ExactRational>& a, int n, const std::vector<Root>& roots,
+                 const std::vector<Eigenspace>& spaces) {
+    std::vector<std::vector<ExactRational>> columns;
+    std::vector<ExactRational> diagonal;
+    for (std::size_t i = 0; i < roots.size(); ++i)
+        for (const auto& v : spaces[i].Rational) {
+            columns.push_back(v);
+            diagonal.push_back(roots[i].Value.Rational());
+        }
+    RecordLine(worked::LineKind::Verdict, "Матрица диагонализируема");
+    const auto p = [&columns](int r, int c) {
+        return columns[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(r - 1)];
+    };
+    RecordMatrix("P =", n, p);
+    RecordMatrix("D =", n, [&diagonal](int r, int c) {
+        return r == c ? diagonal[static_cast<std::size_t>(r - 1)] : ExactRational(0);
+    });
+    RecordLine(worked::LineKind::Heading, "Проверка: P^-1*A*P = D");
+    RowReducer<FractionArithmetic> inverse = InverseWork<FractionArithmetic>(n, p);
+    ReduceToInverse(inverse, n);
+    RecordMatrix("P^-1*A*P =", n, [&](int r, int c) {
+        ExactRational sum = 0;
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j)
+                sum += inverse.At(r, n + i) * a[eigen::Cell(i - 1, j - 1, n)] * p(j, c);
+        return sum;
+    });
+}
+
+} // namespace
+
+namespace eigen {
+
+EigenRun WorkEigen(const std::vector<ExactRational>& a, int n) {
+    const Characteristic c = eigen::WorkCharacteristic(a, n, AppendRational, worked::Numbers::Fractions);
+    const std::vector<Root> roots = eigen::WorkRoots(c);
+    std::string list;
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        if (i > 0) list += ", ";
+        list += eigen::RootText(roots[i], static_cast<int>(i) + 1, true);
+    }
+    RecordLine(worked::LineKind::Verdict, list);
+
+    std::vector<Eigenspace> spaces;
+    bool allRational = true;
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        const Root& root = roots[i];
+        const std::string name = RootName(static_cast<int>(i) + 1);
+        allRational = allRational && root.Kind == RootKind::Exact && root.Value.IsRational();
+        Eigenspace space;
+        if (root.Kind == RootKind::Exact) {
+            RecordLine(worked::LineKind::Heading, name + " = " + SurdText(root.Value) + ":");
+            space = ExactEigenspace(a, n, root, name);
+        } else if (root.Kind == RootKind::Real) {
+            RecordLine(worked::LineKind::Heading, name + " ≈ " + eigen::ApproximateText(root) + ":");
+            space = NumberEigenspace(a, n, eigen::RootDouble(root), name, true);
+        }
+        spaces.push_back(std::move(space));
+    }
+
+    RecordLine(worked::LineKind::Heading, "Ответ:");
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        const std::string lead = eigen::RootText(roots[i], static_cast<int>(i) + 1, false) + ": ";
+        std::string value = spaces[i].Answer;
+        if (roots[i].Kind == RootKind::Complex)
+            value = "собственные векторы комплексного приближённого корня не вычисляются";
+        else if (spaces[i].Count == 0)
+            value = "собственный вектор в пределах точности не найден";
+        RecordAnswer(RootName(static_cast<int>(i) + 1), lead, std::move(value));
+    }
+    if (!allRational) return {roots, spaces};
+    std::string defects;
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        if (spaces[i].Count == roots[i].Multiplicity) continue;
+        if (!defects.empty()) defects += "; ";
+        defects += "у " + RootName(static_cast<int>(i) + 1) + " = " + SurdText(roots[i].Value) + " кратность " +
+                   IntToStr(roots[i].Multiplicity) + ", а собственных векторов " + IntToStr(spaces[i].Count);
+    }
+    if (defects.empty())
+        Diagonalise(a, n, roots, spaces);
+    else
+        RecordLine(worked::LineKind::Verdict, "Матрица не диагонализируема: " + defects);
+    return {roots, spaces};
+}
+
+} // namespace eigen
+
+namespace {
+
+void FractionBody(const std::vector<ExactRational>& a, int n) {
+    eigen::WorkEigen(a, n);
+}
+
+void NumberBody(const std::vector<ExactRational>& a, int n) {
+    const Characteristic c = eigen::WorkCharacteristic(a, n, WriteDecimal, worked::Numbers::Decimals);
+    const std::vector<Root> roots = eigen::NumericRoots(c.Whole);
+    std::string list;
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        if (i > 0) list += ", ";
+        list += eigen::RootText(roots[i], static_cast<int>(i) + 1, false, true);
+    }
+    RecordLine(worked::LineKind::Text, "Корни, найденные численно:");
+    RecordLine(worked::LineKind::Verdict, list);
+    std::vector<Eigenspace> spaces;
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        Eigenspace space;
+        if (roots[i].Kind != RootKind::Complex) {
+            const std::string name = RootName(static_cast<int>(i) + 1);
+            std::string value;
+            NumberArithmetic::AppendValue(value, eigen::RootDouble(roots[i]));
+            value.insert(0, name + " = ");
+            value += ':';
+            RecordLine(worked::LineKind::Heading, value);
+            space = NumberEigenspace(a, n, eigen::RootDouble(roots[i]), name, false);
+        }
+        spaces.push_back(std::move(space));
+    }
+    RecordLine(worked::LineKind::Heading, "Ответ:");
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        const std::string lead = eigen::RootText(roots[i], static_cast<int>(i) + 1, false, true) + ": ";
+        std::string value = spaces[i].Answer;
+        if (roots[i].Kind == RootKind::Complex)
+            value = "собственные векторы комплексного приближённого корня не вычисляются";
+        else if (spaces[i].Count == 0)
+            value = "собственный вектор в пределах точности не найден";
+        RecordAnswer(RootName(static_cast<int>(i) + 1), lead, std::move(value));
+    }
+}
+
+} // namespace
+
+void RunEigenCommand() {
+    const auto text = PrepareEntryText();
+    if (!text) return;
+    const auto typed = SplitTypedMatrix(*text, MatrixShape::Any);
+    if (!typed) return;
+    if (typed->Rows != typed->Columns || typed->Rows < MinOrder || typed->Rows > MaxOrder)
+        throw Exception("Собственные значения — для квадратной матрицы порядка от 2 до 4, а в ней " +
+                        CountedNoun(typed->Rows, "строка", "строки", "строк") + " и " +
+                        CountedNoun(typed->Columns, "столбец", "столбца", "столбцов"));
+    const int n = typed->Rows;
+    const bool fractions = IsFractionMode();
+    std::vector<ExactRational> a;
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c)
+            a.push_back(fractions ? RationalEntry(typed->At(r, c)) : ExactDouble(NumberEntry(typed->At(r, c))));
+
+    HeldWorking held;
+    {
+        ScopedWindowServices bound(held);
+        (fractions ? FractionBody : NumberBody)(a, n);
+    }
+    for (worked::Item& item : held.Items)
+        Record(std::move(item));
+}
+
+} // namespace tavrix

@@ -1,0 +1,67 @@
+// The eigenvectors of one root: the system (A - λE)x = 0 reduced by the course
+// commands' row reduction in the root's field, its rank, the basic and free
+// unknowns, and the fundamental system scaled as the answer writes it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "course/RowReducer.h"
+#include "eigen/Index.h"
+#include "platform/Conversions.h"
+#include "port/WindowServices.h"
+
+namespace tavrix::eigen {
+
+template <typename Value> using Vector = std::vector<Value>;
+
+// "x1, x3".
+inline std::string UnknownList(const std::vector<int>& unknowns) {
+    std::string text;
+    for (const int j : unknowns) {
+        if (!text.empty()) text += ", ";
+        text += "x" + IntToStr(j);
+    }
+    return text;
+}
+
+// `shifted` is A - λE, n by n row after row. `normalize` scales one vector of
+// the fundamental system in place; `write` writes a vector "(28; -1; 6)".
+template <typename Arithmetic, typename Normalize, typename Write>
+std::vector<Vector<typename Arithmetic::Value>>
+WorkEigenvectors(Arithmetic arithmetic, const std::vector<typename Arithmetic::Value>& shifted, int n,
+                 const std::string& name, Normalize&& normalize, Write&& write) {
+    using Value = typename Arithmetic::Value;
+    RecordLine(worked::LineKind::Heading, "(A - " + name + "E)x = 0:");
+    RowReducer<Arithmetic> work(std::move(arithmetic), n, n, 0, n);
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c)
+            work.SetTyped(r, c, shifted[Cell(r - 1, c - 1, n)]);
+    const std::vector<int> pivots = work.ReduceJordan(n, false);
+    const int rank = static_cast<int>(pivots.size());
+    RecordLine(worked::LineKind::Verdict, "Ранг = " + IntToStr(rank));
+    std::vector<int> free;
+    for (int j = 1; j <= n; ++j)
+        if (std::find(pivots.begin(), pivots.end(), j) == pivots.end()) free.push_back(j);
+    std::vector<Vector<Value>> vectors;
+    if (free.empty()) return vectors;
+    RecordLine(worked::LineKind::Verdict,
+               pivots.empty() ? "Свободные неизвестные: " + UnknownList(free)
+                              : "Базисные неизвестные: " + UnknownList(pivots) + "; свободные: " + UnknownList(free));
+    std::string line = "Фундаментальная система решений: ";
+    for (const int j : free) {
+        Vector<Value> v(static_cast<std::size_t>(n), Value(0));
+        v[static_cast<std::size_t>(j - 1)] = Value(1);
+        for (int k = 1; k <= rank; ++k)
+            v[static_cast<std::size_t>(pivots[static_cast<std::size_t>(k - 1)] - 1)] =
+                Arithmetic::Negated(work.At(k, j));
+        normalize(v);
+        if (!vectors.empty()) line += ", ";
+        write(line, v);
+        vectors.push_back(std::move(v));
+    }
+    RecordLine(worked::LineKind::Verdict, line);
+    return vectors;
+}
+
+} // namespace tavrix::eigen

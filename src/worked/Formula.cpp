@@ -1,0 +1,449 @@
+// The formulas' builders and their result-field text.
+#include "worked/Formula.h"
+
+#include <charconv>
+
+namespace tavrix::worked {
+
+namespace {
+
+using boost::multiprecision::cpp_int;
+
+std::string Digits(const cpp_int& value) {
+    return IntegerText(value);
+}
+
+void AppendInt(std::string& out, long long value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
+Expr Leaf(Shape kind) {
+    Expr e;
+    e.Kind = kind;
+    return e;
+}
+
+Expr Unary(Shape kind, Expr part) {
+    Expr e = Leaf(kind);
+    e.Parts.push_back(std::move(part));
+    return e;
+}
+
+Expr Binary(Shape kind, Expr a, Expr b) {
+    Expr e = Leaf(kind);
+    e.Parts.push_back(std::move(a));
+    e.Parts.push_back(std::move(b));
+    return e;
+}
+
+Expr Indexed(SymbolKind kind, std::vector<int> indices) {
+    Expr e = Leaf(Shape::Symbol);
+    e.Name.Kind = kind;
+    e.Name.Indices = std::move(indices);
+    return e;
+}
+
+// ---- The result field's text ----
+
+class TextWriter {
+public:
+    TextWriter(std::string& out, const TextStyle& style) : out_(out), style_(style) {}
+
+    void Write(const Expr& e, bool inChain = false) {
+        switch (e.Kind) {
+        case Shape::Empty:
+            break;
+        case Shape::Number:
+            WriteNumber(e.Value);
+            break;
+        case Shape::Symbol:
+            WriteSymbol(e.Name);
+            break;
+        case Shape::Words:
+            out_ += e.Words;
+            break;
+        case Shape::Sum:
+            for (std::size_t i = 0; i < e.Parts.size(); ++i) {
+                const char sign = e.SignAt(i);
+                if (i == 0) {
+                    if (sign == '-') out_ += '-';
+                } else if (style_.SpacedSums) {
+                    out_ += ' ';
+                    out_ += sign;
+                    out_ += ' ';
+                } else {
+                    out_ += sign;
+                }
+                Write(e.Part(i));
+            }
+            break;
+        case Shape::Product: {
+            const std::string_view times = inChain && style_.SpacedChainProducts ? " * " : "*";
+            for (std::size_t i = 0; i < e.Parts.size(); ++i) {
+                if (i > 0) out_ += times;
+                const Expr& f = e.Part(i);
+                Bracketed(f, f.Kind == Shape::Sum || (style_.BracketNegativeFactors && IsNegative(f)) || IsSurdSum(f));
+            }
+            break;
+        }
+        case Shape::Quotient:
+            Bracketed(e.Part(0), IsCompound(e.Part(0)) && e.Part(0).Kind != Shape::Product);
+            out_ += '/';
+            Bracketed(e.Part(1), IsCompound(e.Part(1)) || IsNegative(e.Part(1)));
+            break;
+        case Shape::Power: {
+            const Expr& base = e.Part(0);
+            const Expr& exponent = e.Part(1);
+            Bracketed(base, IsCompound(base) || IsNegative(base) ||
+                                (base.Kind == Shape::Number && base.Value.Type != Number::Kind::Decimal &&
+                                 (!base.Value.Den.empty() || base.Value.Type == Number::Kind::Root)));
+            if (style_.Squares && exponent.Kind == Shape::Number && exponent.Value.Type == Number::Kind::Exact &&
+                exponent.Value.Num == "2" && exponent.Value.Den.empty()) {
+                out_ += "\xC2\xB2"; // ²
+                break;
+            }
+            out_ += '^';
+            Bracketed(exponent, IsCompound(exponent));
+            break;
+        }
+        case Shape::Root: {
+            out_ += "\xE2\x88\x9A"; // √
+            const Expr& r = e.Part(0);
+            Bracketed(r, !(r.Kind == Shape::Symbol || (r.Kind == Shape::Number && !r.Value.Negative() &&
+                                                       r.Value.Den.empty() && r.Value.Type != Number::Kind::Root)));
+            break;
+        }
+        case Shape::Abs:
+            out_ += '|';
+            Write(e.Part(0));
+            out_ += '|';
+            break;
+        case Shape::Negate:
+            out_ += '-';
+            Bracketed(e.Part(0), e.Part(0).Kind == Shape::Sum || IsNegative(e.Part(0)) || IsSurdSum(e.Part(0)));
+            break;
+        case Shape::Fence:
+            Bracketed(e.Part(0), true);
+            break;
+        case Shape::Matrix:
+            // A matrix within a line: its rows between brackets, parted by "; ".
+            out_ += e.Determinant ? '|' : '[';
+            for (int r = 0; r < e.Rows; ++r) {
+                if (r > 0) out_ += "; ";
+                for (int c = 0; c < e.Columns; ++c) {
+                    if (c > 0) out_ += c + 1 == e.Bar ? " | " : ", ";
+                    Write(e.Entry(r, c));
+                }
+            }
+            out_ += e.Determinant ? '|' : ']';
+            break;
+        case Shape::Chain:
+            for (std::size_t i = 0; i < e.Parts.size(); ++i) {
+                if (i > 0) {
+                    const bool tight = i == 1 && style_.TightFirstRelation;
+                    if (!tight) out_ += ' ';
+                    out_ += RelationText(e.RelationAt(i - 1));
+                    if (e.Part(i).Kind != Shape::Empty) out_ += ' ';
+                }
+                Write(e.Part(i), true);
+            }
+            break;
+        }
+    }
+
+private:
+    static std::string_view RelationText(Relation relation) {
+        switch (relation) {
+        case Relation::Equal:
+            break;
+        case Relation::Approx:
+            return "\xE2\x89\x88"; // ≈
+        case Relation::NotEqual:
+            return "\xE2\x89\xA0"; // ≠
+        case Relation::Equivalent:
+            return "~";
+        case Relation::Implies:
+            return "=>";
+        }
+        return "=";
+    }
+
+    static bool IsNegative(const Expr& e) {
+        return (e.Kind == Shape::Number && e.Value.Negative()) || e.Kind == Shape::Negate ||
+               (e.Kind == Shape::Sum && !e.Signs.empty() && e.Signs[0] == '-');
+    }
+    static bool IsSurdSum(const Expr& e) { return e.Kind == Shape::Number && e.Value.IsSum(); }
+    static bool IsCompound(const Expr& e) {
+        return e.Kind == Shape::Sum || e.Kind == Shape::Product || e.Kind == Shape::Quotient ||
+               e.Kind == Shape::Negate || e.Kind == Shape::Chain || IsSurdSum(e);
+    }
+
+    void Bracketed(const Expr& e, bool bracket) {
+        if (bracket) out_ += '(';
+        Write(e);
+        if (bracket) out_ += ')';
+    }
+
+    void WriteNumber(const Number& n) {
+        switch (n.Type) {
+        case Number::Kind::Exact:
+            out_ += n.Num;
+            if (!n.Den.empty()) {
+                out_ += '/';
+                out_ += n.Den;
+            }
+            break;
+        case Number::Kind::Decimal:
+            out_ += n.Printed;
+            break;
+        case Number::Kind::Root:
+            AppendSurd(out_, *n.Root);
+            break;
+        }
+    }
+
+    void WriteIndices(const std::vector<int>& indices) {
+        if (indices.empty()) return;
+        const bool brackets = style_.Indices != TextStyle::Index::Appended;
+        const bool spaced = style_.Indices == TextStyle::Index::SpacedBrackets;
+        if (brackets) out_ += spaced ? "[ " : "[";
+        for (std::size_t i = 0; i < indices.size(); ++i) {
+            if (i > 0) out_ += ',';
+            AppendInt(out_, indices[i]);
+        }
+        if (brackets) out_ += spaced ? " ]" : "]";
+    }
+
+    void WriteSymbol(const Symbol& s) {
+        switch (s.Kind) {
+        case SymbolKind::Unknown:
+            out_ += 'X';
+            break;
+        case SymbolKind::Determinant:
+            out_ += s.Indices.empty() ? "Det" : "Delta";
+            break;
+        case SymbolKind::Minor:
+            out_ += 'M';
+            break;
+        case SymbolKind::Complement:
+            out_ += 'A';
+            break;
+        case SymbolKind::Named:
+            out_ += s.Letter;
+            break;
+        case SymbolKind::Row:
+            out_ += "стр.";
+            for (std::size_t i = 0; i < s.Indices.size(); ++i)
+                AppendInt(out_, s.Indices[i]);
+            return;
+        }
+        WriteIndices(s.Indices);
+    }
+
+    std::string& out_;
+    const TextStyle& style_;
+};
+
+} // namespace
+
+const Expr& Expr::Part(std::size_t i) const {
+    static const Expr none;
+    return i < Parts.size() ? Parts[i] : none;
+}
+const Expr& Expr::Entry(int r, int c) const {
+    return Part(static_cast<std::size_t>(r) * static_cast<std::size_t>(Columns) + static_cast<std::size_t>(c));
+}
+const Expr& Expr::Note(int r) const {
+    static const Expr none;
+    return static_cast<std::size_t>(r) < Notes.size() ? Notes[static_cast<std::size_t>(r)] : none;
+}
+
+std::string IntegerText(const cpp_int& value) {
+    std::string out;
+    AppendRational(out, ExactRational(value));
+    return out;
+}
+
+Number Number::Integer(long long value) {
+    Number n;
+    n.Num.clear();
+    AppendInt(n.Num, value);
+    return n;
+}
+
+Number Number::Fraction(const cpp_int& num, const cpp_int& den) {
+    Number n;
+    // The sign stands before the numerator.
+    const bool negative = (num < 0) != (den < 0) && num != 0;
+    n.Num = Digits(boost::multiprecision::abs(num));
+    if (negative) n.Num.insert(n.Num.begin(), '-');
+    n.Den = Digits(boost::multiprecision::abs(den));
+    return n;
+}
+
+Number Number::Exact(const ExactRational& value) {
+    Number n;
+    n.Num = Digits(numerator(value));
+    if (denominator(value) != 1) n.Den = Digits(denominator(value));
+    return n;
+}
+
+Number Number::Decimal(std::string_view printed, double value) {
+    Number n;
+    n.Type = Kind::Decimal;
+    n.Num.clear();
+    n.Printed = std::string(printed);
+    n.Approx = value;
+    std::string_view rest = printed;
+    if (!rest.empty() && (rest[0] == '-' || rest[0] == '+')) {
+        n.Minus = rest[0] == '-';
+        rest.remove_prefix(1);
+    }
+    const auto e = rest.find_first_of("Ee");
+    n.Mantissa = std::string(rest.substr(0, e));
+    if (e != std::string_view::npos) {
+        std::string_view power = rest.substr(e + 1);
+        if (!power.empty() && power[0] == '+') power.remove_prefix(1);
+        n.Exponent = std::string(power);
+    }
+    return n;
+}
+
+Number Number::Exact(const Surd& value) {
+    if (value.IsRational()) return Exact(value.Rational());
+    Number n;
+    n.Type = Kind::Root;
+    n.Num.clear();
+    n.Root = std::make_shared<const Surd>(value);
+    return n;
+}
+
+bool Number::Negative() const {
+    switch (Type) {
+    case Kind::Exact:
+        return !Num.empty() && Num[0] == '-';
+    case Kind::Decimal:
+        return Minus;
+    case Kind::Root:
+        break;
+    }
+    if (IsSum()) return Root->Rational() < 0;
+    return Root->Coefficient() < 0;
+}
+
+bool Number::IsSum() const {
+    return Type == Kind::Root && Root->Rational() != 0;
+}
+
+Expr Num(Number value) {
+    Expr e = Leaf(Shape::Number);
+    e.Value = std::move(value);
+    return e;
+}
+Expr Int(long long value) {
+    return Num(Number::Integer(value));
+}
+Expr Frac(const cpp_int& num, const cpp_int& den) {
+    return Num(Number::Fraction(num, den));
+}
+Expr Sym(Symbol symbol) {
+    Expr e = Leaf(Shape::Symbol);
+    e.Name = std::move(symbol);
+    return e;
+}
+Expr Named(std::string_view name, std::vector<int> indices) {
+    Expr e = Indexed(SymbolKind::Named, std::move(indices));
+    e.Name.Letter = std::string(name);
+    return e;
+}
+Expr Unknown(int index) {
+    return Indexed(SymbolKind::Unknown, {index});
+}
+Expr Det(std::vector<int> indices) {
+    return Indexed(SymbolKind::Determinant, std::move(indices));
+}
+Expr Minor(int row, int column) {
+    return Indexed(SymbolKind::Minor, {row, column});
+}
+Expr Complement(int row, int column) {
+    return Indexed(SymbolKind::Complement, {row, column});
+}
+Expr RowName(int row) {
+    return Indexed(SymbolKind::Row, {row});
+}
+Expr Text(std::string_view words) {
+    Expr e = Leaf(Shape::Words);
+    e.Words = std::string(words);
+    return e;
+}
+Expr Sum(std::vector<std::pair<char, Expr>> terms) {
+    Expr e = Leaf(Shape::Sum);
+    for (auto& term : terms) {
+        e.Signs.push_back(term.first == '-' ? '-' : '+');
+        e.Parts.push_back(std::move(term.second));
+    }
+    return e;
+}
+Expr Product(std::vector<Expr> factors) {
+    Expr e = Leaf(Shape::Product);
+    e.Parts = std::move(factors);
+    return e;
+}
+Expr Quotient(Expr num, Expr den) {
+    return Binary(Shape::Quotient, std::move(num), std::move(den));
+}
+Expr Power(Expr base, Expr exponent) {
+    return Binary(Shape::Power, std::move(base), std::move(exponent));
+}
+Expr Root(Expr radicand) {
+    return Unary(Shape::Root, std::move(radicand));
+}
+Expr Abs(Expr value) {
+    return Unary(Shape::Abs, std::move(value));
+}
+Expr Negate(Expr value) {
+    return Unary(Shape::Negate, std::move(value));
+}
+Expr Fence(Expr value) {
+    return Unary(Shape::Fence, std::move(value));
+}
+Expr Matrix(int rows, int columns, std::vector<Expr> entries, bool determinant, int bar) {
+    Expr e = Leaf(Shape::Matrix);
+    e.Rows = rows;
+    e.Columns = columns;
+    e.Bar = bar;
+    e.Determinant = determinant;
+    e.Parts = std::move(entries);
+    e.Parts.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+    return e;
+}
+
+ChainBuilder::ChainBuilder(Expr first) {
+    chain_.Kind = Shape::Chain;
+    chain_.Parts.push_back(std::move(first));
+}
+ChainBuilder ChainBuilder::Is(Relation relation, Expr next) && {
+    chain_.Relations.push_back(relation);
+    chain_.Parts.push_back(std::move(next));
+    return std::move(*this);
+}
+Expr ChainBuilder::Done() && {
+    return std::move(chain_);
+}
+ChainBuilder Chain(Expr first) {
+    return ChainBuilder(std::move(first));
+}
+
+void AppendExprText(std::string& out, const Expr& expr, const TextStyle& style) {
+    TextWriter(out, style).Write(expr);
+}
+
+std::string ExprText(const Expr& expr, const TextStyle& style) {
+    std::string out;
+    AppendExprText(out, expr, style);
+    return out;
+}
+
+} // namespace tavrix::worked
