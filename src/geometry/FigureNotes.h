@@ -20,6 +20,7 @@ template <typename Value> struct FigureNotes {
     // The foot of the height from Apex, empty when no task found one.
     std::vector<Value> Foot;
     std::string Apex;
+    std::string Face;
 };
 
 } // namespace tavrix::geometry

@@ -3,8 +3,10 @@
 #include "geometry/Flats.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
+#include "geometry/Drawing.h"
 #include "matrix/Printers.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
@@ -965,6 +967,7 @@ void FlatWorker<N>::PyramidHeight(const std::string& d, const std::string& abc, 
     AnswerLine("основание высоты = ", Tuple(foot), "основание высоты");
     w_.Figure.Foot = foot;
     w_.Figure.Apex = d;
+    w_.Figure.Face = abc;
     AnswerLine("h(" + d + "," + abc + ") = ", Worker<N>::RootText(h));
 }
 
@@ -1107,19 +1110,59 @@ template <typename N> void FlatWorker<N>::Run(const FlatTask& task) {
 template class FlatWorker<ExactNumbers>;
 template class FlatWorker<FloatNumbers>;
 
-// The figure of the run, once every task is worked. Its parts are all here:
-// the entry's points (entry.Points, in the run's numbers through
-// worker.Point), the segments of its pyramid (four points in space: the six
-// edges, its hidden ones and the height down to worker.Figure.Foot from
-// worker.Figure.Apex decided by the drawing) or of its triangle (three points
-// of the plane: its three sides), and the lines of the plane its tasks asked
-// for (worker.Figure.Lines, heights and medians dashed). The drawing of them
-// (the plane's figure with its axes and frame, the pyramid's oblique
-// projection) is recorded here as the run's last item, followed by the text
-// field's one line that points to it.
+namespace {
+
+ExactRational Drawn(const ExactRational& value) {
+    return value;
+}
+ExactRational Drawn(Real value) {
+    return DrawnCoordinate(value.V);
+}
+
+} // namespace
+
+// The figure of the run, once every task is worked: the entry's points; the
+// pyramid of four points in space with its height's foot when a task found
+// it, or three points' triangle; in the plane the lines the tasks answered,
+// heights and medians dashed. A run without points draws nothing.
+template <typename N> void FlatWorker<N>::RecordFigure() {
+    const Entry& entry = w_.entry_;
+    if (entry.Points.empty()) return;
+    std::vector<Vec> points;
+    for (const PointDefinition& point : entry.Points)
+        points.push_back(w_.Point(point.Name));
+    const FigureNotes<Value>& notes = w_.Figure;
+    std::vector<DrawnSegment> segments;
+    if (points.size() == 3) segments = {{0, 1}, {1, 2}, {2, 0}};
+    if (dimension_ == 3) {
+        std::vector<DrawnSpacePoint> drawn;
+        for (std::size_t i = 0; i < points.size(); ++i)
+            drawn.push_back({Drawn(points[i][0]), Drawn(points[i][1]), Drawn(points[i][2]), entry.Points[i].Name});
+        if (drawn.size() == 4) {
+            std::optional<DrawnSpacePoint> foot;
+            const std::string face = entry.Points[0].Name + entry.Points[1].Name + entry.Points[2].Name;
+            if (!notes.Foot.empty() && notes.Apex == entry.Points[3].Name && notes.Face == face)
+                foot = DrawnSpacePoint{Drawn(notes.Foot[0]), Drawn(notes.Foot[1]), Drawn(notes.Foot[2]), "H",
+                                       worked::PointMark::Foot};
+            w_.Items.emplace_back(PyramidFigure(drawn[0], drawn[1], drawn[2], drawn[3], foot));
+            return;
+        }
+        w_.Items.emplace_back(SpaceFigure(drawn, segments));
+        return;
+    }
+    std::vector<DrawnPlanePoint> drawn;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        drawn.push_back({Drawn(points[i][0]), Drawn(points[i][1]), entry.Points[i].Name});
+    std::vector<DrawnLine> lines;
+    for (const auto& line : notes.Lines)
+        lines.push_back({Drawn(line.A), Drawn(line.B), Drawn(line.C), line.Name,
+                         line.Dashed ? worked::StrokeStyle::Dashed : worked::StrokeStyle::Solid});
+    w_.Items.emplace_back(PlaneFigure(drawn, segments, lines));
+}
+
 template <typename N> void RecordFigure(const Entry& entry, Worker<N>& worker) {
     static_cast<void>(entry);
-    static_cast<void>(worker);
+    FlatWorker<N>(worker).RecordFigure();
 }
 
 template void RecordFigure<ExactNumbers>(const Entry& entry, Worker<ExactNumbers>& worker);

@@ -22,6 +22,8 @@ public:
     void Run(const FlatTask& task);
     // A vector argument: n(P), s(L) (the normal, the direction), or any vector expression.
     Vec VectorOf(const std::string& argument);
+    // Records the run's figure after its tasks.
+    void RecordFigure();
 
     // Ax + By + Cz + D = 0 (in the plane Ax + By + C = 0: Normal has 2 entries).
     struct Plane {
