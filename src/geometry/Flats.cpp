@@ -611,8 +611,13 @@ template <typename N> void FlatWorker<N>::LineAnswer(const std::string& name, co
     }
     const Plane general = GeneralOf(line);
     AnswerLine(name + ": ", EquationText(general.Normal, general.D), name);
-    const bool dashed = name.rfind("высота(", 0) == 0 || name.rfind("медиана(", 0) == 0;
-    w_.Figure.Lines.push_back({general.Normal[0], general.Normal[1], general.D, name, dashed});
+    // On the figure a height is h, a median m, a parallel l, a line by its name or points.
+    const bool height = name.rfind("высота(", 0) == 0;
+    const bool median = name.rfind("медиана(", 0) == 0;
+    std::string label = height ? "h" : median ? "m" : name.rfind("параллельная(", 0) == 0 ? "l" : name;
+    const std::string_view prefix = "прямая(";
+    if (label.rfind(prefix, 0) == 0) label = label.substr(prefix.size(), label.size() - prefix.size() - 1);
+    w_.Figure.Lines.push_back({general.Normal[0], general.Normal[1], general.D, label, height || median});
     if (!N::IsZero(general.Normal[1])) Say(SlopeText(general));
 }
 
@@ -1153,10 +1158,21 @@ template <typename N> void FlatWorker<N>::RecordFigure() {
     std::vector<DrawnPlanePoint> drawn;
     for (std::size_t i = 0; i < points.size(); ++i)
         drawn.push_back({Drawn(points[i][0]), Drawn(points[i][1]), entry.Points[i].Name});
+    // A side of the triangle is its segment already.
+    const auto side = [&entry, &segments](const std::string& label) {
+        if (segments.empty()) return false;
+        for (const DrawnSegment& s : segments) {
+            const std::string& a = entry.Points[static_cast<std::size_t>(s.From)].Name;
+            const std::string& b = entry.Points[static_cast<std::size_t>(s.To)].Name;
+            if (label == a + b || label == b + a) return true;
+        }
+        return false;
+    };
     std::vector<DrawnLine> lines;
     for (const auto& line : notes.Lines)
-        lines.push_back({Drawn(line.A), Drawn(line.B), Drawn(line.C), line.Name,
-                         line.Dashed ? worked::StrokeStyle::Dashed : worked::StrokeStyle::Solid});
+        if (!side(line.Name))
+            lines.push_back({Drawn(line.A), Drawn(line.B), Drawn(line.C), line.Name,
+                             line.Dashed ? worked::StrokeStyle::Dashed : worked::StrokeStyle::Solid});
     w_.Items.emplace_back(PlaneFigure(drawn, segments, lines));
 }
 

@@ -87,14 +87,14 @@ TEST(FlatFigure, TheTriangleWithItsSidesAndTheLinesAskedFor) {
         EXPECT_EQ(point->Y, y);
     }
     EXPECT_EQ(figure.Segments.size(), 3u);
-    // The three sides, the height and the median (dashed), the parallel through C.
+    // Besides the sides, the height h and the median m (dashed) and the parallel l through C.
     int dashed = 0;
     for (const worked::FigureSegment& line : figure.Lines)
         if (line.Style == worked::StrokeStyle::Dashed) {
             ++dashed;
-            EXPECT_TRUE(line.Label.rfind("высота(", 0) == 0 || line.Label.rfind("медиана(", 0) == 0) << line.Label;
+            EXPECT_TRUE(line.Label == "h" || line.Label == "m") << line.Label;
         }
-    EXPECT_EQ(figure.Lines.size(), 6u);
+    EXPECT_EQ(figure.Lines.size(), 3u);
     EXPECT_EQ(dashed, 2);
 }
 
