@@ -53,8 +53,9 @@ LinearText ReadLinear(std::string_view text, bool negate) {
     while (at < text.size()) {
         LinearTerm term;
         if (text[at] == '+' || text[at] == '-') {
-            term.Negative = text[at] == '-';
-            ++at;
+            // "+ -3y" as "- 3y": the signs of a term multiply.
+            while (at < text.size() && (text[at] == '+' || text[at] == '-'))
+                term.Negative = term.Negative != (text[at++] == '-');
         } else if (at != 0) {
             throw NotLinear{};
         }
