@@ -36,31 +36,68 @@ ExactRational CommonFactor(const std::vector<ExactRational>& c) {
     return sign < 0 ? ExactRational(-f) : f;
 }
 
-// In number mode a common factor only of integers that a Double holds exactly;
-// else the sign of the first non-zero coefficient alone.
+std::int64_t Gcd(std::int64_t a, std::int64_t b) {
+    while (b != 0) {
+        const std::int64_t t = a % b;
+        a = b;
+        b = t;
+    }
+    return a;
+}
+
+// The integer nearest to x, |x| < 2^62.
+std::int64_t Nearest(double x) {
+    return static_cast<std::int64_t>(x < 0 ? x - 0.5 : x + 0.5);
+}
+
+// Number mode: the coefficients as integers without a common factor where
+// they are decimals of at most six places. Method: for k = 0..6 each
+// coefficient times 10^k (one rounded product) is taken for an integer when it
+// is below 10^9 in magnitude and within 10^-6 of one; a typed decimal of k
+// places, and the sums and products of a few of them, are within a few units
+// of 10^-16 relative of their decimal values, far inside that bound, while a
+// coefficient of more places misses it by at least 10^-1. The factor is then
+// the integers' gcd over 10^k; otherwise 1. Either way its sign makes the
+// first non-zero coefficient positive.
 Real CommonFactor(const std::vector<Real>& c) {
     int sign = 0;
-    bool integral = true;
-    std::int64_t g = 0;
-    for (const Real& r : c) {
+    for (const Real& r : c)
         if (sign == 0) sign = r.V > 0 ? 1 : r.V < 0 ? -1 : 0;
-        const double magnitude = r.V < 0 ? -r.V : r.V;
-        if (!(magnitude < 1e15) || static_cast<double>(static_cast<std::int64_t>(magnitude)) != magnitude) {
-            integral = false;
-            continue;
-        }
-        std::int64_t a = static_cast<std::int64_t>(magnitude);
-        std::int64_t b = g;
-        while (b != 0) {
-            const std::int64_t t = a % b;
-            a = b;
-            b = t;
-        }
-        g = a;
-    }
     if (sign == 0) return Real(1);
-    const double f = integral && g > 1 ? static_cast<double>(g) : 1.0;
+    double f = 1;
+    double scale = 1;
+    for (int k = 0; k <= 6; ++k, scale *= 10) {
+        std::int64_t g = 0;
+        bool integral = true;
+        for (const Real& r : c) {
+            const double x = (r * Real(scale)).V;
+            const double magnitude = x < 0 ? -x : x;
+            const std::int64_t n = magnitude < 1e9 ? Nearest(magnitude) : -1;
+            if (n < 0 || (magnitude - static_cast<double>(n) > 1e-6 || static_cast<double>(n) - magnitude > 1e-6)) {
+                integral = false;
+                break;
+            }
+            g = Gcd(n, g);
+        }
+        if (integral && g > 0) {
+            f = (Real(static_cast<double>(g)) / Real(scale)).V;
+            break;
+        }
+    }
     return Real(sign < 0 ? -f : f);
+}
+
+// A quotient by the common factor that is an integer but for the last bits of
+// its rounding is that integer: within 10^-12 of it relative. Exact values stand.
+ExactRational Snapped(const ExactRational& value) {
+    return value;
+}
+Real Snapped(Real value) {
+    const double magnitude = value.V < 0 ? -value.V : value.V;
+    if (!(magnitude < 1e15)) return value;
+    const double n = static_cast<double>(Nearest(value.V));
+    const double off = value.V > n ? value.V - n : n - value.V;
+    return off <= 1e-12 * (magnitude > 1 ? magnitude : 1) ? Real(n) : value;
 }
 
 // The angle of sine `s` (0 ≤ s ≤ 1), "π/6" or "arcsin(√6/3) ≈ 54.74°", through
@@ -270,10 +307,10 @@ template <typename N> void FlatWorker<N>::SayReduced(const Plane& raw) {
     const Value f = CommonFactor(all);
     if (f == Value(1)) return;
     const Plane plane = Normalized(raw);
-    const Value inverse = Value(1) / f;
+    const Value inverse = Snapped(Value(1) / f);
     if (f == Value(-1))
         Say("Умножим на -1:");
-    else if (Text(f).find('/') == std::string::npos)
+    else if (Text(f).find_first_of("/.,") == std::string::npos)
         Say("Сократим на " + Text(f) + ":");
     else
         Say("Умножим на " + Text(inverse) + ":");
@@ -309,8 +346,8 @@ template <typename N> typename FlatWorker<N>::Plane FlatWorker<N>::Normalized(Pl
     all.push_back(plane.D);
     const Value f = CommonFactor(all);
     for (Value& c : plane.Normal)
-        c = c / f;
-    plane.D = plane.D / f;
+        c = Snapped(c / f);
+    plane.D = Snapped(plane.D / f);
     return plane;
 }
 
@@ -319,7 +356,7 @@ template <typename N> typename FlatWorker<N>::Vec FlatWorker<N>::Reduced(const V
     if (N::Sign(f) < 0) f = -f;
     Vec out;
     for (const Value& c : direction)
-        out.push_back(c / f);
+        out.push_back(Snapped(c / f));
     return out;
 }
 
