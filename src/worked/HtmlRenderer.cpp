@@ -325,7 +325,7 @@ constexpr std::string_view AnswerFrame = "<table cellspacing=\"0\" cellpadding=\
 void AppendAnswer(std::string& out, const Answer& answer) {
     Formula formula;
     formula.Name(answer.Name);
-    formula.Html("&nbsp;=&nbsp;");
+    formula.Html(IsEquationAnswer(answer) ? ":&nbsp;" : "&nbsp;=&nbsp;");
     AnswerValue(formula, answer.Value);
     out += AnswerFrame;
     out += formula.Finish();

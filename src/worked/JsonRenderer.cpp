@@ -315,6 +315,7 @@ void AppendItems(std::string& out, const Solution& solution) {
             AppendJsonString(out, answer->Name);
             out += ",\"value\":";
             AppendJsonString(out, answer->Value);
+            if (IsEquationAnswer(*answer)) out += ",\"equation\":true";
             out += '}';
         } else {
             AppendFigure(out, std::get<Figure>(item));

@@ -313,7 +313,8 @@ void AppendLine(std::string& out, const Line& line) {
 void AppendAnswer(std::string& out, const Answer& answer) {
     out += "\\[ \\boxed{";
     AppendName(out, answer.Name);
-    out += " = ";
+    // An equation's answer ("плоскость(ABC): 2x + y - z - 5 = 0") follows its name after a colon.
+    out += IsEquationAnswer(answer) ? "\\colon\\ " : " = ";
     AppendAnswerValue(out, answer.Value);
     out += "} \\]\n";
 }

@@ -154,6 +154,11 @@ struct Answer {
     std::string Value;
 };
 
+// An answer that is an equation, its value after "NAME: " rather than "NAME = ".
+inline bool IsEquationAnswer(const Answer& answer) {
+    return answer.Lead.size() >= 2 && answer.Lead.compare(answer.Lead.size() - 2, 2, ": ") == 0;
+}
+
 enum class LineKind : std::uint8_t {
     // A line that names what follows ("Прямой ход", "Det=", "Delta1=").
     Heading,
