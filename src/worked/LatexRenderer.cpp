@@ -358,6 +358,28 @@ struct Writer {
 
 } // namespace
 
+// The math command of a Greek letter, or nothing for any other character.
+std::string_view GreekCommand(char32_t code) {
+    static constexpr std::string_view Lower[] = {
+        "alpha", "beta",   "gamma",   "delta",  "varepsilon", "zeta", "eta",   "theta", "iota",
+        "kappa", "lambda", "mu",      "nu",     "xi",         "",     "pi",    "rho",   "varsigma",
+        "sigma", "tau",    "upsilon", "varphi", "chi",        "psi",  "omega",
+    };
+    if (code >= 0x3B1 && code <= 0x3C9) return Lower[code - 0x3B1];
+    switch (code) {
+    case 0x394:
+        return "Delta";
+    case 0x3A6:
+        return "Phi";
+    case 0x3A3:
+        return "Sigma";
+    case 0x3A9:
+        return "Omega";
+    default:
+        return {};
+    }
+}
+
 void AppendLatexText(std::string& out, std::string_view text) {
     std::size_t run = 0;
     std::size_t characters = 0;
@@ -422,6 +444,49 @@ void AppendLatexText(std::string& out, std::string_view text) {
         case U'№':
             out += "\\textnumero{}";
             break;
+        case U'√':
+            out += "\\ensuremath{\\surd}";
+            break;
+        case U'≈':
+            out += "\\ensuremath{\\approx}";
+            break;
+        case U'≠':
+            out += "\\ensuremath{\\neq}";
+            break;
+        case U'±':
+            out += "\\ensuremath{\\pm}";
+            break;
+        case U'·':
+            out += "\\ensuremath{\\cdot}";
+            break;
+        case U'°':
+            out += "\\ensuremath{^\\circ}";
+            break;
+        case U'≤':
+            out += "\\ensuremath{\\le}";
+            break;
+        case U'≥':
+            out += "\\ensuremath{\\ge}";
+            break;
+        case U'⇒':
+            out += "\\ensuremath{\\Rightarrow}";
+            break;
+        case U'→':
+            out += "\\ensuremath{\\to}";
+            break;
+        case U'∼':
+            out += "\\ensuremath{\\sim}";
+            break;
+        case U'¹':
+        case U'²':
+        case U'³':
+            out += "\\ensuremath{^";
+            out += static_cast<char>(code == U'¹' ? '1' : code == U'²' ? '2' : '3');
+            out += '}';
+            break;
+        case U'⁴':
+            out += "\\ensuremath{^4}";
+            break;
         case '\n':
             // A line break of the text is a space: two would end the paragraph.
             out += ' ';
@@ -432,6 +497,11 @@ void AppendLatexText(std::string& out, std::string_view text) {
             } else if ((code >= 0x410 && code <= 0x44F) || code == 0x401 || code == 0x451) {
                 // Cyrillic letters: two bytes of UTF-8, which the T2A fonts hold.
                 AppendUtf8(out, code);
+            } else if (const std::string_view greek = GreekCommand(code); !greek.empty()) {
+                // The Greek letters of the working (λ, Δ, φ, π, α…) in math.
+                out += "\\ensuremath{\\";
+                out += greek;
+                out += '}';
             } else {
                 // What the fonts do not hold, U+FFFD of the rule included.
                 out += '?';

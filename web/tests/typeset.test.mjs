@@ -217,10 +217,12 @@ export const tests = {
             await page.clear();
             const runs = [['det', '1,2\n3,4'], ['inverse', '2,1\n1,1'], ['gauss', '1,1,2\n1,-1,0']];
             let expected = '';
-            for (const [command, entry] of runs) {
+            for (const [index, [command, entry]] of runs.entries()) {
                 await page.type(entry);
                 await page.run(command, 'menu');
-                expected += body(cli(env, command, 'fractions', '.', entry, 'latex').Lines);
+                // Each run alone is «Задание 1»; in the field they are numbered in turn.
+                expected += body(cli(env, command, 'fractions', '.', entry, 'latex').Lines).replace(
+                    '\\section*{Задание 1.', `\\section*{Задание ${index + 1}.`);
             }
             const all = await page.downloadLatex('shortcut');
             assert.equal(body(all), expected);
