@@ -12,7 +12,7 @@ packages=(
     # Boost.Multiprecision (header-only): the exact rationals of the course commands, and the
     # integers that read number literals and write doubles in decimal.
     libboost-dev
-    clang libclang-rt-14-dev clang-tidy
+    clang libclang-rt-14-dev clang-tidy clang-format
     locales
     lintian appstream desktop-file-utils qt6-translations-l10n
     poppler-utils

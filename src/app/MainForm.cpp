@@ -38,6 +38,7 @@
 #include "platform/Locale.h"
 #include "shell/CommandRun.h"
 #include "shell/CommandTable.h"
+#include "shell/MenuTable.h"
 #include "shell/WindowTexts.h"
 #include "solvers/Commands.h"
 #include "worked/Renderers.h"
@@ -48,6 +49,31 @@ namespace {
 
 QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The handler of each item of the menu table and of the commands that have one
+// (the original four); null for the commands that run straight from the table.
+struct NamedHandler {
+    std::string_view ObjectName;
+    void (TForm1::*Handler)();
+};
+const NamedHandler Handlers[] = {
+    {"N2", &TForm1::N2Click},
+    {"SavePdf1", &TForm1::SavePdf1Click},
+    {"SaveLatex1", &TForm1::SaveLatex1Click},
+    {"N3", &TForm1::N3Click},
+    {"HelpTopics1", &TForm1::HelpTopics1Click},
+    {"About1", &TForm1::About1Click},
+    {"N5", &TForm1::N5Click},
+    {"N6", &TForm1::N6Click},
+    {"N7", &TForm1::N7Click},
+    {"N8", &TForm1::N8Click},
+};
+
+void (TForm1::*HandlerOf(std::string_view objectName))() {
+    for (const NamedHandler& named : Handlers)
+        if (named.ObjectName == objectName) return named.Handler;
+    return nullptr;
 }
 
 // Builds the main window's controls into a window, connecting them to the
@@ -111,10 +137,13 @@ QAction* MainWindowBuilder::MakeAction(const char* name, const QString& text, co
 QAction* MainWindowBuilder::MakeCommandAction(std::string_view name, std::string_view text, std::string_view shortcut,
                                               const QString& hint, const QString& iconPath,
                                               const CommandEntry& command) {
+    // The four commands of the original window run through their own
+    // handlers, from the menu as from the tool bar; the others have none.
+    void (TForm1::*const handler)() = HandlerOf(command.ObjectName);
     QAction* action = MakeAction(QByteArray(name.data(), qsizetype(name.size())).constData(), FromView(text),
-                                 QKeySequence(FromView(shortcut), QKeySequence::PortableText), hint, iconPath, nullptr);
+                                 QKeySequence(FromView(shortcut), QKeySequence::PortableText), hint, iconPath, handler);
     TForm1* handlers = handlers_;
-    if (handlers != nullptr)
+    if (handlers != nullptr && handler == nullptr)
         QObject::connect(action, &QAction::triggered, handlers,
                          [handlers, run = command.Run] { handlers->RunCommand(run); });
     return action;
@@ -125,16 +154,18 @@ void MainWindowBuilder::BuildMenuAndToolBar() {
     menu->setObjectName("MainMenu1");
     menu->setAccessibleName(FromView(MainMenuName));
 
-    const auto item = [this](const char* name, const MenuText& text, void (TForm1::*handler)()) {
-        return MakeAction(name, FromView(text.Caption),
-                          QKeySequence(FromView(text.Shortcut), QKeySequence::PortableText), {}, {}, handler);
+    const auto items = [this](QMenu* into, WindowMenu which) {
+        for (const MenuItem& entry : MenuItems()) {
+            if (entry.Menu != which) continue;
+            const std::string name(entry.ObjectName);
+            into->addAction(MakeAction(name.c_str(), FromView(entry.Caption),
+                                       QKeySequence(FromView(entry.Shortcut), QKeySequence::PortableText), {}, {},
+                                       HandlerOf(entry.ObjectName)));
+        }
     };
     QMenu* file = menu->addMenu(FromView(FileMenuCaption));
     file->setObjectName("N1");
-    file->addAction(item("N2", PrintItem, &TForm1::N2Click));
-    file->addAction(item("SavePdf1", SavePdfItem, &TForm1::SavePdf1Click));
-    file->addAction(item("SaveLatex1", SaveLatexItem, &TForm1::SaveLatex1Click));
-    file->addAction(item("N3", ExitItem, &TForm1::N3Click));
+    items(file, WindowMenu::File);
 
     QMenu* solve = menu->addMenu(FromView(SolveMenuCaption));
     solve->setObjectName("N4");
@@ -145,8 +176,7 @@ void MainWindowBuilder::BuildMenuAndToolBar() {
 
     QMenu* help = menu->addMenu(FromView(HelpMenuCaption));
     help->setObjectName("Help1");
-    help->addAction(item("HelpTopics1", HelpTopicsItem, &TForm1::HelpTopics1Click));
-    help->addAction(item("About1", AboutItem, &TForm1::About1Click));
+    items(help, WindowMenu::Help);
 
     auto* bar = new QToolBar(&window_);
     bar->setObjectName("ToolBar1");
@@ -255,6 +285,9 @@ QWidget* MainWindowBuilder::BuildFields() {
     // Nothing in the working is a link, and nothing typed may open one.
     formulasView_->setOpenLinks(false);
     formulasView_->setUndoRedoEnabled(false);
+    // Lines break between words only: a number wider than the view never
+    // breaks into digits, it is scrolled to.
+    formulasView_->setWordWrapMode(QTextOption::WordWrap);
     resultTabs_->addTab(formulasView_, FromView(FormulasCaption));
     resultTabs_->setCurrentWidget(resultEdit_);
     column->addWidget(resultTabs_, 1);
@@ -309,8 +342,8 @@ void TForm1::UpdateFormulas() {
     if (!formulasStale_ || resultTabs_->currentWidget() != formulasView_) return;
     formulasStale_ = false;
     const worked::Solution& working = services_->Working();
-    // QTextDocument takes seconds over tables of this many entries; the text shows them at once.
-    if (worked::BlockEntries(working) > FormulasEntryLimit) {
+    // QTextDocument takes seconds over tables of this many formulas; the text shows them at once.
+    if (worked::TypesetWeight(working) > worked::TypesetWeightLimit) {
         formulasView_->setPlainText(FromView(FormulasTooLongText));
         return;
     }
@@ -356,7 +389,8 @@ void TForm1::SetLatexPathChooser(PdfPathChooser chooser) {
 void TForm1::SaveLatex1Click() {
     const QString path = latexPathChooser_(this, ProposedLatexPath());
     if (path.isEmpty()) return;
-    if (const std::optional<QString> failure = WriteTextFile(path, worked::RenderLatex(services_->Working())))
+    if (const std::optional<QString> failure =
+            WriteTextFile(path, worked::RenderLatex(services_->Working(), lastError_)))
         ShowErrorBox(*failure);
 }
 

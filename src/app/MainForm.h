@@ -72,10 +72,12 @@ public slots:
     void SavePdf1Click();
     void SaveLatex1Click();
     void N3Click();
-    void N5Click();
-    void N6Click();
-    void N7Click();
-    void N8Click();
+    // The route of the four original commands from the menu and the tool bar;
+    // virtual so that a test can see that a trigger reaches them.
+    virtual void N5Click();
+    virtual void N6Click();
+    virtual void N7Click();
+    virtual void N8Click();
     void HelpTopics1Click();
     void About1Click();
 

@@ -5,8 +5,19 @@
 
 #include "platform/Exceptions.h"
 #include "platform/FloatEnvironment.h"
+#include "worked/ShownText.h"
 
 namespace tavrix {
+
+namespace {
+
+// The error box's text of a message, which may quote the entry: shown by the
+// rule of every renderer, so that no control character of it reaches a terminal.
+std::string BoxText(std::string_view message) {
+    return worked::ShownText(ErrorBoxText(message));
+}
+
+} // namespace
 
 std::optional<std::string> RunGuardedCommand(WindowServices& services, void (*body)()) {
     const ScopedWindowServices bound(services);
@@ -16,14 +27,14 @@ std::optional<std::string> RunGuardedCommand(WindowServices& services, void (*bo
     try {
         body();
     } catch (const Exception& error) {
-        return ErrorBoxText(error.Message());
+        return BoxText(error.Message());
     } catch (const std::exception& error) {
         // Foreign exceptions (the standard library's, an allocation failure)
         // are shown the same way rather than ending the program.
         const std::string_view message = error.what();
-        return ErrorBoxText(message.empty() ? MsgUnknownError : message);
+        return BoxText(message.empty() ? MsgUnknownError : message);
     } catch (...) {
-        return ErrorBoxText(MsgUnknownError);
+        return BoxText(MsgUnknownError);
     }
     return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include "check/CheckCommand.h"
 #include "course/CourseCommands.h"
 #include "eigen/EigenCommand.h"
+#include "shell/MenuTable.h"
 #include "solvers/Commands.h"
 
 namespace tavrix {
@@ -122,9 +123,7 @@ const CommandEntry* FindCommandByObjectName(std::string_view name) {
 }
 
 std::string PlainCaption(const CommandEntry& entry) {
-    std::string text(entry.Caption);
-    std::erase(text, '&');
-    return text;
+    return PlainCaption(entry.Caption);
 }
 
 } // namespace tavrix

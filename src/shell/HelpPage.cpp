@@ -4,6 +4,7 @@
 
 #include "Parsing/Functions.h"
 #include "shell/CommandTable.h"
+#include "shell/MenuTable.h"
 #include "worked/Renderers.h"
 
 namespace tavrix {
@@ -34,18 +35,27 @@ std::string FunctionTable() {
     return html + "</table>";
 }
 
-// One row per command of the command table, then the window's own commands.
+// One row of the command table: caption, keys, what it does (HTML).
+void AppendRow(std::string& html, std::string_view caption, std::string_view shortcut, std::string_view summary) {
+    html += "<tr><td>";
+    worked::AppendHtmlText(html, PlainCaption(caption));
+    html += "</td><td>";
+    worked::AppendHtmlText(html, shortcut);
+    html += "</td><td>";
+    html += summary;
+    html += "</td></tr>";
+}
+
+// One row per menu item in menu order: the «Файл» menu's, the commands of
+// the command table, the «Помощь» menu's.
 std::string CommandRows() {
     std::string html;
-    for (const CommandEntry& entry : CommandTable()) {
-        html += "<tr><td>";
-        worked::AppendHtmlText(html, PlainCaption(entry));
-        html += "</td><td>";
-        worked::AppendHtmlText(html, entry.Shortcut);
-        html += "</td><td>";
-        html += entry.HelpSummary;
-        html += "</td></tr>";
-    }
+    for (const MenuItem& item : MenuItems())
+        if (item.Menu == WindowMenu::File) AppendRow(html, item.Caption, item.Shortcut, item.HelpLine);
+    for (const CommandEntry& entry : CommandTable())
+        AppendRow(html, entry.Caption, entry.Shortcut, entry.HelpSummary);
+    for (const MenuItem& item : MenuItems())
+        if (item.Menu == WindowMenu::Help) AppendRow(html, item.Caption, item.Shortcut, item.HelpLine);
     return html;
 }
 
@@ -82,10 +92,7 @@ std::string HelpHtml() {
         "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
         "<tr><th>Команда</th><th>Клавиши</th><th>Что делает</th></tr>");
     html += CommandRows();
-    html += "<tr><td>Печать</td><td>Ctrl+P</td><td>Печатает результаты.</td></tr>"
-            "<tr><td>Сохранить в PDF…</td><td>Ctrl+Shift+S</td><td>Сохраняет результаты в файл PDF.</td></tr>"
-            "<tr><td>Справка</td><td>F1</td><td>Открывает это окно.</td></tr>"
-            "</table>"
+    html += "</table>"
 
             "<h3>Режим</h3>"
             "<p><b>Дроби</b> (выбран при запуске): точные вычисления с обыкновенными дробями, ответ вида "

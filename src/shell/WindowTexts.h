@@ -3,8 +3,9 @@
 // page (the commands' own captions, shortcuts and hints are in CommandTable.h).
 #pragma once
 
-#include <cstddef>
 #include <string_view>
+
+#include "shell/MenuTable.h"
 
 namespace tavrix {
 
@@ -19,13 +20,15 @@ inline constexpr std::string_view FileMenuCaption = "&Файл";
 inline constexpr std::string_view SolveMenuCaption = "&Решить";
 inline constexpr std::string_view HelpMenuCaption = "&Помощь";
 
-inline constexpr MenuText PrintItem{"&Печать", "Ctrl+P"};
-inline constexpr MenuText SavePdfItem{"&Сохранить в PDF…", "Ctrl+Shift+S"};
-// Writes the worked solution of everything in the result field as a LaTeX document.
-inline constexpr MenuText SaveLatexItem{"Сохранить в &LaTeX…", "Ctrl+Shift+L"};
-inline constexpr MenuText ExitItem{"&Выход", ""};
-inline constexpr MenuText HelpTopicsItem{"&Справка", "F1"};
-inline constexpr MenuText AboutItem{"&О программе", ""};
+// The window's menu items by name, as views of the one menu table
+// (MenuTable.h). The page's module reads them by these names; a new item
+// reaches it once the module iterates over MenuItems() as the window does.
+inline constexpr MenuText PrintItem{WindowMenuItems[0].Caption, WindowMenuItems[0].Shortcut};
+inline constexpr MenuText SavePdfItem{WindowMenuItems[1].Caption, WindowMenuItems[1].Shortcut};
+inline constexpr MenuText SaveLatexItem{WindowMenuItems[2].Caption, WindowMenuItems[2].Shortcut};
+inline constexpr MenuText ExitItem{WindowMenuItems[3].Caption, WindowMenuItems[3].Shortcut};
+inline constexpr MenuText HelpTopicsItem{WindowMenuItems[4].Caption, WindowMenuItems[4].Shortcut};
+inline constexpr MenuText AboutItem{WindowMenuItems[5].Caption, WindowMenuItems[5].Shortcut};
 
 // Captions of the controls, and the names by which screen readers (and tests) find them.
 inline constexpr std::string_view MainMenuName = "Главное меню";
@@ -45,10 +48,9 @@ inline constexpr std::string_view TextCaption = "Текст";
 // The window shows the result field in two tabs, the same two views.
 inline constexpr std::string_view ResultTabsName = "Вид результатов";
 inline constexpr std::string_view FormulasViewName = "Результаты формулами";
-// Shown in «Формулы» instead of a working of more entries than FormulasEntryLimit.
+// Shown in «Формулы» instead of a working heavier than worked::TypesetWeightLimit.
 inline constexpr std::string_view FormulasTooLongText =
     "Решение слишком длинное для вида «Формулы»: оно показано на вкладке «Текст».";
-inline constexpr std::size_t FormulasEntryLimit = 20'000;
 // What the result field holds at start.
 inline constexpr std::string_view ResultFieldStartText = "Результат";
 inline constexpr std::string_view StatusBarName = "Строка состояния";

@@ -4,10 +4,13 @@
 // two-row tables, row notes beside their rows and «~» between the equivalent
 // matrices of one elimination. Only what Qt's rich text lays out is used:
 // tables, cell borders, <sub>/<sup>, <b>/<i> and colour.
+#include <algorithm>
 #include <string>
 
+#include "platform/Utf8.h"
 #include "worked/Layout.h"
 #include "worked/Renderers.h"
+#include "worked/ShownText.h"
 
 namespace tavrix::worked {
 
@@ -50,16 +53,12 @@ public:
     void Html(std::string_view html) { text_ += html; }
     void Text(std::string_view text) { AppendHtmlText(text_, text); }
 
-    // An entry, a factor or a value: "n/d" stacked, its sign before it.
+    // An entry, a factor or a value: "n/d" stacked, its sign before it, a
+    // whole number over 1 as the number.
     void Value(std::string_view text) {
-        const CellParts parts = SplitFraction(text);
+        const CellParts parts = TypesetParts(text);
         if (parts.Den.empty() || !IsNumberText(parts.Num) || !IsNumberText(parts.Den)) {
-            AppendMathNumber(text_, text);
-            return;
-        }
-        // A whole number written over 1 (a factor of the Gauss command's) is set as the number.
-        if (parts.Den == "1") {
-            AppendMathNumber(text_, parts.Num);
+            AppendMathNumber(text_, parts.Den.empty() ? parts.Num : text);
             return;
         }
         std::string_view num = parts.Num;
@@ -71,15 +70,16 @@ public:
         cells_ += "<td valign=\"middle\"><table cellspacing=\"0\" cellpadding=\"0\" style=\"border-collapse:collapse\">"
                   "<tr><td align=\"center\" style=\"border-bottom:";
         cells_ += Rule;
-        cells_ += "; padding-left:2px; padding-right:2px\">";
+        cells_ += "; padding-left:2px; padding-right:2px; white-space:nowrap\">";
         AppendMathNumber(cells_, num);
-        cells_ += "</td></tr><tr><td align=\"center\" style=\"padding-left:2px; padding-right:2px\">";
+        cells_ += "</td></tr><tr><td align=\"center\" style=\"padding-left:2px; padding-right:2px; "
+                  "white-space:nowrap\">";
         AppendMathNumber(cells_, parts.Den);
         cells_ += "</td></tr></table></td>";
         stacked_ = true;
     }
 
-    // A factor after another: a negative one in brackets.
+    // A factor, in brackets when it is negative and `bracket` (TypesetBrackets) says so.
     void Factor(std::string_view text, bool bracket) {
         const bool negative = !text.empty() && text[0] == '-';
         if (bracket && negative) text_ += '(';
@@ -244,7 +244,9 @@ void AppendBlock(std::string& out, const Block& block, bool joined) {
         AppendBracket(out, block, r, true);
         for (int c = 1; c <= block.Columns; ++c) {
             // Room inside the brackets and between the columns, and on each side of the bar.
-            out += "<td align=\"right\" valign=\"middle\" style=\"padding-top:2px; padding-bottom:2px; padding-left:";
+            out += "<td align=\"right\" valign=\"middle\" style=\"white-space:nowrap; padding-top:2px; "
+                   "padding-bottom:2px; "
+                   "padding-left:";
             out += c == 1 ? "6px" : c == block.Bar ? "10px" : "16px";
             if (c == block.Columns) out += "; padding-right:6px";
             if (c + 1 == block.Bar) out += "; padding-right:10px";
@@ -290,24 +292,21 @@ void AppendExpansion(std::string& out, const Expansion& expansion) {
         formula.Html(Minus);
         formula.Html("(");
     }
-    bool firstTerm = true;
-    for (const Term& term : expansion.Terms) {
-        if (!firstTerm) {
+    for (std::size_t t = 0; t < expansion.Terms.size(); ++t) {
+        const Term& term = expansion.Terms[t];
+        if (t > 0) {
             formula.Html("&nbsp;");
             formula.Html(term.Sign == '-' ? Minus : "+");
             formula.Html("&nbsp;");
         }
-        bool firstFactor = true;
-        for (const Factor& factor : term.Factors) {
-            if (!firstFactor) {
+        for (std::size_t f = 0; f < term.Factors.size(); ++f) {
+            if (f > 0) {
                 formula.Html("&nbsp;");
                 formula.Html(Dot);
                 formula.Html("&nbsp;");
             }
-            formula.Factor(factor.Value, !(firstTerm && firstFactor && !expansion.Negated) || factor.Bracketed);
-            firstFactor = false;
+            formula.Factor(term.Factors[f].Value, TypesetBrackets(expansion, t, f));
         }
-        firstTerm = false;
     }
     if (expansion.Negated) formula.Html(")");
     formula.Html("&nbsp;=&nbsp;");
@@ -377,8 +376,11 @@ struct Writer {
 } // namespace
 
 void AppendHtmlText(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
+    const bool asIs = IsShownAsIs(text);
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t at = i;
+        const char32_t code = asIs ? static_cast<unsigned char>(text[i++]) : NextShownCodePoint(text, i);
+        switch (code) {
         case '<':
             out += "&lt;";
             break;
@@ -395,17 +397,32 @@ void AppendHtmlText(std::string& out, std::string_view text) {
             out += "&#39;";
             break;
         default:
-            out += c;
+            if (asIs)
+                out += text[at];
+            else
+                AppendUtf8(out, code);
         }
     }
 }
 
-std::size_t BlockEntries(const Solution& solution) {
-    std::size_t count = 0;
-    for (const Item& item : solution.Items)
-        if (const auto* block = std::get_if<Block>(&item))
-            count += static_cast<std::size_t>(block->Rows) * static_cast<std::size_t>(block->Columns);
-    return count;
+std::size_t TypesetWeight(const Solution& solution) {
+    // A slash is a stacked fraction (one over 1 counted too: it is rare).
+    const auto stacked = [](std::string_view text) {
+        return static_cast<std::size_t>(std::count(text.begin(), text.end(), '/')) * (StackedWeight - 1);
+    };
+    std::size_t weight = 0;
+    for (const Item& item : solution.Items) {
+        if (const auto* block = std::get_if<Block>(&item)) {
+            weight += static_cast<std::size_t>(block->Rows) * static_cast<std::size_t>(block->Columns);
+            if (block->Kind == Numbers::Fractions) weight += stacked(block->Cells);
+        } else if (const auto* expansion = std::get_if<Expansion>(&item)) {
+            weight += 1 + stacked(expansion->Value);
+            for (const Term& term : expansion->Terms)
+                for (const Factor& factor : term.Factors)
+                    weight += 1 + stacked(factor.Value);
+        }
+    }
+    return weight;
 }
 
 std::string RenderHtml(const Solution& solution, std::optional<std::string_view> error) {

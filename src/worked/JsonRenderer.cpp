@@ -4,6 +4,7 @@
 #include "platform/Utf8.h"
 #include "worked/Layout.h"
 #include "worked/Renderers.h"
+#include "worked/ShownText.h"
 
 namespace tavrix::worked {
 
@@ -131,7 +132,7 @@ void AppendBlock(std::string& out, const Block& block) {
                 AppendNumber(out, note.Row);
             }
             out += ",\"factor\":";
-            AppendCell(out, SplitFraction(note.Factor));
+            AppendCell(out, TypesetParts(note.Factor));
             out += '}';
         }
         out += ']';
@@ -146,20 +147,31 @@ void AppendExpansion(std::string& out, const Expansion& expansion) {
     out += expansion.Negated ? "true" : "false";
     out += ",\"terms\":[";
     bool first = true;
-    for (const Term& term : expansion.Terms) {
+    for (std::size_t t = 0; t < expansion.Terms.size(); ++t) {
+        const Term& term = expansion.Terms[t];
         if (!first) out += ',';
         out += "{\"sign\":\"";
         out += first ? '+' : term.Sign;
         out += "\",\"factors\":[";
         for (std::size_t f = 0; f < term.Factors.size(); ++f) {
             if (f > 0) out += ',';
-            AppendCell(out, SplitFraction(term.Factors[f].Value));
+            AppendCell(out, TypesetParts(term.Factors[f].Value));
         }
-        out += "]}";
+        out += ']';
+        // The factors that the typeset faces bracket, when there are any.
+        bool bracketed = false;
+        for (std::size_t f = 0; f < term.Factors.size(); ++f) {
+            if (!TypesetBrackets(expansion, t, f)) continue;
+            out += bracketed ? "," : ",\"bracketed\":[";
+            bracketed = true;
+            AppendNumber(out, static_cast<long long>(f));
+        }
+        if (bracketed) out += ']';
+        out += '}';
         first = false;
     }
     out += "],\"value\":";
-    AppendCell(out, SplitFraction(expansion.Value));
+    AppendCell(out, TypesetParts(expansion.Value));
     out += '}';
 }
 
@@ -173,7 +185,7 @@ void AppendJsonString(std::string& out, std::string_view text) {
         std::size_t plain = i;
         while (plain < text.size()) {
             const unsigned char byte = static_cast<unsigned char>(text[plain]);
-            if (byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\') break;
+            if (byte < 0x20 || byte >= 0x7F || byte == '"' || byte == '\\') break;
             ++plain;
         }
         if (plain > i) {
@@ -181,7 +193,7 @@ void AppendJsonString(std::string& out, std::string_view text) {
             i = plain;
             continue;
         }
-        const char32_t code = NextCodePoint(text, i);
+        const char32_t code = NextShownCodePoint(text, i);
         switch (code) {
         case '"':
             out += "\\\"";
@@ -192,23 +204,8 @@ void AppendJsonString(std::string& out, std::string_view text) {
         case '\n':
             out += "\\n";
             break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
         default:
-            if (code == MalformedCodePoint) {
-                AppendUtf8(out, 0xFFFD);
-            } else if (code < 0x20) {
-                static constexpr char Hex[] = "0123456789abcdef";
-                out += "\\u00";
-                out += Hex[code >> 4];
-                out += Hex[code & 15];
-            } else {
-                AppendUtf8(out, code);
-            }
+            AppendUtf8(out, code);
         }
     }
     out += '"';
@@ -226,6 +223,8 @@ std::string RenderJson(const Solution& solution, const RunFacts& run) {
     out += run.FractionMode ? "\"fractions\"" : "\"numbers\"";
     out += ",\"replaced\":";
     out += run.Replaced ? "true" : "false";
+    out += ",\"weight\":";
+    AppendNumber(out, static_cast<long long>(TypesetWeight(solution)));
     out += ",\"items\":[";
     bool first = true;
     for (const Item& item : solution.Items) {

@@ -5,22 +5,42 @@
 #include "platform/Utf8.h"
 #include "worked/Layout.h"
 #include "worked/Renderers.h"
+#include "worked/ShownText.h"
 
 namespace tavrix::worked {
 
 namespace {
 
 // cmap gives the PDF's Cyrillic letters their Unicode names, so that they can
-// be searched and copied.
+// be searched and copied; textcomp has «№». Formulas stand at one left
+// indent (fleqn), so that the matrices of one chain start at one left edge.
 constexpr std::string_view Preamble = "\\documentclass[12pt]{article}\n"
                                       "\\usepackage{cmap}\n"
                                       "\\usepackage[T2A]{fontenc}\n"
                                       "\\usepackage[utf8]{inputenc}\n"
                                       "\\usepackage[russian]{babel}\n"
-                                      "\\usepackage{amsmath}\n"
+                                      "\\usepackage{textcomp}\n"
+                                      "\\usepackage[fleqn]{amsmath}\n"
+                                      "\\setlength{\\mathindent}{1em}\n"
                                       "\\setlength{\\parindent}{0pt}\n"
                                       "\\allowdisplaybreaks\n"
+                                      // A break inside a long word: the line it ends is
+                                      // set ragged, a line that runs on is unchanged.
+                                      "\\newcommand{\\wordbreak}{\\hspace{0pt plus 1fil}\\allowbreak"
+                                      "\\hspace{0pt plus -1fil}}\n"
                                       "\\begin{document}\n";
+
+// TeX reads a line of at most 200 000 bytes (its buf_size). A text or a number
+// is broken into lines of about this many bytes where the break changes
+// nothing ("%" and a line break between two characters that are not spaces),
+// and one of more characters than CutLength, which nobody reads on paper (an
+// error message quoting a huge entry, a number of a hundred thousand digits),
+// is cut there with a mark.
+constexpr std::size_t BreakLength = 1000;
+constexpr std::size_t WordLength = 20;
+constexpr std::size_t CutLength = 10'000;
+constexpr std::string_view CutTextMark = "\\ldots{} (сокращено)";
+constexpr std::string_view CutNumberMark = "\\ldots\\text{ (сокращено)}";
 
 void AppendNumber(std::string& out, int value) {
     char digits[16];
@@ -39,17 +59,26 @@ void AppendMathNumber(std::string& out, std::string_view text) {
     }
     const auto exponent = text.find_first_of("Ee");
     const std::string_view mantissa = text.substr(0, exponent);
-    for (const char c : mantissa) {
-        if (c == ',')
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < mantissa.size(); ++i) {
+        if (i == CutLength) {
+            out += CutNumberMark;
+            return;
+        }
+        if (++run == BreakLength) {
+            out += "%\n";
+            run = 0;
+        }
+        if (mantissa[i] == ',')
             out += "{,}";
         else
-            out += c;
+            out += mantissa[i];
     }
     if (exponent != std::string_view::npos) {
         std::string_view power = text.substr(exponent + 1);
         if (!power.empty() && power[0] == '+') power.remove_prefix(1);
         out += "\\cdot 10^{";
-        out += power;
+        out += power.substr(0, CutLength);
         out += '}';
     }
 }
@@ -58,11 +87,12 @@ bool IsNegative(std::string_view text) {
     return !text.empty() && text[0] == '-';
 }
 
-// An entry, a factor or a value: "n/d" as a stacked fraction, its sign before it.
+// An entry, a factor or a value: "n/d" as a stacked fraction, its sign before
+// it, a whole number over 1 as the number.
 void AppendValue(std::string& out, std::string_view text) {
-    const CellParts parts = SplitFraction(text);
+    const CellParts parts = TypesetParts(text);
     if (parts.Den.empty() || !IsNumberText(parts.Num) || !IsNumberText(parts.Den)) {
-        AppendMathNumber(out, text);
+        AppendMathNumber(out, parts.Den.empty() ? parts.Num : text);
         return;
     }
     std::string_view num = parts.Num;
@@ -77,7 +107,7 @@ void AppendValue(std::string& out, std::string_view text) {
     out += '}';
 }
 
-// A factor after another: a negative one in brackets.
+// A factor, in brackets when it is negative and `bracket` (TypesetBrackets) says so.
 void AppendFactor(std::string& out, std::string_view text, bool bracket) {
     if (bracket && IsNegative(text)) {
         out += "\\left(";
@@ -180,7 +210,21 @@ void AppendBlock(std::string& out, const Block& block, bool joined) {
         out += "}\n";
     }
     out += "\\[\n";
-    if (joined) out += "\\sim\\quad\n";
+    // Rows of stacked fractions, in the entries or in the notes beside them,
+    // set apart so that they never touch and the notes stay beside their rows.
+    bool fractions = false;
+    for (int r = 1; r <= block.Rows && !fractions; ++r) {
+        const RowNote* note = block.Note(r);
+        fractions = RowHasFraction(block, r) ||
+                    (note != nullptr && note->Kind != NoteKind::None && !TypesetParts(note->Factor).Den.empty());
+    }
+    if (fractions) out += "\\renewcommand{\\arraystretch}{1.6}\n";
+    // Every matrix of a chain behind a «~», the first one behind an empty
+    // one as wide, so that they all start at one left edge.
+    if (joined)
+        out += "\\sim\\quad\n";
+    else if (block.Chain != 0)
+        out += "\\mathrel{\\phantom{\\sim}}\\quad\n";
     out += block.Determinant ? "\\left|" : "\\left(";
     out += "\\begin{array}{";
     for (int c = 1; c <= block.Columns; ++c) {
@@ -221,16 +265,14 @@ void AppendExpansion(std::string& out, const Expansion& expansion) {
     AppendName(out, expansion.Name);
     out += " = ";
     if (expansion.Negated) out += "-\\left(";
-    bool firstTerm = true;
-    for (const Term& term : expansion.Terms) {
-        if (!firstTerm) out += term.Sign == '-' ? " - " : " + ";
-        bool firstFactor = true;
-        for (const Factor& factor : term.Factors) {
-            if (!firstFactor) out += " \\cdot ";
-            AppendFactor(out, factor.Value, !(firstTerm && firstFactor && !expansion.Negated) || factor.Bracketed);
-            firstFactor = false;
+    for (std::size_t t = 0; t < expansion.Terms.size(); ++t) {
+        const Term& term = expansion.Terms[t];
+        // A line of its own for each term: the longest sums stay within TeX's line.
+        if (t > 0) out += term.Sign == '-' ? "\n - " : "\n + ";
+        for (std::size_t f = 0; f < term.Factors.size(); ++f) {
+            if (f > 0) out += " \\cdot ";
+            AppendFactor(out, term.Factors[f].Value, TypesetBrackets(expansion, t, f));
         }
-        firstTerm = false;
     }
     if (expansion.Negated) out += "\\right)";
     out += " = ";
@@ -289,8 +331,16 @@ struct Writer {
 } // namespace
 
 void AppendLatexText(std::string& out, std::string_view text) {
+    std::size_t run = 0;
+    std::size_t characters = 0;
+    std::size_t word = 0;
     for (std::size_t i = 0; i < text.size();) {
-        const char32_t code = NextCodePoint(text, i);
+        if (characters++ == CutLength) {
+            out += CutTextMark;
+            return;
+        }
+        const std::size_t before = out.size();
+        const char32_t code = NextShownCodePoint(text, i);
         switch (code) {
         case '\\':
             out += "\\textbackslash{}";
@@ -342,7 +392,11 @@ void AppendLatexText(std::string& out, std::string_view text) {
             out += "\\ensuremath{\\times}";
             break;
         case U'№':
-            out += "\\No{}";
+            out += "\\textnumero{}";
+            break;
+        case '\n':
+            // A line break of the text is a space: two would end the paragraph.
+            out += ' ';
             break;
         default:
             if (code >= 0x20 && code < 0x7F) {
@@ -350,11 +404,25 @@ void AppendLatexText(std::string& out, std::string_view text) {
             } else if ((code >= 0x410 && code <= 0x44F) || code == 0x401 || code == 0x451) {
                 // Cyrillic letters: two bytes of UTF-8, which the T2A fonts hold.
                 AppendUtf8(out, code);
-            } else if (code == '\t' || code == '\n' || code == '\r') {
-                out += ' ';
             } else {
+                // What the fonts do not hold, U+FFFD of the rule included.
                 out += '?';
             }
+        }
+        const bool inWord = i < text.size() && text[i] != ' ' && text[i] != '\n';
+        word = code == ' ' || code == '\n' ? 0 : word + 1;
+        // A word longer than a line may break every WordLength characters,
+        // so that nothing of it runs off the page.
+        if (word >= WordLength && inWord) {
+            out += "\\wordbreak{}";
+            word = 0;
+        }
+        run += out.size() - before;
+        // A break between two characters, never before a space (TeX would drop
+        // it at the start of the next line).
+        if (run >= BreakLength && inWord) {
+            out += "%\n";
+            run = 0;
         }
     }
 }

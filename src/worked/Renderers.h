@@ -37,8 +37,20 @@ std::string RenderLatex(const Solution& solution, std::optional<std::string_view
 // its end when there is one. Nothing of the entry reaches it unescaped.
 std::string RenderHtml(const Solution& solution, std::optional<std::string_view> error = std::nullopt);
 
-// The entries of all the blocks of a solution: what laying it out as tables costs.
-std::size_t BlockEntries(const Solution& solution);
+// What a typeset face must lay out for a solution: every entry of a block and
+// every factor and value of a written-out product counts 1, and a stacked
+// fraction among them StackedWeight (a table of its own in the window's rich
+// text). The one measure by which every face (the window's «Формулы», the
+// page) judges a working too long to set at once.
+std::size_t TypesetWeight(const Solution& solution);
+inline constexpr std::size_t StackedWeight = 10;
+
+// The largest weight that the window's rich text lays out within a second. On
+// a two-core machine shared with builds, Qt took about 0.05 ms for a block's
+// plain entry, 0.3 to 0.4 ms for a stacked fraction and a few microseconds for
+// a plain factor of a product (an inverse of order 11 in fractions, weight
+// 16 651, took 0.96 s); a heavier working is shown as text only.
+inline constexpr std::size_t TypesetWeightLimit = 16'000;
 
 // Appends `text` as a JSON string, quotes included; bytes that are not UTF-8
 // become U+FFFD.

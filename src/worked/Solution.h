@@ -25,6 +25,10 @@ struct CellParts {
 };
 // Splits "n/d" at its slash; anything else is all numerator.
 CellParts SplitFraction(std::string_view text);
+// An entry, a factor or a value as the typeset faces and the JSON write it:
+// SplitFraction's parts, except that a whole number over 1 (the Gauss
+// command's note factor "-3/1") is the whole number alone.
+CellParts TypesetParts(std::string_view text);
 // Whether `text` is a number as the working writes one (digits, sign, point
 // or comma, exponent), which a typeset view sets as math rather than as text.
 bool IsNumberText(std::string_view text);
@@ -169,6 +173,14 @@ struct Formula {
 };
 
 using Item = std::variant<Line, Block, Expansion, Answer, Formula>;
+
+// Whether the typeset faces (LaTeX, rich text, the page, by the JSON) bracket
+// factor `factor` of term `term` of an expansion, decided here once: a
+// negative factor after a sign or a «·», that is anywhere but first in a sum
+// that is not negated (−1·2 + 1·3, but 2·(−1), 1 − 1·(−3), −((−1)·2)). A row
+// note's negative factor is always bracketed (стр.2 + стр.1·(−3)). The text
+// keeps the brackets its command has always written (Factor::Bracketed).
+bool TypesetBrackets(const Expansion& expansion, std::size_t term, std::size_t factor);
 
 // Everything recorded in one result field, in order.
 struct Solution {

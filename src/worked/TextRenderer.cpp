@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "worked/ShownText.h"
+
 namespace tavrix::worked {
 
 namespace {
@@ -86,7 +88,7 @@ char* WriteRow(char* p, const Block& block, int r) {
 }
 
 void AppendBlock(std::string& s, const Block& block, std::string_view lineBreak) {
-    s += block.Heading;
+    AppendShownText(s, block.Heading, true);
     if (!block.Notes.empty()) {
         for (int r = 1; r <= block.Rows; ++r) {
             s += lineBreak;
@@ -110,7 +112,7 @@ void AppendBlock(std::string& s, const Block& block, std::string_view lineBreak)
 }
 
 void AppendExpansion(std::string& s, const Expansion& expansion) {
-    s += expansion.Lead;
+    AppendShownText(s, expansion.Lead, true);
     if (expansion.Negated) s += "-(";
     bool first = true;
     for (const Term& term : expansion.Terms) {
@@ -125,13 +127,13 @@ void AppendExpansion(std::string& s, const Expansion& expansion) {
             if (!firstFactor) s += '*';
             firstFactor = false;
             if (factor.Bracketed) s += '(';
-            s += factor.Value;
+            AppendShownText(s, factor.Value, true);
             if (factor.Bracketed) s += ')';
         }
     }
     if (expansion.Negated) s += ')';
     s += " = ";
-    s += expansion.Value;
+    AppendShownText(s, expansion.Value, true);
 }
 
 } // namespace
@@ -140,6 +142,18 @@ CellParts SplitFraction(std::string_view text) {
     const auto slash = text.find('/');
     if (slash == std::string_view::npos) return {text, {}};
     return {text.substr(0, slash), text.substr(slash + 1)};
+}
+
+CellParts TypesetParts(std::string_view text) {
+    CellParts parts = SplitFraction(text);
+    if (parts.Den == "1") parts.Den = {};
+    return parts;
+}
+
+bool TypesetBrackets(const Expansion& expansion, std::size_t term, std::size_t factor) {
+    const std::string& value = expansion.Terms[term].Factors[factor].Value;
+    const bool negative = !value.empty() && value[0] == '-';
+    return negative && (term > 0 || factor > 0 || expansion.Negated);
 }
 
 bool IsNumberText(std::string_view text) {
@@ -186,8 +200,11 @@ void AppendRowText(std::string& out, const Block& block, int r) {
 }
 
 void AppendItemText(std::string& out, const Item& item, std::string_view lineBreak) {
+    // The texts an engine was given (a typed answer, a message quoting the
+    // entry) are shown by the rule of every renderer; a block's entries are
+    // numbers that the engine wrote or its reader accepted.
     if (const auto* line = std::get_if<Line>(&item)) {
-        out += line->Text;
+        AppendShownText(out, line->Text, true);
     } else if (const auto* block = std::get_if<Block>(&item)) {
         AppendBlock(out, *block, lineBreak);
     } else if (const auto* expansion = std::get_if<Expansion>(&item)) {
@@ -196,8 +213,8 @@ void AppendItemText(std::string& out, const Item& item, std::string_view lineBre
         AppendExprText(out, formula->Value, formula->Style);
     } else {
         const Answer& answer = std::get<Answer>(item);
-        out += answer.Lead;
-        out += answer.Value;
+        AppendShownText(out, answer.Lead, true);
+        AppendShownText(out, answer.Value, true);
     }
 }
 

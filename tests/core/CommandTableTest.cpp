@@ -15,18 +15,25 @@
 
 #include "shell/CommandTable.h"
 #include "shell/HelpPage.h"
+#include "shell/MenuTable.h"
 #include "shell/WindowTexts.h"
 
 namespace tavrix {
 namespace {
 
-// The menu items outside the table, each in its menu.
-const MenuText FileItems[] = {PrintItem, SavePdfItem, ExitItem};
-const MenuText HelpItems[] = {HelpTopicsItem, AboutItem};
+// The captions of one menu of the menu table.
+std::vector<std::string_view> MenuCaptions(WindowMenu menu) {
+    std::vector<std::string_view> captions;
+    for (const MenuItem& item : MenuItems())
+        if (item.Menu == menu) captions.push_back(item.Caption);
+    return captions;
+}
 
+// Every item of the menu bar: the menu table's and the command table's.
 std::vector<MenuText> AllMenuItems() {
-    std::vector<MenuText> items(std::begin(FileItems), std::end(FileItems));
-    items.insert(items.end(), std::begin(HelpItems), std::end(HelpItems));
+    std::vector<MenuText> items;
+    for (const MenuItem& item : MenuItems())
+        items.push_back({item.Caption, item.Shortcut});
     for (const CommandEntry& entry : CommandTable())
         items.push_back({entry.Caption, entry.Shortcut});
     return items;
@@ -42,6 +49,12 @@ TEST(CommandTable, EachFrontEndFindsEachCommandByItsOwnName) {
         // A shell word and a web page's fragment as it is, without quoting.
         EXPECT_TRUE(std::regex_match(std::string(entry.CliName), std::regex("[a-z]+(-[a-z]+)*"))) << entry.CliName;
     }
+    for (const MenuItem& item : MenuItems()) {
+        EXPECT_TRUE(objects.insert(item.ObjectName).second) << item.ObjectName;
+        EXPECT_EQ(FindMenuItem(item.ObjectName), &item);
+        EXPECT_FALSE(item.HelpLine.empty()) << item.ObjectName;
+    }
+    EXPECT_EQ(FindMenuItem("N5"), nullptr);
     EXPECT_EQ(FindCliCommand("N5"), nullptr);
     EXPECT_EQ(FindCommandByObjectName("gauss"), nullptr);
     EXPECT_EQ(FindCliCommand(""), nullptr);
@@ -99,12 +112,10 @@ TEST(CommandTable, EachMenuGivesEachItemItsOwnAccessLetter) {
         {"solve", {}},
         {"help", {}},
     };
-    for (const MenuText& item : FileItems)
-        menus[1].second.push_back(item.Caption);
+    menus[1].second = MenuCaptions(WindowMenu::File);
     for (const CommandEntry& entry : CommandTable())
         menus[2].second.push_back(entry.Caption);
-    for (const MenuText& item : HelpItems)
-        menus[3].second.push_back(item.Caption);
+    menus[3].second = MenuCaptions(WindowMenu::Help);
     for (const auto& [menu, captions] : menus) {
         std::map<std::string, std::string_view> letters;
         for (const std::string_view caption : captions) {
@@ -126,21 +137,25 @@ std::vector<std::pair<std::string, std::string>> HelpRows() {
     return rows;
 }
 
+// Every item of the menu bar, «Сохранить в LaTeX…» and Ctrl+Shift+L among
+// them, in the order of the menus.
 TEST(HelpPage, NamesEachMenuItemWithItsShortcutInMenuOrder) {
     const auto rows = HelpRows();
+    std::vector<std::pair<std::string, std::string>> wanted;
+    for (const MenuItem& item : MenuItems())
+        if (item.Menu == WindowMenu::File) wanted.emplace_back(PlainCaption(item.Caption), item.Shortcut);
+    for (const CommandEntry& entry : CommandTable())
+        wanted.emplace_back(PlainCaption(entry), entry.Shortcut);
+    for (const MenuItem& item : MenuItems())
+        if (item.Menu == WindowMenu::Help) wanted.emplace_back(PlainCaption(item.Caption), item.Shortcut);
     auto next = rows.begin();
-    for (const CommandEntry& entry : CommandTable()) {
-        next = std::find(next, rows.end(), std::pair{PlainCaption(entry), std::string(entry.Shortcut)});
-        ASSERT_NE(next, rows.end()) << PlainCaption(entry) << " " << entry.Shortcut << " missing or out of order";
+    for (const auto& row : wanted) {
+        next = std::find(next, rows.end(), row);
+        ASSERT_NE(next, rows.end()) << row.first << " " << row.second << " missing or out of order";
     }
-    // The items outside the table that have keys.
-    for (const MenuText& item : AllMenuItems()) {
-        if (item.Shortcut.empty()) continue;
-        std::string plain(item.Caption);
-        std::erase(plain, '&');
-        EXPECT_NE(std::find(rows.begin(), rows.end(), std::pair{plain, std::string(item.Shortcut)}), rows.end())
-            << plain << " " << item.Shortcut;
-    }
+    EXPECT_NE(
+        std::find(rows.begin(), rows.end(), std::pair<std::string, std::string>{"Сохранить в LaTeX…", "Ctrl+Shift+L"}),
+        rows.end());
 }
 
 } // namespace

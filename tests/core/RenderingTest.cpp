@@ -3,6 +3,7 @@
 // of one elimination are joined.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,8 +62,11 @@ TEST(Rendering, JsonStringsAreEscapedAndValidUtf8) {
     } cases[] = {
         {"plain", "\"plain\""},
         {"\"quoted\" \\ back", "\"\\\"quoted\\\" \\\\ back\""},
-        {"line\r\nnext\ttab", "\"line\\r\\nnext\\ttab\""},
-        {std::string("nul\0bell\x07", 9), "\"nul\\u0000bell\\u0007\""},
+        // Every control character but the line feed becomes U+FFFD, as in every renderer.
+        {"line\r\nnext\ttab", "\"line\xEF\xBF\xBD\\nnext\xEF\xBF\xBDtab\""},
+        {std::string("nul\0bell\x07", 9), "\"nul\xEF\xBF\xBD"
+                                          "bell\xEF\xBF\xBD\""},
+        {"\x1b[2J\x7f\xC2\x9B", "\"\xEF\xBF\xBD[2J\xEF\xBF\xBD\xEF\xBF\xBD\""},
         {"стр.1 <-> стр.2 «»", "\"стр.1 <-> стр.2 «»\""},
         {"\xFF\xFEok", "\"\xEF\xBF\xBD\xEF\xBF\xBDok\""},             // bytes that start nothing
         {"\xD0", "\"\xEF\xBF\xBD\""},                                 // a sequence cut short
@@ -87,7 +91,10 @@ TEST(Rendering, LatexTextEscapesEverySpecialAndWhatTheFontsLack) {
         {"a<b>|\"", "a\\ensuremath{<}b\\ensuremath{>}\\ensuremath{|}{''}"},
         {"Ошибка в выражении: «x»", "Ошибка в выражении: <<x>>"},
         {"2×3 — ёЁ", "2\\ensuremath{\\times}3 --- ёЁ"},
-        {"中\xFF\t", "?? "},
+        // What the fonts lack and what the rule of every renderer replaces.
+        {"中\xFF\t\x1b", "????"},
+        {"№ 5", "\\textnumero{} 5"},
+        {"a\nb", "a b"},
     };
     for (const auto& c : cases) {
         std::string out;
@@ -112,12 +119,85 @@ TEST(Rendering, LatexJoinsOnlyConsecutiveBlocksOfOneChain) {
     solution.Items = {SmallBlock(1, "1", "-1/2"), SmallBlock(1, "1", "2"), SmallBlock(2, "3", "4"),
                       Line{LineKind::Heading, "x"}, SmallBlock(2, "5", "6")};
     const std::string latex = RenderLatex(solution);
-    std::size_t joins = 0;
-    for (std::size_t at = latex.find("\\sim"); at != std::string::npos; at = latex.find("\\sim", at + 1))
-        ++joins;
-    EXPECT_EQ(joins, 1u);
+    const auto count = [&](std::string_view what) {
+        std::size_t n = 0;
+        for (std::size_t at = latex.find(what); at != std::string::npos; at = latex.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("\\sim\\quad"), 1u);
+    // The first matrix of each run of a chain stands behind an empty «~», so
+    // that the matrices of one chain start at one left edge.
+    EXPECT_EQ(count("\\mathrel{\\phantom{\\sim}}\\quad"), 3u);
+    // Rows of fractions set apart: only the block holding one.
+    EXPECT_EQ(count("\\arraystretch"), 1u);
     EXPECT_NE(latex.find("1 & -\\frac{1}{2}"), std::string::npos);
     EXPECT_NE(latex.find("{r|r}"), std::string::npos);
+}
+
+// Decided once for every typeset face: a whole number over 1 (the Gauss
+// command's note factor -3/1) is the whole number, and a negative factor is
+// bracketed anywhere but first in a sum that is not negated.
+TEST(Rendering, TypesetFacesAgreeOnWholeFactorsAndBrackets) {
+    Block block = SmallBlock(0, "2", "5");
+    block.Notes = {RowNote{NoteKind::AddToRow, 2, "-3/1"}};
+    Expansion sum;
+    sum.Name = "X[1]";
+    sum.Terms = {Term{0, {Factor{"-1", true}, Factor{"2"}}}, Term{'+', {Factor{"1"}, Factor{"-3/1", true}}}};
+    sum.Value = "-4/1";
+    Solution solution;
+    solution.Items = {block, sum};
+
+    const std::string json = RenderJson(solution, {"gauss", true, false, "", std::nullopt});
+    EXPECT_NE(json.find("\"factor\":\"-3\""), std::string::npos) << json;
+    EXPECT_NE(json.find("{\"sign\":\"+\",\"factors\":[\"-1\",\"2\"]}"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"factors\":[\"1\",\"-3\"],\"bracketed\":[1]}"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"value\":\"-4\""), std::string::npos) << json;
+
+    const std::string latex = RenderLatex(solution);
+    EXPECT_EQ(latex.find("\\frac"), std::string::npos) << latex;
+    EXPECT_NE(latex.find("\\cdot\\left(-3\\right)\\;\\to"), std::string::npos) << latex;
+    EXPECT_NE(latex.find("= -1 \\cdot 2\n + 1 \\cdot \\left(-3\\right) = -4"), std::string::npos) << latex;
+
+    const std::string html = RenderHtml(solution);
+    EXPECT_NE(html.find("(−3)&nbsp;→"), std::string::npos) << html;
+    EXPECT_NE(html.find("=&nbsp;−1&nbsp;·&nbsp;2&nbsp;+&nbsp;1&nbsp;·&nbsp;(−3)&nbsp;=&nbsp;−4"), std::string::npos)
+        << html;
+    // The text keeps what its command has always written.
+    EXPECT_EQ(ItemText(sum), "(-1)*2+1*(-3/1) = -4/1");
+}
+
+// What the faces lay out: every entry and factor 1, a stacked fraction 10.
+TEST(Rendering, TypesetWeightCountsEntriesFactorsAndFractions) {
+    Expansion sum;
+    sum.Terms = {Term{0, {Factor{"1/2"}, Factor{"2"}}}, Term{'+', {Factor{"1"}, Factor{"3"}}}};
+    sum.Value = "5/2";
+    Block numbers = SmallBlock(0, "1/2", "2");
+    numbers.Kind = Numbers::Decimals;
+    Solution solution;
+    solution.Items = {SmallBlock(0, "1/2", "2"), numbers, sum, Line{LineKind::Text, "1/2"}};
+    EXPECT_EQ(TypesetWeight(solution), (1 + 9 + 1) + 2 + (1 + 9) + 3 + (1 + 9));
+}
+
+// One rule for every renderer: bytes that are not UTF-8 and control
+// characters but the line feed become U+FFFD; the text's CR LF stays its line break.
+TEST(Rendering, EveryRendererReplacesInvalidUtf8AndControls) {
+    const std::string typed("a\x1b[2J\0\xFF\rb\x7F", 10);
+    const std::string shown = "a\xEF\xBF\xBD[2J\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"
+                              "b\xEF\xBF\xBD";
+    EXPECT_EQ(ItemText(Line{LineKind::Message, typed + "\r\n" + typed}), shown + "\r\n" + shown);
+    EXPECT_EQ(ItemText(Answer{"x", "x = ", typed}), "x = " + shown);
+    std::string html;
+    AppendHtmlText(html, typed + "<");
+    EXPECT_EQ(html, shown + "&lt;");
+    std::string json;
+    AppendJsonString(json, typed);
+    EXPECT_EQ(json, "\"" + shown + "\"");
+    std::string latex;
+    AppendLatexText(latex, typed);
+    EXPECT_EQ(latex, "a?[2J???b?");
+    // Valid text, U+FFFD itself included, stays as it is.
+    EXPECT_EQ(ItemText(Line{LineKind::Text, "стр.1 \xEF\xBF\xBD\n«»"}), "стр.1 \xEF\xBF\xBD\n«»");
 }
 
 TEST(Rendering, JsonKeepsNumeratorAndDenominatorApart) {
@@ -203,8 +283,9 @@ TEST(Rendering, HtmlSetsFractionsBarNotesAndChains) {
 
     // −1/2 stacked: the sign before a two-row table, the numerator over a rule.
     EXPECT_NE(html.find("−</td><td valign=\"middle\"><table"), std::string::npos) << html;
-    EXPECT_NE(html.find("border-bottom:1px solid #000000; padding-left:2px; padding-right:2px\">1</td></tr>"
-                        "<tr><td align=\"center\" style=\"padding-left:2px; padding-right:2px\">2</td>"),
+    EXPECT_NE(html.find("border-bottom:1px solid #000000; padding-left:2px; padding-right:2px; white-space:nowrap\">"
+                        "1</td></tr><tr><td align=\"center\" style=\"padding-left:2px; padding-right:2px; "
+                        "white-space:nowrap\">2</td>"),
               std::string::npos)
         << html;
     EXPECT_EQ(html.find("-1"), std::string::npos);

@@ -40,12 +40,22 @@ TASKS = [
     # TeX's specials typed in the entry reach the document only escaped.
     ("det", "fractions", "1,2\n3,\\end{document}$%#&_^~{}", ["\\end{document}$%#&_^~{}"]),
     ("matrix", "fractions", "A =\n1,2\n\nA+\\B_%", ["«\\»"]),
+    # «№» typed (textcomp's \textnumero), terminal controls and bytes that are
+    # not UTF-8 (U+FFFD, set as "?"), and texts past TeX's line of 200 000
+    # bytes: an error quoting a huge entry, the determinant of one long entry.
+    ("det", "fractions", "1,№\n3,4", ["№"]),
+    ("det", "fractions", "1,\x1b[2J\x9b\n3,4", ["?[2J?"]),
+    ("det", "fractions", "1," + "x" * 300000 + "\n3,4", ["(сокращено)"]),
+    ("det", "fractions", "\\" * 150000 + ",1\n3,4", ["(сокращено)"]),
+    ("det", "fractions", "1" * 300000, ["tex:\\ldots\\text{ (сокращено)}"]),
+    ("check", "fractions", "1,2\n3,4\n~\n1,2\n0,-2\nx1 = " + "1" * 250000, []),
 ]
 
 
 def run(cli, command, mode, entry, fmt):
+    data = entry.encode("utf-8", "surrogateescape") if isinstance(entry, str) else entry
     return subprocess.run([cli, "--" + mode, "--separator", ".", "--format", fmt, command],
-                          input=entry.encode(), capture_output=True, timeout=60)
+                          input=data, capture_output=True, timeout=60)
 
 
 def numbers_of(value):
@@ -96,11 +106,17 @@ def main():
         for item in doc["items"]:
             if item["type"] == "answer" or item["type"] == "expansion":
                 value = item["value"]
-                wanted.extend(numbers_of(value if isinstance(value, str) else "/".join(value)))
+                value = value if isinstance(value, str) else "/".join(value)
+                # A value too long to read on paper is cut with a mark.
+                # (the mark of a number is in the document, past the page's edge).
+                wanted.extend(numbers_of(value) if len(value) <= 10000 else [])
         position = 0
+        source = latex.stdout.decode("utf-8")
         for piece in wanted:
-            found = flat.find(piece) if not piece.isdigit() else flat.find(piece)
-            if found < 0:
+            if piece.startswith("tex:"):
+                if piece[4:] not in source:
+                    failures.append(f"{name}: the document does not hold «{piece[4:]}»")
+            elif flat.find(piece) < 0:
                 failures.append(f"{name}: the PDF does not show «{piece}»")
         del position
     missing = [c for c in commands if c not in seen]

@@ -37,6 +37,7 @@
 #include "port/ResultField.h"
 #include "shell/CommandRun.h"
 #include "shell/CommandTable.h"
+#include "shell/MenuTable.h"
 #include "shell/WindowTexts.h"
 #include "solvers/Commands.h"
 #include "worked/Renderers.h"
@@ -167,18 +168,17 @@ private slots:
         QVERIFY2(tavrix::InstallRussianQtTranslations(*qApp), "Qt's Russian translations (qt6-translations-l10n)");
     }
 
+    // The «Файл» and «Помощь» menus hold the menu table's items in its order.
     void fileAndHelpMenus() {
         Window window;
-        auto* file = window.Find<QMenu>("N1");
-        auto* help = window.Find<QMenu>("Help1");
-        QCOMPARE(file->actions(), QList<QAction*>({window.Find<QAction>("N2"), window.Find<QAction>("SavePdf1"),
-                                                   window.Find<QAction>("SaveLatex1"), window.Find<QAction>("N3")}));
-        QCOMPARE(help->actions(),
-                 QList<QAction*>({window.Find<QAction>("HelpTopics1"), window.Find<QAction>("About1")}));
-        QCOMPARE(window.Find<QAction>("SavePdf1")->text(), QString("&Сохранить в PDF…"));
-        QCOMPARE(window.Find<QAction>("SavePdf1")->shortcut(), QKeySequence("Ctrl+Shift+S"));
-        QCOMPARE(window.Find<QAction>("HelpTopics1")->text(), QString("&Справка"));
-        QCOMPARE(window.Find<QAction>("HelpTopics1")->shortcut(), QKeySequence("F1"));
+        QList<QAction*> file, help;
+        for (const tavrix::MenuItem& item : tavrix::MenuItems())
+            (item.Menu == tavrix::WindowMenu::File ? file : help)
+                << window.Find<QAction>(std::string(item.ObjectName).c_str());
+        QCOMPARE(window.Find<QMenu>("N1")->actions(), file);
+        QCOMPARE(window.Find<QMenu>("Help1")->actions(), help);
+        QCOMPARE(file.size(), 4);
+        QCOMPARE(help.size(), 2);
     }
 
     // The PDF saved from the window after a number-mode Cramer run and a
@@ -304,6 +304,9 @@ private slots:
             return path;
         });
         const auto saved = [&] {
+            // An error box leaves the window inactive where nothing gives it back its focus.
+            window.Form.activateWindow();
+            if (!QTest::qWaitForWindowActive(&window.Form)) return std::string("the window stays inactive");
             QTest::keyClick(window.Entry(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
             QFile file(path);
             return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("unreadable");
@@ -330,6 +333,23 @@ private slots:
         window.Type("5,6\n7,8");
         window.Run(Determinant);
         QCOMPARE(saved(), expected({{tavrix::RunDeterminantCommand, "5,6\r\n7,8"}}, false));
+        // A failed run's error ends the document, as the page's and tavrix-cli's.
+        window.Type("1,2\n3");
+        const Outcome failed = window.Run(Determinant);
+        QVERIFY(failed.Box);
+        const std::string error = failed.BoxText.toStdString();
+        tavrix::ResultField field;
+        field.KeepWorking = true;
+        for (const char* entry : {"5,6\r\n7,8", "1,2\r\n3"}) {
+            field.EntryText = entry;
+            tavrix::RunGuardedCommand(field, tavrix::RunDeterminantCommand);
+        }
+        QCOMPARE(saved(), tavrix::worked::RenderLatex(field.Working, error));
+        QVERIFY(saved().find("Ошибка:") != std::string::npos);
+        // The next run that succeeds leaves no error behind.
+        window.Type("1,2\n3,4");
+        QVERIFY(!window.Run(Determinant).Box);
+        QVERIFY(saved().find("Ошибка:") == std::string::npos);
     }
 
     void unwritablePdfGivesAnErrorBoxAndKeepsTheResults() {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -11,12 +12,16 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QTimer>
 #include <QToolBar>
@@ -35,6 +40,7 @@
 #include "platform/Locale.h"
 #include "port/ResultField.h"
 #include "shell/CommandTable.h"
+#include "shell/MenuTable.h"
 #include "solvers/Commands.h"
 
 using namespace windowtest;
@@ -104,12 +110,12 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QKeySequence>("shortcut");
-        QTest::newRow("N2") << "N1"
-                            << "N2"
-                            << "&Печать" << QKeySequence("Ctrl+P");
-        QTest::newRow("N3") << "N1"
-                            << "N3"
-                            << "&Выход" << QKeySequence();
+        const auto view = [](std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); };
+        // The «Файл» and «Помощь» menus show each item as the menu table gives it.
+        for (const tavrix::MenuItem& item : tavrix::MenuItems())
+            QTest::newRow(item.ObjectName.data())
+                << (item.Menu == tavrix::WindowMenu::File ? "N1" : "Help1") << view(item.ObjectName)
+                << view(item.Caption) << QKeySequence(view(item.Shortcut));
         // The «Решить» menu shows each command as the table gives it.
         for (const tavrix::CommandEntry& entry : tavrix::CommandTable()) {
             QTest::newRow(entry.ObjectName.data())
@@ -117,9 +123,6 @@ private slots:
                 << QString::fromUtf8(entry.Caption.data(), qsizetype(entry.Caption.size()))
                 << QKeySequence(QString::fromUtf8(entry.Shortcut.data(), qsizetype(entry.Shortcut.size())));
         }
-        QTest::newRow("About1") << "Help1"
-                                << "About1"
-                                << "&О программе" << QKeySequence();
     }
 
     void menuItems() {
@@ -151,6 +154,60 @@ private slots:
             QCOMPARE(button->objectName(), QString("ToolButton%1").arg(i + 1));
             QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
         }
+    }
+
+    // The four original commands go through their handlers N5Click to N8Click
+    // from the menu, the shortcut and the tool button alike.
+    void originalCommandsRunThroughTheirHandlers() {
+        class CountingForm : public TForm1 {
+        public:
+            QStringList Reached;
+            void N5Click() override {
+                Reached << "N5";
+                TForm1::N5Click();
+            }
+            void N6Click() override {
+                Reached << "N6";
+                TForm1::N6Click();
+            }
+            void N7Click() override {
+                Reached << "N7";
+                TForm1::N7Click();
+            }
+            void N8Click() override {
+                Reached << "N8";
+                TForm1::N8Click();
+            }
+        };
+        CountingForm form;
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto* entry = form.findChild<QPlainTextEdit*>("EntryEdit");
+        auto* bar = form.findChild<QToolBar*>("ToolBar1");
+        const std::pair<const Command*, const char*> runs[] = {
+            {&Gauss, "2,1,5\n1,3,10"}, {&Determinant, "1,2\n3,4"}, {&Cramer, "2,1,5\n1,3,10"}};
+        for (const auto& [command, typed] : runs) {
+            entry->setPlainText(typed);
+            form.Reached.clear();
+            form.findChild<QAction*>(command->MenuItem)->trigger();
+            entry->setFocus();
+            QTest::keyClick(entry, command->Key, command->Modifiers);
+            QTest::mouseClick(bar->widgetForAction(form.findChild<QAction*>(command->ToolAction)), Qt::LeftButton);
+            QCOMPARE(form.Reached, QStringList(3, QString(command->MenuItem)));
+        }
+        entry->setPlainText("2*3");
+        form.Reached.clear();
+        form.findChild<QAction*>("N8")->trigger();
+        QTest::mouseClick(bar->widgetForAction(form.findChild<QAction*>("Expression")), Qt::LeftButton);
+        QCOMPARE(form.Reached, QStringList(2, QString("N8")));
+        QCOMPARE(form.ResultLines(), QStringList{"Ответ: 6"});
+        // The commands beyond the four run from the table, through no handler of theirs.
+        form.Reached.clear();
+        entry->setPlainText("2,1\n1,3");
+        form.findChild<QAction*>("InverseMatrix1")->trigger();
+        QVERIFY(form.Reached.isEmpty());
+        QVERIFY(form.ResultLines().contains("Обратная матрица:"));
     }
 
     // Menu item, shortcut and tool button reach the same handler: each command
@@ -415,6 +472,54 @@ private slots:
         QVERIFY(!window.Run(Gauss).Box);
         QCOMPARE(window.Find<QTextBrowser>("FormulasView")->toPlainText(),
                  QString("Решение слишком длинное для вида «Формулы»: оно показано на вкладке «Текст»."));
+    }
+
+    // The written-out products count as much as the blocks: AB of two 29 by 29
+    // fraction matrices (841 sums of 29 products of fractions) once froze the
+    // tab for seconds, laid out as thousands of tables; now it is refused at once.
+    void formulasTabRefusesTheLargestProducts() {
+        Window window;
+        window.Find<QTabWidget>("ResultTabs")->setCurrentIndex(1);
+        QString entry;
+        for (const char* name : {"A", "B"}) {
+            entry += QString("%1 =\n").arg(name);
+            for (int r = 1; r <= 29; ++r) {
+                QStringList row;
+                for (int c = 1; c <= 29; ++c)
+                    row << QString("%1/%2").arg((r * 7 + c * 3) % 19 - 9).arg(2 + (r + c) % 7);
+                entry += row.join(',') + "\n";
+            }
+        }
+        window.Type(entry + "\nAB");
+        QElapsedTimer timer;
+        timer.start();
+        window.Find<QAction>("MatrixAlgebra1")->trigger();
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString("%1 ms").arg(timer.elapsed())));
+        QCOMPARE(window.Find<QTextBrowser>("FormulasView")->toPlainText(),
+                 QString("Решение слишком длинное для вида «Формулы»: оно показано на вкладке «Текст»."));
+    }
+
+    // A matrix wider than the window scrolls: no number of it breaks across
+    // lines, however long its numerator or denominator.
+    void formulasNeverBreakANumber() {
+        Window window;
+        window.Form.resize(300, 400);
+        window.Find<QTabWidget>("ResultTabs")->setCurrentIndex(1);
+        window.Type("A =\n123456789012345678901234567890/7,1,2,3\n1,987654321098765432109876543210/11,3,4\n"
+                    "5,6,7,8\n9,10,11,-123456789012345678901234567890\n\n2A^T");
+        const Command matrix{"MatrixAlgebra1", nullptr, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier};
+        QVERIFY(!window.Run(matrix).Box);
+        QTextDocument* document = window.Find<QTextBrowser>("FormulasView")->document();
+        int digits = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            if (!block.text().contains(QRegularExpression("[0-9]{10}"))) continue;
+            ++digits;
+            QVERIFY(block.layout() != nullptr);
+            QCOMPARE(block.layout()->lineCount(), 1);
+        }
+        QVERIFY(digits > 4);
+        // What is wider than the tab is scrolled to.
+        QVERIFY(window.Find<QTextBrowser>("FormulasView")->horizontalScrollBar()->maximum() > 0);
     }
 
     void expressionReplacesTheFieldOnlyOnSuccess() {
