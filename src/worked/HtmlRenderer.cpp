@@ -368,7 +368,7 @@ struct Writer {
     void operator()(const Answer& answer) const { AppendAnswer(out, answer); }
     void operator()(const worked::Formula& formula) const {
         out += "<div>";
-        AppendLayoutHtml(out, Typeset(formula.Value));
+        AppendLayoutHtml(out, Typeset(*formula.Value));
         out += "</div>\n";
     }
 };

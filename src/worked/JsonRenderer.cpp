@@ -242,11 +242,11 @@ std::string RenderJson(const Solution& solution, const RunFacts& run) {
             AppendExpansion(out, *expansion);
         } else if (const auto* formula = std::get_if<Formula>(&item)) {
             out += "{\"type\":\"formula\",\"text\":";
-            AppendJsonString(out, ExprText(formula->Value, formula->Style));
+            AppendJsonString(out, ExprText(*formula->Value, formula->Style));
             out += ",\"layout\":{\"version\":";
             AppendNumber(out, LayoutJsonVersion);
             out += ",\"root\":";
-            AppendLayoutJson(out, Typeset(formula->Value));
+            AppendLayoutJson(out, Typeset(*formula->Value));
             out += "}}";
         } else {
             const Answer& answer = std::get<Answer>(item);

@@ -323,7 +323,7 @@ struct Writer {
     void operator()(const Answer& answer) const { AppendAnswer(out, answer); }
     void operator()(const Formula& formula) const {
         out += "\\[ ";
-        AppendLayoutLatex(out, Typeset(formula.Value));
+        AppendLayoutLatex(out, Typeset(*formula.Value));
         out += " \\]\n";
     }
 };

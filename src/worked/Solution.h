@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -167,8 +169,11 @@ struct Line {
 };
 
 // A line that is one formula of the record, with the conventions of its text.
+// The formula is shared and never changed: an item stays as small as a block.
 struct Formula {
-    Expr Value;
+    Formula(Expr value, TextStyle style = {}) // NOLINT(google-explicit-constructor)
+        : Value(std::make_shared<const Expr>(std::move(value))), Style(style) {}
+    std::shared_ptr<const Expr> Value; // never null
     TextStyle Style;
 };
 
