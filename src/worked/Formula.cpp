@@ -139,8 +139,13 @@ public:
             }
             out_ += e.Determinant ? '|' : ']';
             break;
+        case Shape::Worded:
+            out_ += e.Words;
+            break;
         case Shape::Chain:
             for (std::size_t i = 0; i < e.Parts.size(); ++i) {
+                // A link of the typeset faces alone.
+                if (e.Part(i).Kind == Shape::Worded && e.Part(i).Words.empty()) continue;
                 if (i > 0) {
                     const bool tight = i == 1 && style_.TightFirstRelation;
                     if (!tight) out_ += ' ';
@@ -408,6 +413,11 @@ Expr Negate(Expr value) {
 }
 Expr Fence(Expr value) {
     return Unary(Shape::Fence, std::move(value));
+}
+Expr Worded(std::string_view text, Expr formula) {
+    Expr e = Unary(Shape::Worded, std::move(formula));
+    e.Words = std::string(text);
+    return e;
 }
 Expr Matrix(int rows, int columns, std::vector<Expr> entries, bool determinant, int bar) {
     Expr e = Leaf(Shape::Matrix);

@@ -164,7 +164,7 @@ LayoutNode SymbolLayout(const Symbol& s) {
 }
 
 const Expr& Unfenced(const Expr& e) {
-    return e.Kind == Shape::Fence ? Unfenced(e.Part(0)) : e;
+    return e.Kind == Shape::Fence || e.Kind == Shape::Worded ? Unfenced(e.Part(0)) : e;
 }
 
 // Written with a leading minus.
@@ -270,6 +270,7 @@ LayoutNode Lay(const Expr& e, Place place) {
         return Join({Sign(), LayBracketed(body, IsNegative(body) || IsSum(body), Place::Inner)});
     }
     case Shape::Fence:
+    case Shape::Worded:
         return Lay(e.Part(0), place);
     case Shape::Matrix: {
         LayoutNode table;
