@@ -537,6 +537,66 @@ private:
 
 // ---- Evaluation with the working ----
 
+// The part of a task that node `i` computes, as a formula for the typeset
+// faces: its numbers read by the mode's reader, a determinant between bars, Aᵀ,
+// A⁻¹ and Aⁿ as powers. The result field keeps the task as typed (Worded).
+template <typename Arithmetic> worked::Expr NodeFormula(const std::vector<Node>& nodes, int i) {
+    using namespace worked;
+    const Node& node = nodes[static_cast<std::size_t>(i)];
+    const auto part = [&nodes](int k) { return NodeFormula<Arithmetic>(nodes, k); };
+    // A sum or a product of sums or products is one, flattened.
+    const auto flat = [&part](int k, Shape shape, std::vector<std::pair<char, Expr>>& into, char sign) {
+        Expr e = part(k);
+        if (e.Kind != shape) {
+            into.emplace_back(sign, std::move(e));
+            return;
+        }
+        for (std::size_t t = 0; t < e.Parts.size(); ++t) {
+            const char own = e.SignAt(t);
+            into.emplace_back(sign == '-' ? (own == '-' ? '+' : '-') : own, std::move(e.Parts[t]));
+        }
+    };
+    switch (node.Kind) {
+    case Op::Number:
+        return ValueExpr<Arithmetic>(Arithmetic::Read(node.Literal));
+    case Op::Name:
+    case Op::Unit:
+        return Named(node.Name.empty() ? "E" : node.Name);
+    case Op::Det:
+        return Abs(part(node.A));
+    case Op::Negate:
+        return Negate(part(node.A));
+    case Op::Add:
+    case Op::Subtract: {
+        std::vector<std::pair<char, Expr>> terms;
+        flat(node.A, Shape::Sum, terms, '+');
+        flat(node.B, Shape::Sum, terms, node.Kind == Op::Subtract ? '-' : '+');
+        return Sum(std::move(terms));
+    }
+    case Op::Multiply: {
+        std::vector<std::pair<char, Expr>> factors;
+        flat(node.A, Shape::Product, factors, '+');
+        flat(node.B, Shape::Product, factors, '+');
+        std::vector<Expr> parts;
+        for (auto& f : factors)
+            parts.push_back(std::move(f.second));
+        return Product(std::move(parts));
+    }
+    case Op::Transpose:
+        return Power(part(node.A), Named("T"));
+    case Op::Power:
+        return Power(part(node.A), Int(node.Exponent));
+    case Op::Inverse:
+        return Power(part(node.A), Int(-1));
+    }
+    return {};
+}
+
+// A heading of the working that is a formula: "A^2-3A+2E =" as typed, A² − 3A + 2E = typeset.
+inline void FormulaLine(std::string text, worked::Expr formula) {
+    Record(worked::Formula(worked::Worded(text, std::move(formula))));
+}
+
 template <typename Arithmetic> class Evaluator {
 public:
     using Value = typename Arithmetic::Value;
@@ -610,7 +670,7 @@ public:
                     v = Arithmetic::Product(k, v);
                 return Step(node, std::move(m));
             }
-            StepLine(node.Text);
+            StepLine(node.Text, Formula(node));
             return Block(Matrix(algebra::RecordedProduct<Arithmetic>(a.Matrix, b.Matrix, written_)));
         }
         case Op::Transpose: {
@@ -652,7 +712,13 @@ private:
         return sum.Result();
     }
 
-    static void StepLine(std::string_view name) { RecordLine(worked::LineKind::Heading, std::string(name) + " ="); }
+    // "name =" before a matrix, the name as typed and as a formula.
+    static void StepLine(std::string_view name, worked::Expr formula) {
+        FormulaLine(std::string(name) + " =", worked::Chain(std::move(formula)).Equals(worked::Expr{}));
+    }
+    worked::Expr Formula(const Node& node) const {
+        return NodeFormula<Arithmetic>(*nodes_, static_cast<int>(&node - nodes_->data()));
+    }
 
     static Result Block(Result r) {
         algebra::RecordGrid<Arithmetic>(r.Matrix);
@@ -660,13 +726,12 @@ private:
     }
 
     // One step: "name = value" for a number, "name =" and the block for a matrix.
-    static Result Step(const Node& node, Result r) { return Step(std::string(node.Text), std::move(r)); }
-    static Result Step(const std::string& name, Result r) {
+    Result Step(const Node& node, Result r) const {
         if (r.Scalar) {
-            RecordAnswer(name, name + " = ", algebra::ValueText<Arithmetic>(r.Number));
+            RecordAnswer(node.Text, node.Text + " = ", algebra::ValueText<Arithmetic>(r.Number));
             return r;
         }
-        StepLine(name);
+        StepLine(node.Text, Formula(node));
         return Block(std::move(r));
     }
 
@@ -684,7 +749,8 @@ private:
         if (node.Exponent == 1) return Step(node, std::move(base));
         Grid<Value> power = base.Matrix;
         for (int k = 2; k <= node.Exponent; ++k) {
-            StepLine(k == node.Exponent ? std::string(node.Text) : std::string(node.Base) + "^" + IntToStr(k));
+            StepLine(k == node.Exponent ? std::string(node.Text) : std::string(node.Base) + "^" + IntToStr(k),
+                     worked::Power(Formula((*nodes_)[static_cast<std::size_t>(node.A)]), worked::Int(k)));
             power = algebra::RecordedProduct<Arithmetic>(power, base.Matrix, written_);
             algebra::RecordGrid<Arithmetic>(power);
         }
@@ -699,7 +765,7 @@ private:
         }
         const Grid<Value>& m = base.Matrix;
         const int n = m.Rows;
-        StepLine(node.Text);
+        StepLine(node.Text, Formula(node));
         RowReducer<Arithmetic> work = InverseWork<Arithmetic>(n, [&m](int r, int c) { return m.At(r, c); });
         if (!ReduceToInverse(work, n))
             throw Exception("Матрица " + std::string(node.Base) + " вырождена: обратной матрицы нет");
@@ -777,6 +843,11 @@ std::optional<Equation> ParseEquation(std::string_view task, const Entry& entry)
     return equation;
 }
 
+inline const std::string& StringX() {
+    static const std::string x = "X";
+    return x;
+}
+
 // One task read and checked: its tree, and its equation when it is one.
 struct Plan {
     std::string_view Typed;
@@ -797,7 +868,8 @@ template <typename Arithmetic> void Work(Evaluator<Arithmetic>& evaluator, const
             if (!InverseExists<Arithmetic>(named(*factor), *factor))
                 throw Exception("Матрица " + *factor + " вырождена: обратной матрицы нет");
         }
-        RecordLine(worked::LineKind::Heading, "X = " + equation->Solution);
+        FormulaLine("X = " + equation->Solution,
+                    worked::Chain(worked::Named("X")).Equals(NodeFormula<Arithmetic>(plan.Nodes, plan.Root)));
     }
     evaluator.Work(plan.Nodes);
     const auto result = evaluator.Evaluate(plan.Root);
@@ -809,15 +881,24 @@ template <typename Arithmetic> void Work(Evaluator<Arithmetic>& evaluator, const
     if (!equation || (equation->Left.empty() && equation->Right.empty())) return;
 
     // The solution substituted back: the side with X, every entry of its products written out.
-    RecordLine(worked::LineKind::Heading, "Проверка: " + equation->Product + " = " + equation->Other);
+    // The side with X as a product of names, the other side as typed, read again.
+    std::vector<worked::Expr> names;
+    for (const std::string* name : {&equation->Left, &StringX(), &equation->Right})
+        if (!name->empty()) names.push_back(worked::Named(*name));
+    int otherRoot = 0;
+    const std::vector<Node> other = Parser(equation->Other).Parse(otherRoot);
+    FormulaLine("Проверка: " + equation->Product + " = " + equation->Other,
+                worked::Chain(worked::Product(names)).Equals(NodeFormula<Arithmetic>(other, otherRoot)));
     auto product = result.Matrix;
     if (!equation->Left.empty()) {
-        if (!equation->Right.empty()) RecordLine(worked::LineKind::Heading, equation->Left + "*X =");
+        if (!equation->Right.empty())
+            FormulaLine(equation->Left + "*X =", worked::Chain(worked::Product({names[0], names[1]})).Equals({}));
         product = algebra::RecordedProduct<Arithmetic>(named(equation->Left), product, evaluator.Written());
         algebra::RecordGrid<Arithmetic>(product);
     }
     if (!equation->Right.empty()) {
-        if (!equation->Left.empty()) RecordLine(worked::LineKind::Heading, equation->Product + " =");
+        if (!equation->Left.empty())
+            FormulaLine(equation->Product + " =", worked::Chain(worked::Product(names)).Equals({}));
         product = algebra::RecordedProduct<Arithmetic>(product, named(equation->Right), evaluator.Written());
         algebra::RecordGrid<Arithmetic>(product);
     }
