@@ -72,9 +72,7 @@ template <typename Arithmetic> void InverseByComplementsBody(const TypedMatrix& 
         for (int j = 1; j <= n; ++j)
             inverse.At(i, j) = Arithmetic::Quotient(adjugate.At(i, j), det);
     algebra::RecordGrid<Arithmetic>(inverse, "Обратная матрица:", true);
-    Record(worked::Formula(
-        worked::Worded("Проверка: A*A^-1 = E",
-                       worked::Chain(worked::Product({Named("A"), Power(Named("A"), Int(-1))})).Equals(Named("E")))));
+    RecordInverseCheck();
     long long written = 0;
     algebra::RecordGrid<Arithmetic>(algebra::RecordedProduct<Arithmetic>(a, inverse, written));
 }

@@ -36,6 +36,14 @@ template <typename Arithmetic> worked::Expr ValueExpr(const typename Arithmetic:
     }
 }
 
+// "Проверка: A*A^-1 = E" before the product that checks an inverse; A·A⁻¹ = E typeset.
+inline void RecordInverseCheck() {
+    using worked::Named, worked::Power, worked::Int;
+    Record(worked::Formula(
+        worked::Worded("Проверка: A*A^-1 = E",
+                       worked::Chain(worked::Product({Named("A"), Power(Named("A"), Int(-1))})).Equals(Named("E")))));
+}
+
 // The working matrix of an inverse: entry(r, c) of the n by n matrix, and the
 // unit matrix beside it.
 template <typename Arithmetic, typename EntryFn> RowReducer<Arithmetic> InverseWork(int n, EntryFn&& entry) {
