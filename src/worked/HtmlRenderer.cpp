@@ -238,7 +238,8 @@ void AppendBlock(std::string& out, const Block& block, bool joined) {
             out += "<td rowspan=\"";
             out += std::to_string(block.Rows);
             out += "\" valign=\"middle\" width=\"20\">";
-            if (joined) out += '~';
+            // Equal determinants, opposite after an exchange; equivalent matrices.
+            if (joined) out += !block.Determinant ? "~" : block.ExchangedA != 0 ? "=&nbsp;\xE2\x88\x92" : "=";
             out += "</td>";
         }
         AppendBracket(out, block, r, true);
