@@ -406,6 +406,21 @@ void AppendHtmlText(std::string& out, std::string_view text) {
     }
 }
 
+namespace {
+
+// A formula's weight: each number 1, a stacked fraction StackedWeight.
+std::size_t FormulaWeight(const Expr& e) {
+    std::size_t weight = 0;
+    if (e.Kind == Shape::Number) weight += e.Value.Den.empty() || e.Value.Den == "1" ? 1 : StackedWeight;
+    for (const Expr& part : e.Parts)
+        weight += FormulaWeight(part);
+    for (const Expr& note : e.Notes)
+        weight += FormulaWeight(note);
+    return weight;
+}
+
+} // namespace
+
 std::size_t TypesetWeight(const Solution& solution) {
     // A slash is a stacked fraction (one over 1 counted too: it is rare).
     const auto stacked = [](std::string_view text) {
@@ -416,6 +431,8 @@ std::size_t TypesetWeight(const Solution& solution) {
         if (const auto* block = std::get_if<Block>(&item)) {
             weight += static_cast<std::size_t>(block->Rows) * static_cast<std::size_t>(block->Columns);
             if (block->Kind == Numbers::Fractions) weight += stacked(block->Cells);
+        } else if (const auto* formula = std::get_if<worked::Formula>(&item)) {
+            weight += FormulaWeight(*formula->Value);
         } else if (const auto* expansion = std::get_if<Expansion>(&item)) {
             weight += 1 + stacked(expansion->Value);
             for (const Term& term : expansion->Terms)

@@ -239,3 +239,29 @@ TEST(RecordedFormula, WordedIsTextForTheFieldAndAFormulaForTheFaces) {
 
 } // namespace
 } // namespace tavrix
+
+namespace tavrix {
+namespace {
+
+// A formula weighs what it sets: its numbers, a stacked fraction as a table of its own.
+TEST(RecordedFormula, TypesetWeightCountsFormulaNumbers) {
+    using namespace worked;
+    Solution solution;
+    solution.Items = {Formula(Chain(Named("e", {1})).Equals(Matrix(2, 1, {Frac(1, 2), Int(3)})))};
+    EXPECT_EQ(TypesetWeight(solution), StackedWeight + 1);
+    // The fundamental system of a long row: every entry of its 18 columns of
+    // 19 counted, one fraction in each.
+    std::string row = "1";
+    for (int j = 2; j <= 20; ++j)
+        row += ",1/" + std::to_string(j);
+    Solution columns;
+    for (const Item& item : RunOn(RunInvestigationCommand, row).Working.Items)
+        if (const auto* formula = std::get_if<Formula>(&item);
+            formula != nullptr && (*formula->Value).Part(1).Kind == Shape::Worded)
+            columns.Items.push_back(item);
+    ASSERT_EQ(columns.Items.size(), 18u);
+    EXPECT_EQ(TypesetWeight(columns), 18u * (StackedWeight + 18));
+}
+
+} // namespace
+} // namespace tavrix
