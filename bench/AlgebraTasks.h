@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "GaussSystem.h"
-#include "course/ExactRational.h"
+#include "exact/ExactRational.h"
 
 namespace tavrix::bench {
 

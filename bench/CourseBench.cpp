@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AlgebraTasks.h"
+#include "CommandCase.h"
 #include "GaussSystem.h"
 #include "algebra/AlgebraCommands.h"
 #include "check/ChainText.h"
@@ -22,11 +23,9 @@
 
 namespace {
 
-struct CourseCase {
-    void (*Command)();
-    bool Fractions;
-    std::string Entry;
-};
+using tavrix::bench::CourseCase;
+using tavrix::bench::LinesFloor;
+using tavrix::bench::RunCase;
 
 CourseCase InverseCase() {
     return {tavrix::RunInverseCommand, true, tavrix::bench::SmallIntegerMatrix(tavrix::MaxUnknowns)};
@@ -59,41 +58,6 @@ CourseCase EigenQuarticCase() {
 
 CourseCase CheckCase() {
     return {tavrix::RunCheckCommand, true, tavrix::bench::EliminationChain()};
-}
-
-void RunCase(benchmark::State& state, const CourseCase& run) {
-    tavrix::ResultField field;
-    field.EntryText = run.Entry;
-    field.FractionMode = run.Fractions;
-    tavrix::ScopedWindowServices bound(field);
-    for (auto _ : state) {
-        field.ClearResults();
-        run.Command();
-        benchmark::DoNotOptimize(&field);
-    }
-    std::size_t bytes = 0;
-    for (const std::string& line : field.Lines())
-        bytes += line.size() + 2;
-    state.counters["lines"] = static_cast<double>(field.Lines().size());
-    state.counters["bytes"] = static_cast<double>(bytes);
-}
-
-// The floor: the lines the run prints, known beforehand, appended to the field one by one.
-void LinesFloor(benchmark::State& state, const CourseCase& run) {
-    tavrix::ResultField field;
-    field.EntryText = run.Entry;
-    field.FractionMode = run.Fractions;
-    {
-        tavrix::ScopedWindowServices bound(field);
-        run.Command();
-    }
-    const std::vector<std::string> lines = field.Lines();
-    for (auto _ : state) {
-        field.ClearResults();
-        for (const std::string& line : lines)
-            field.AppendResultLine(line);
-        benchmark::DoNotOptimize(&field);
-    }
 }
 
 // The check's floor. It prints a line a step and a verdict, some 30 lines, but

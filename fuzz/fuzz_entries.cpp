@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "FuzzGuard.h"
-#include "course/ExactRational.h"
+#include "course/RationalEntry.h"
 #include "matrix/Readers.h"
 #include "platform/Locale.h"
 

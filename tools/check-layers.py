@@ -22,11 +22,11 @@ import sys
 # share the top layer and never include one another.
 LAYERS = [
     ["platform"],  # exceptions, extended arithmetic, conversions, the locale
+    ["exact"],     # exact numbers: rationals of any size, a + b·√d
     ["worked"],    # the worked solution as data and its renderers
     ["port"],      # the window services that commands read and record through
     ["fraction"],
     ["matrix"],
-    ["exact"],     # exact numbers (their reader reads as the matrix readers do)
     ["Parsing"],
     ["course"],
     ["solvers"],
@@ -38,12 +38,8 @@ LAYERS = [
     ["app", "cli", "web/module"],
 ]
 
-# Files that belong to another layer than their folder's: the exact rational,
-# a number type of the exact layer that still lives beside the course.
-PLACED = {
-    "course/ExactRational.h": "exact",
-    "course/ExactRational.cpp": "exact",
-}
+# Files that belong to another layer than their folder's.
+PLACED = {}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]', re.M)
 

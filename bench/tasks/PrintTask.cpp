@@ -1,11 +1,12 @@
 // Prints one of the benchmarks' largest tasks as typed into the entry field,
 // lines ended by LF, so that the page's benchmark types the very same ones:
-//   tavrix_bench_task product | polynomial | chain
+//   tavrix_bench_task product | polynomial | chain | pyramid | geometry50
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "AlgebraTasks.h"
+#include "GeometryTasks.h"
 
 int main(int argc, char** argv) {
     using namespace tavrix::bench;
@@ -17,8 +18,12 @@ int main(int argc, char** argv) {
         task = PolynomialTask("\n");
     else if (name == "chain")
         task = EliminationChain("\n");
+    else if (name == "pyramid")
+        task = PyramidTask("\n");
+    else if (name == "geometry50")
+        task = FiftyLineTask("\n");
     else {
-        std::fputs("usage: tavrix_bench_task product | polynomial | chain\n", stderr);
+        std::fputs("usage: tavrix_bench_task product | polynomial | chain | pyramid | geometry50\n", stderr);
         return 2;
     }
     return std::fwrite(task.data(), 1, task.size(), stdout) == task.size() && std::fflush(stdout) == 0 ? 0 : 2;

@@ -163,11 +163,13 @@ try {
     // waits for from the key press to the frame that shows the run, in each view.
     if (taskProgram !== '' && existsSync(taskProgram)) {
         const tasks = [
-            ['product of two 29 by 29 matrices, fractions', 'product', 'Дроби', 'Control+Shift+E'],
-            ['A^2-3A+2E of a 29 by 29 matrix, numbers', 'polynomial', 'Числа', 'Control+Shift+E'],
-            ['check of a 30-matrix chain of 29 by 30, fractions', 'chain', 'Дроби', 'Control+Shift+H'],
+            ['product of two 29 by 29 matrices, fractions', 'product', 'Дроби', 'Control+Shift+E', 'Результат:'],
+            ['A^2-3A+2E of a 29 by 29 matrix, numbers', 'polynomial', 'Числа', 'Control+Shift+E', 'Результат:'],
+            ['check of a 30-matrix chain of 29 by 30, fractions', 'chain', 'Дроби', 'Control+Shift+H', 'Итог:'],
+            ['the standard pyramid task, fractions', 'pyramid', 'Дроби', 'Control+Shift+X', 'h(D,ABC) ='],
+            ['a geometry entry of 50 lines, fractions', 'geometry50', 'Дроби', 'Control+Shift+X', 'S(ABC) ='],
         ];
-        for (const [title, name, mode, key] of tasks) {
+        for (const [title, name, mode, key, answer] of tasks) {
             await page.getByRole('radio', { name: mode }).check();
             await page.getByRole('textbox', { name: 'Ввод задачи' }).fill(execFileSync(taskProgram, [name], { encoding: 'utf8' }));
             const waits = {};
@@ -182,7 +184,7 @@ try {
                 }
                 const shownText = view === 'Текст' ? await page.getByRole('textbox', { name: 'Результаты' }).inputValue()
                     : await page.locator('#typeset').innerText();
-                if (!shownText.includes(name === 'chain' ? 'Итог:' : 'Результат:')) throw new Error(`${title}: no answer shown`);
+                if (!shownText.includes(answer)) throw new Error(`${title}: no answer shown`);
                 waits[view] = median(times);
             }
             console.log(`wait, ${title}: «Формулы» ${waits['Формулы'].toFixed(0)} ms, «Текст» ${waits['Текст'].toFixed(0)} ms`);

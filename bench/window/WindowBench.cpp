@@ -42,11 +42,13 @@
 #include "AlgebraTasks.h"
 #include "Figures.h"
 #include "GaussSystem.h"
+#include "GeometryTasks.h"
 #include "algebra/AlgebraCommands.h"
 #include "app/MainForm.h"
 #include "check/CheckCommand.h"
 #include "course/CourseCommands.h"
 #include "eigen/EigenCommand.h"
+#include "geometry/GeometryCommand.h"
 #include "solvers/Commands.h"
 
 namespace {
@@ -430,6 +432,8 @@ int main(int argc, char** argv) {
             {"product29-window", tavrix::RunMatrixAlgebraCommand, false, tavrix::bench::ProductTask("\n")},
             {"poly29-window", tavrix::RunMatrixAlgebraCommand, true, tavrix::bench::PolynomialTask("\n")},
             {"check30-window", tavrix::RunCheckCommand, false, tavrix::bench::EliminationChain("\n")},
+            {"pyramid-window", tavrix::RunGeometryCommand, false, tavrix::bench::PyramidTask("\n")},
+            {"geometry50-window", tavrix::RunGeometryCommand, false, tavrix::bench::FiftyLineTask("\n")},
             {"eigen4-rational-window", tavrix::RunEigenCommand, false, "1,3,-2,-3\n5,-1,-3,2\n-3,3,2,-3\n3,-3,-1,4"},
             {"eigen4-quartic-window", tavrix::RunEigenCommand, false, "0,0,0,-1\n1,0,0,0\n0,1,0,4\n0,0,1,0"},
         };

@@ -1,9 +1,10 @@
-// The grammar of the evaluator: a recursive descent over three levels.
+// The grammar of the evaluator: a recursive descent over four levels.
 //
 //   expression  = sum , { any character } ;       (* the text after the sum is not examined *)
 //   sum         = product , { ( "+" | "-" ) , product } , & terminator ;
 //   terminator  = NUL | ")" | "," | "<" | "=" | ">" ;
-//   product     = operand , { ( "*" | "/" | "^" ) , operand } ;
+//   product     = power , { ( "*" | "/" ) , power } ;
+//   power       = operand , { "^" , operand } ;
 //   operand     = "(" , sum , ")"
 //               | number
 //               | constant
@@ -20,8 +21,9 @@
 // "& x" means that x must come next but is left for the caller to look at.
 // The text is prepared first: blanks and control characters dropped, letters
 // upper-cased, a "0" put before a leading sign, NUL appended. So a sign is
-// read only at the very beginning or as part of a literal. "*", "/" and "^"
-// share one level and group to the left: 2^3^2 is 64 and 2*3^2 is 36.
+// read only at the very beginning or as part of a literal. "^" binds tighter
+// than "*" and "/", and both levels group to the left: 2*3^2 is 18, 8/2^2 is
+// 2, 2^3^2 is (2^3)^2 = 64, and -2^2 is 0-2^2 = -4.
 #include "Parsing/Functions.h"
 #include "Parsing/Parsing.h"
 #include "Parsing/RXTConst.h"
@@ -60,20 +62,17 @@ Extended TRxMathParser::ParseSum() {
     return value;
 }
 
-// product = operand , { ( "*" | "/" | "^" ) , operand } ;
+// product = power , { ( "*" | "/" ) , power } ;
 Extended TRxMathParser::ParseProduct() {
-    Extended value = ParseOperand();
+    Extended value = ParsePower();
     for (;;) {
         const char op = CurrentChar();
         if (op == '*') {
             Advance();
-            value = ExtMul(value, ParseOperand());
-        } else if (op == '^') {
-            Advance();
-            value = GeneralPower(value, ParseOperand());
+            value = ExtMul(value, ParsePower());
         } else if (op == '/') {
             Advance();
-            const Extended divisor = ParseOperand();
+            const Extended divisor = ParsePower();
             // Only the division itself is guarded: faults of the divisor keep their own message.
             try {
                 value = ExtDiv(value, divisor);
@@ -84,6 +83,16 @@ Extended TRxMathParser::ParseProduct() {
             return value;
         }
     }
+}
+
+// power = operand , { "^" , operand } ;
+Extended TRxMathParser::ParsePower() {
+    Extended value = ParseOperand();
+    while (CurrentChar() == '^') {
+        Advance();
+        value = GeneralPower(value, ParseOperand());
+    }
+    return value;
 }
 
 // operand = "(" , sum , ")" | number | constant | function , "(" , sum , ")" ;

@@ -45,6 +45,7 @@ public:
     // Grammar.
     Extended ParseSum();
     Extended ParseProduct();
+    Extended ParsePower();
     Extended ParseOperand();
 
 private:

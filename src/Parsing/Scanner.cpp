@@ -16,6 +16,9 @@ namespace {
 // Position is a 32-bit index that must reach one past the end marker.
 constexpr std::size_t MaxTextLength = std::numeric_limits<std::int32_t>::max() - 2;
 
+// A whole number of at most this many digits is below 10^19 < 2^64.
+constexpr std::int32_t MaxExactWholeDigits = 19;
+
 // Exponent digits stop counting here: any larger exponent is out of range all the same.
 constexpr std::int64_t ExponentCeiling = 1'000'000'000;
 
@@ -111,8 +114,18 @@ bool TRxMathParser::ScanDecimalNumber(Extended& value) {
         Advance();
     }
     const std::int32_t integerStart = Position;
-    while (IsDecimalDigit(CurrentChar()))
+    std::uint64_t whole = 0; // wraps past 19 digits, and is then not used
+    while (IsDecimalDigit(CurrentChar())) {
+        whole = whole * 10 + static_cast<std::uint64_t>(CurrentChar() - '0');
         Advance();
+    }
+    // The most common literal, a whole number below 10^19 with nothing after
+    // its digits, is exact in Extended: the value the general reading gives.
+    if (Position > integerStart && Position - integerStart <= MaxExactWholeDigits && !IsDecimalBody(CurrentChar())) {
+        value = static_cast<Extended>(whole);
+        if (number.negative) value = -value;
+        return true;
+    }
     number.integerDigits = view(integerStart);
     bool point = false;
     if (IsDecimalPoint(CurrentChar())) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "check/ChainText.h"
-#include "course/ExactRational.h"
+#include "exact/ExactRational.h"
 
 namespace tavrix {
 

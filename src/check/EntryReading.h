@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "course/ExactRational.h"
+#include "exact/ExactRational.h"
 
 namespace tavrix {
 

@@ -10,7 +10,7 @@
 #include "check/EntryReading.h"
 #include "check/Grid.h"
 #include "check/StepSearch.h"
-#include "course/ExactRational.h"
+#include "exact/ExactRational.h"
 #include "platform/Exceptions.h"
 
 namespace tavrix {

@@ -1,6 +1,7 @@
 // Reading the entry text: a directory, a missing or unreadable file is a clear message, never an empty entry.
 #include "cli/EntryFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -15,14 +16,17 @@ std::string ReadProblem(const std::string& path, const std::string& reason) {
     return "tavrix-cli: не удаётся прочитать " + name + ": " + reason;
 }
 
-// Reads `file` to its end; false, with errno set by the C library, on a read error.
-bool ReadStream(std::FILE* file, std::string& text) {
+// Reads `file` to its end or to `limit` bytes; false, with errno set by the C
+// library, on a read error.
+bool ReadStream(std::FILE* file, std::string& text, std::size_t limit) {
     char buffer[1 << 16];
-    for (;;) {
-        const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
+    while (text.size() < limit) {
+        const std::size_t want = std::min(sizeof buffer, limit - text.size());
+        const std::size_t got = std::fread(buffer, 1, want, file);
         text.append(buffer, got);
-        if (got < sizeof buffer) return std::ferror(file) == 0;
+        if (got < want) return std::ferror(file) == 0;
     }
+    return true;
 }
 
 } // namespace
@@ -47,11 +51,11 @@ std::string StreamErrorReason(int error) {
     }
 }
 
-bool ReadEntryFile(const std::string& path, std::string& text, std::string& problem) {
+bool ReadEntryFile(const std::string& path, std::string& text, std::string& problem, std::size_t limit) {
     errno = 0;
     if (path == "-") {
         // Standard input may be a directory too (`< /tmp`): its read fails with EISDIR.
-        if (ReadStream(stdin, text)) return true;
+        if (ReadStream(stdin, text, limit)) return true;
         problem = ReadProblem(path, StreamErrorReason(errno));
         return false;
     }
@@ -63,7 +67,7 @@ bool ReadEntryFile(const std::string& path, std::string& text, std::string& prob
         return false;
     }
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (file == nullptr || !ReadStream(file.get(), text)) {
+    if (file == nullptr || !ReadStream(file.get(), text, limit)) {
         problem = ReadProblem(path, StreamErrorReason(errno));
         return false;
     }

@@ -3,12 +3,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "cli/EntryFile.h"
 #include "cli/UserLocale.h"
+#include "platform/Exceptions.h"
 #include "platform/Locale.h"
 #include "port/EntryText.h"
 #include "port/ResultField.h"
@@ -38,7 +41,9 @@ std::string HelpText() {
         text += '\n';
     }
     return text + "Fraction mode is the default; --numbers computes with Doubles.\n"
-                  "--separator sets the decimal separator (the locale's by default).\n"
+                  "--separator sets the decimal separator (the locale's by default): one character,\n"
+                  "not a digit, sign, letter, semicolon or space.\n"
+                  "An entry longer than 16 MB is refused.\n"
                   "--format json prints the worked solution as one JSON object, --format latex\n"
                   "as a LaTeX document; text, the result field's lines, is the default.\n"
                   "--version prints the version of tavrix-cli.\n";
@@ -60,6 +65,16 @@ int Finish(int status) {
     return 2;
 }
 
+// A decimal separator must not be read as part of a number or of a row: no
+// digit, sign, letter (the exponent's E among them), semicolon, space or other
+// control character. The comma is allowed, as the Russian locales write it.
+bool IsSeparatorAllowed(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u <= ' ' || u >= 0x80) return false;
+    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return false;
+    return c != '+' && c != '-' && c != ';';
+}
+
 enum class Format { Text, Json, Latex };
 
 std::optional<Format> FormatNamed(std::string_view name) {
@@ -71,7 +86,9 @@ std::optional<Format> FormatNamed(std::string_view name) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     tavrix::DecimalSeparator = tavrix::cli::UserDecimalSeparator();
     tavrix::cli::UseBinaryStandardStreams();
 
@@ -93,7 +110,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--fractions") {
             fractionMode = true;
         } else if (arg == "--separator") {
-            if (i + 1 >= argc || std::string_view(argv[i + 1]).size() != 1) return UsageError();
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).size() != 1 || !IsSeparatorAllowed(argv[i + 1][0]))
+                return UsageError();
             tavrix::DecimalSeparator = argv[++i][0];
         } else if (arg == "--format") {
             const std::optional<Format> named = i + 1 < argc ? FormatNamed(argv[i + 1]) : std::nullopt;
@@ -115,13 +133,14 @@ int main(int argc, char** argv) {
     if (command == nullptr) return UsageError();
 
     std::string raw, problem;
-    if (!tavrix::cli::ReadEntryFile(path, raw, problem)) {
+    // One byte past the longest entry is enough to refuse it, without holding the rest.
+    if (!tavrix::cli::ReadEntryFile(path, raw, problem, tavrix::MaxEntryTextBytes + 1)) {
         std::cerr << problem << '\n';
         return 2;
     }
 
     tavrix::ResultField field;
-    field.EntryText = tavrix::EntryFromLfText(raw);
+    field.EntryText = raw.size() > tavrix::MaxEntryTextBytes ? std::move(raw) : tavrix::EntryFromLfText(raw);
     field.FractionMode = fractionMode;
     // The text alone needs no items kept: the largest run prints megabytes,
     // which the field then holds only once.
@@ -141,4 +160,17 @@ int main(int argc, char** argv) {
     }
     if (error) std::cerr << *error << '\n';
     return Finish(error ? 1 : 0);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Memory may run out outside a command too (reading the entry, rendering
+    // the result): a message and a failure status, never an abort.
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::cerr << tavrix::ErrorBoxText(tavrix::MsgOutOfMemory) << '\n';
+        return 1;
+    }
 }

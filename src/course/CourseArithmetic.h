@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "Parsing/GeneralFormat.h"
-#include "course/ExactRational.h"
+#include "course/RationalEntry.h"
 #include "matrix/Printers.h"
 #include "matrix/Readers.h"
 #include "platform/Extended.h"

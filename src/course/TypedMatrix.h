@@ -10,7 +10,7 @@
 //      line's separator (the semicolon where the line holds one, else the
 //      comma; `EntrySeparatorOf` in matrix/Readers.h for a command that cuts
 //      its own lines, such as a definition "A =" followed by rows);
-//   3. each entry by its mode: `RationalEntry` (course/ExactRational.h) in
+//   3. each entry by its mode: `RationalEntry` (course/RationalEntry.h) in
 //      fraction mode, `NumberEntry` (matrix/Readers.h) in number mode. Both
 //      read decimals and fractions ("0.5", "0,5" from a line of semicolons,
 //      "1/2", "15E-1") and raise their own messages.

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "course/ExactRational.h"
 #include "eigen/Polynomial.h"
+#include "exact/ExactRational.h"
 #include "worked/Solution.h"
 
 namespace tavrix::eigen {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "course/ExactRational.h"
 #include "eigen/Roots.h"
+#include "exact/ExactRational.h"
 #include "exact/Surd.h"
 
 namespace tavrix {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "course/ExactRational.h"
+#include "exact/ExactRational.h"
 
 namespace tavrix::eigen {
 

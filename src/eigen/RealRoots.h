@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "course/ExactRational.h"
 #include "eigen/Polynomial.h"
+#include "exact/ExactRational.h"
 
 namespace tavrix::eigen {
 

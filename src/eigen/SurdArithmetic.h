@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "course/ExactRational.h"
+#include "exact/ExactRational.h"
 #include "exact/Surd.h"
 #include "worked/Solution.h"
 

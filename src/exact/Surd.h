@@ -5,7 +5,7 @@
 #include <boost/multiprecision/cpp_int.hpp>
 #include <string>
 
-#include "course/ExactRational.h"
+#include "exact/ExactRational.h"
 
 namespace tavrix {
 

@@ -2,6 +2,7 @@
 #include "shell/CommandRun.h"
 
 #include <exception>
+#include <new>
 
 #include "platform/Exceptions.h"
 #include "platform/FloatEnvironment.h"
@@ -25,12 +26,15 @@ std::optional<std::string> RunGuardedCommand(WindowServices& services, void (*bo
     // in the specified floating-point state.
     ResetFloatingPointUnit();
     try {
+        if (services.GetEntryText().size() > MaxEntryTextBytes) return BoxText(MsgEntryTooLarge);
         body();
     } catch (const Exception& error) {
         return BoxText(error.Message());
+    } catch (const std::bad_alloc&) {
+        return BoxText(MsgOutOfMemory);
     } catch (const std::exception& error) {
-        // Foreign exceptions (the standard library's, an allocation failure)
-        // are shown the same way rather than ending the program.
+        // Foreign exceptions (the standard library's) are shown the same way
+        // rather than ending the program.
         const std::string_view message = error.what();
         return BoxText(message.empty() ? MsgUnknownError : message);
     } catch (...) {

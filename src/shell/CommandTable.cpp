@@ -9,6 +9,7 @@
 #include "check/CheckCommand.h"
 #include "course/CourseCommands.h"
 #include "eigen/EigenCommand.h"
+#include "geometry/GeometryCommand.h"
 #include "shell/MenuTable.h"
 #include "solvers/Commands.h"
 
@@ -19,15 +20,16 @@ namespace {
 const auto Commands = std::to_array<CommandEntry>({
     {"N5", "&Метод Гаусса", "Ctrl+G", "GaussMethod", "Метод Гаусса", "gauss", "gauss",
      "solve a system by Gauss elimination",
-     "Решает систему до 29 неизвестных исключением: матрица после каждого шага, затем ответы.", true, false,
-     RunGaussCommand},
+     "Решает систему до 29 уравнений с тем же числом неизвестных исключением: матрица после каждого шага "
+     "(при нулевом ведущем элементе строки меняются местами), затем ответы.",
+     true, false, RunGaussCommand},
     {"N6", "&Определитель", "Ctrl+D", "Det", "Определитель", "det", "det", "determinant of a 2 by 2 or 3 by 3 matrix",
      "Раскладывает определитель матрицы 2×2 или 3×3 (одно число выводится как есть).", true, false,
      RunDeterminantCommand},
     {"N7", "&Правило Крамера", "Ctrl+K", "CramersRule", "Правило Крамера", "cramer", "cramer",
      "solve a system of 2 or 3 unknowns by Cramer's rule",
      "Решает систему из 2 или 3 неизвестных: каждый определитель с разложением, затем каждое неизвестное как "
-     "частное.",
+     "частное; при нулевом определителе говорит, несовместна ли система или решений бесконечно много.",
      true, false, RunCramerCommand},
     {"N8", "&Вычислить выражение", "Ctrl+E", "Expression", "Вычислить выражение", "expression", "expr",
      "evaluate an expression", "Вычисляет выражение из верхнего поля; ответ заменяет содержимое нижнего поля.", false,
@@ -78,6 +80,17 @@ const auto Commands = std::to_array<CommandEntry>({
      "Раскладывает определитель порядка от 1 до 6 по строке или столбцу с наибольшим числом нулей (или по "
      "указанной последней строкой «по строке i» / «по столбцу j»), дополнения — до порядка 3 и 2.",
      true, false, RunDeterminantByExpansionCommand},
+    {"Geometry1", "Векторы и &геометрия", "Ctrl+Shift+X", "", "", "", "geometry",
+     "points and vectors by name, then tasks: products, lengths, angles, areas, volumes, heights, a basis",
+     "Решает задачи векторной алгебры: сначала точки <code>A(7; 2; 4)</code> и векторы <code>a = (1; 2; 3)</code>, "
+     "<code>b = 2i - j + 3k</code>, <code>c = 2a - 3b + AB</code> или длины и угол <code>|p| = 2</code>, "
+     "<code>угол(p,q) = π/3</code>, затем задачи по строке: <code>AB</code>, <code>|a|</code>, <code>(a,b)</code>, "
+     "<code>[a,b]</code>, <code>(a,b,c)</code>, <code>cos(a,b)</code>, <code>угол(a,b)</code>, <code>пр_b(a)</code>, "
+     "<code>S(ABC)</code>, <code>V(ABCD)</code>, <code>h(D,ABC)</code>, <code>коллинеарны(a,b)</code>, "
+     "<code>ортогональны(a,b)</code>, <code>компланарны(a,b,c)</code>, <code>x в базисе p,q,r</code>. Без задач "
+     "четыре точки дают задачу о пирамиде, два, три и четыре вектора — свои стандартные задачи. В режиме «Дроби» "
+     "ответы точные, корни упрощены.",
+     true, true, RunGeometryCommand},
     {"Eigen1", "&Собственные значения и векторы", "", "", "", "", "eigen",
      "eigenvalues and eigenvectors of a square matrix of order 2 to 4",
      "Находит собственные значения и векторы квадратной матрицы порядка от 2 до 4: A − λE, разложение "

@@ -1,14 +1,17 @@
 // Cramer's rule in both modes: one driver for the steps, one arithmetic per mode.
 #include "solvers/Cramer.h"
 
+#include "course/TypedMatrix.h"
 #include "fraction/Fraction.h"
 #include "matrix/FormatFixed.h"
 #include "matrix/Readers.h"
 #include "matrix/Storage.h"
 #include "platform/Conversions.h"
+#include "platform/Exceptions.h"
 #include "platform/Extended.h"
 #include "port/WindowServices.h"
 #include "solvers/Determinant.h"
+#include "solvers/SystemShape.h"
 #include "worked/Solution.h"
 
 namespace tavrix {
@@ -21,9 +24,10 @@ struct NumberRule {
     static double& Entry(int r, int c) { return NumberMatrix[r][c]; }
     static double Rhs(int r) { return NumberRhs[r]; }
     static double Determinant() { return MatrixSize == 2 ? NumberDet2("", true) : NumberDet3("", true); }
-    // No test for a zero determinant: the division raises its own fault.
+    // Also what the rounding leaves of a zero determinant (0.1*0.9 - 0.3*0.3).
+    static bool IsZero(double det) { return NumberDeterminantCountsAsZero(det); }
     static double Quotient(double delta, double det) { return RoundToDouble(ExtDiv(delta, det)); }
-    static void AppendValue(std::string& out, double x) { AppendFormatFixed(out, x, 2, 3); }
+    static void AppendValue(std::string& out, double x) { AppendFormatFixed(out, x, 15, 3); }
 };
 
 struct FractionRule {
@@ -38,7 +42,7 @@ struct FractionRule {
             FractionDet3("", true);
         return DetResult;
     }
-    // A zero determinant gives 1/0, or "Division by zero" when the delta is zero too.
+    static bool IsZero(const Fraction& det) { return det.Num == 0; }
     static Fraction Quotient(Fraction delta, Fraction det) {
         FractionDiv(delta, det);
         FractionNormalize(FractionResult);
@@ -48,15 +52,21 @@ struct FractionRule {
 };
 
 template <typename Rule> void Cramer(const std::string& text) {
-    // A first line asking for more unknowns than the storage holds is answered
-    // like every size without a rule, with nothing, and is not read at all.
-    if (MatrixSize > MaxUnknowns) return;
-    Rule::Read(text);
     const int n = MatrixSize;
-    if (n != 2 && n != 3) return;
+    if (n != 2 && n != 3)
+        throw Exception("Правило Крамера — для 2 или 3 неизвестных, а в системе " +
+                        CountedNoun(n, "неизвестное", "неизвестных", "неизвестных") +
+                        ": выберите «Исследование системы»");
+    Rule::Read(text);
 
     RecordLine(worked::LineKind::Heading, "Det=");
     const typename Rule::Value det = Rule::Determinant();
+    // No quotient over a zero determinant: the ranks tell what the system has instead.
+    if (Rule::IsZero(det)) {
+        RecordLine(worked::LineKind::Message, "Определитель системы равен нулю: правило Крамера неприменимо.");
+        RecordSingularSystemVerdict(text);
+        return;
+    }
     typename Rule::Value x[4];
     for (int k = 1; k <= n; ++k) {
         typename Rule::Value saved[4];

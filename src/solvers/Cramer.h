@@ -8,7 +8,8 @@ namespace tavrix {
 // Solve the system of MatrixSize unknowns written in `text` (spaces removed):
 // "Det=" and the determinant of the coefficients, "Delta<k>=" and the
 // determinant with column k replaced by the right-hand sides, then the lines
-// "X[k]=Delta<k>/Det= ...". Any other size is read and answers nothing.
+// "X[k]=Delta<k>/Det= ...". A zero determinant ends the run after its section
+// with the verdict from the ranks; any other size than 2 or 3 is refused.
 void NumberCramer(const std::string& text);
 void FractionCramer(const std::string& text);
 

@@ -32,7 +32,7 @@ constexpr Term SarrusTerms[6] = {
 };
 
 void AppendNumber(std::string& out, double value) {
-    AppendFormatFixed(out, value, 2, 2);
+    AppendFormatFixed(out, value, 15, 2);
 }
 
 // The expansion " = a11*a22-a21*a12" or the six Sarrus terms, each entry

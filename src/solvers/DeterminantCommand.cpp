@@ -5,6 +5,9 @@
 #include "port/WindowServices.h"
 #include "solvers/Commands.h"
 #include "solvers/Determinant.h"
+#include "solvers/SystemShape.h"
+
+#include <string_view>
 
 namespace tavrix {
 
@@ -12,24 +15,37 @@ void RunDeterminantCommand() {
     const auto text = PrepareEntryText();
     if (!text) return;
     MatrixSize = CountFirstLineFields(*text);
+    if (MatrixSize > 3) {
+        RecordLine(worked::LineKind::Message, "Только матрицы размера до 3х3");
+        return;
+    }
+    // Every row of the entry counts: as many rows as the first has entries,
+    // each as long as the first.
+    CheckSquareRows(*text, MatrixSize);
     switch (MatrixSize) {
-    case 1:
+    case 1: {
+        // Answered as typed, once it reads as a number of the mode.
+        std::string_view entry = *text;
+        while (entry.ends_with("\r\n"))
+            entry.remove_suffix(2);
+        if (IsFractionMode())
+            FractionEntry(entry);
+        else
+            NumberEntry(entry);
         RecordAnswer("Det", "Ответ: ", *text);
         break;
+    }
     case 2:
         if (IsFractionMode())
             FractionDet2(*text, false);
         else
             NumberDet2(*text, false);
         break;
-    case 3:
+    default:
         if (IsFractionMode())
             FractionDet3(*text, false);
         else
             NumberDet3(*text, false);
-        break;
-    default:
-        RecordLine(worked::LineKind::Message, "Только матрицы размера до 3х3");
     }
 }
 

@@ -9,7 +9,11 @@
 #include "platform/Conversions.h"
 #include "platform/Extended.h"
 #include "port/WindowServices.h"
+#include "solvers/SystemShape.h"
 #include "worked/Solution.h"
+
+#include <cmath>
+#include <utility>
 
 namespace tavrix {
 
@@ -18,14 +22,39 @@ namespace {
 constexpr const char* SingularLine = "Матрица сингулярна";
 constexpr const char* SeparatorLine = "_______________________________________ ";
 
+// The block after rows a and b changed places, headed "стр.a <-> стр.b" as the
+// course commands head theirs; appendEntry(out, r, c) writes each entry, the
+// right-hand side in column N + 1.
+template <typename EntryFn> void PrintExchange(int a, int b, worked::Numbers kind, int chain, EntryFn&& appendEntry) {
+    std::string heading = "стр.";
+    AppendInt(heading, a);
+    heading += " <-> стр.";
+    AppendInt(heading, b);
+    const int n = MatrixSize;
+    worked::Block block = NewBlock(n, n + 1, n + 1, kind, std::move(heading));
+    block.BareRightPart = kind == worked::Numbers::Decimals;
+    block.ExchangedA = a;
+    block.ExchangedB = b;
+    block.Chain = chain;
+    PrintBlock(std::move(block), std::forward<EntryFn>(appendEntry));
+}
+
 // Doubles: every factor, product and difference is formed in extended
 // precision and rounded once, when it is stored. The matrix is printed after
 // each change.
 struct NumberArithmetic {
-    static void Read(const std::string& text) { ReadNumberSystem(text); }
+    // The greatest magnitude counted as zero in each column, set when the system is read.
+    static inline double Thresholds[MatrixCapacity + 1]{};
 
-    // Exactly zero, of either sign: no tolerance.
-    static bool IsZero(int r, int c) { return NumberMatrix[r][c] == 0; }
+    static void Read(const std::string& text) {
+        ReadNumberSystem(text);
+        for (int c = 1; c <= MatrixSize; ++c)
+            Thresholds[c] = NumberColumnZeroThreshold(c);
+    }
+
+    // A zero, or what a row operation leaves of one (a few units of the last
+    // place): at most 1E-12 times the largest magnitude typed in the column.
+    static bool IsZero(int r, int c) { return std::fabs(NumberMatrix[r][c]) <= Thresholds[c]; }
 
     // Row i minus the pivot row k times M(i,k)/M(k,k), over columns from..N.
     static void RowOperation(int k, int i, int from, bool /*backward*/, int chain) {
@@ -44,7 +73,16 @@ struct NumberArithmetic {
 
     static void FinishLastPass(int /*chain*/) {}
 
-    static void AppendAnswer(std::string& line, int i) { AppendFormatFixed(line, NumberRhs[i], 2, 4); }
+    static void Exchange(int a, int b, int chain) {
+        for (int c = 1; c <= MatrixSize; ++c)
+            std::swap(NumberMatrix[a][c], NumberMatrix[b][c]);
+        std::swap(NumberRhs[a], NumberRhs[b]);
+        PrintExchange(a, b, worked::Numbers::Decimals, chain, [](std::string& out, int r, int c) {
+            AppendBlockNumber(out, c <= MatrixSize ? NumberMatrix[r][c] : NumberRhs[r]);
+        });
+    }
+
+    static void AppendAnswer(std::string& line, int i) { AppendFormatFixed(line, NumberRhs[i], 15, 4); }
 };
 
 // Exact fractions: the factor and every stored value are reduced; the matrix
@@ -89,6 +127,18 @@ struct FractionArithmetic {
     // The last division is shown too, also when the pass stopped at a zero.
     static void FinishLastPass(int chain) { PrintFractionMatrix(false, Fraction{0, 1}, 0, 0, chain); }
 
+    static void Exchange(int a, int b, int chain) {
+        for (int c = 1; c <= MatrixSize; ++c)
+            std::swap(FractionMatrix[a][c], FractionMatrix[b][c]);
+        std::swap(FractionRhs[a], FractionRhs[b]);
+        PrintExchange(a, b, worked::Numbers::Fractions, chain, [](std::string& out, int r, int c) {
+            Fraction& entry = c <= MatrixSize ? FractionMatrix[r][c] : FractionRhs[r];
+            FractionNormalize(entry);
+            entry = FractionResult;
+            AppendFraction(out, entry);
+        });
+    }
+
     static void AppendAnswer(std::string& line, int i) {
         FractionNormalize(FractionRhs[i]);
         AppendFraction(line, FractionResult);
@@ -99,42 +149,46 @@ template <typename Arithmetic> void Gauss(const std::string& text) {
     Arithmetic::Read(text);
     const int n = MatrixSize;
     const int chain = NewChain();
-    bool singular = false;
-
-    // A zero pivot ends the row operations of its k; the pass goes on with the next k.
-    const auto eliminate = [&](int k, int i, int from, bool backward) {
-        if (Arithmetic::IsZero(k, k)) {
-            RecordLine(worked::LineKind::Message, SingularLine);
-            singular = true;
-            return false;
-        }
-        Arithmetic::RowOperation(k, i, from, backward, chain);
-        return true;
+    // No pivot in a column: the line, then what the ranks say of the system.
+    const auto singular = [&text] {
+        RecordLine(worked::LineKind::Message, SingularLine);
+        RecordSingularSystemVerdict(text);
     };
 
+    // A zero pivot changes places with the first row below that has no zero in its column.
     RecordLine(worked::LineKind::Heading, "Прямой ход");
-    for (int k = 1; k < n; ++k)
+    for (int k = 1; k < n; ++k) {
+        if (Arithmetic::IsZero(k, k)) {
+            int below = k + 1;
+            while (below <= n && Arithmetic::IsZero(below, k))
+                ++below;
+            if (below > n) return singular();
+            Arithmetic::Exchange(k, below, chain);
+        }
         for (int i = k + 1; i <= n; ++i)
-            if (!eliminate(k, i, k, false)) break;
-    if (singular) return;
+            Arithmetic::RowOperation(k, i, k, false, chain);
+    }
 
+    // The last pivot is first met here, and no row is left below it.
     RecordLine(worked::LineKind::Heading, "Обратный ход");
     for (int k = n; k >= 1; --k)
-        for (int i = k - 1; i >= 1; --i)
-            if (!eliminate(k, i, 1, true)) break;
-    if (singular) return;
+        for (int i = k - 1; i >= 1; --i) {
+            if (Arithmetic::IsZero(k, k)) return singular();
+            Arithmetic::RowOperation(k, i, 1, true, chain);
+        }
 
     RecordLine(worked::LineKind::Heading, "Единичная матрица");
     for (int i = 1; i <= n; ++i) {
         if (Arithmetic::IsZero(i, i)) {
+            // The last division is shown too, also when the pass stopped at a zero.
             RecordLine(worked::LineKind::Message, SingularLine);
-            singular = true;
-            break;
+            Arithmetic::FinishLastPass(chain);
+            RecordSingularSystemVerdict(text);
+            return;
         }
         Arithmetic::DivideRow(i, chain);
     }
     Arithmetic::FinishLastPass(chain);
-    if (singular) return;
 
     for (int i = 1; i <= n; ++i) {
         std::string name = "X[";

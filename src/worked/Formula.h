@@ -26,7 +26,7 @@
 #include <utility>
 #include <vector>
 
-#include "course/ExactRational.h"
+#include "exact/ExactRational.h"
 #include "exact/Surd.h"
 
 namespace tavrix::worked {

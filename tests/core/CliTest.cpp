@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CliRun.h"
+#include "shell/CommandRun.h"
 #include "shell/CommandTable.h"
 
 using tavrix::test::CliRun;
@@ -44,6 +45,35 @@ TEST(Cli, ReadsCrLfLineEndsAsLineBreaks) {
         EXPECT_EQ(crlf.Stderr, lf.Stderr) << c.Args;
         EXPECT_EQ(crlf.Status, lf.Status) << c.Args;
     }
+}
+
+// A decimal separator that a number or a row could hold is a usage error; the
+// comma, the locale separator of Russian, stays allowed.
+TEST(Cli, SeparatorIsOneCharacterThatNoNumberOrRowHolds) {
+    const struct {
+        const char* Separator;
+        int Status;
+    } cases[] = {
+        {"1", 2},     {"0", 2},     {"+", 2},  {"-", 2}, {"E", 2}, {"e", 2},     {"x", 2},
+        {"\";\"", 2}, {"\" \"", 2}, {"ab", 2}, {",", 0}, {".", 0}, {"\"#\"", 0}, {"\"'\"", 0},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli(std::string("--numbers --separator ") + c.Separator + " det", "1,2\n3,4");
+        EXPECT_EQ(run.Status, c.Status) << c.Separator << ": " << run.Stderr;
+        if (c.Status == 2) {
+            EXPECT_EQ(run.Stdout, "") << c.Separator;
+            EXPECT_EQ(run.Stderr.rfind("usage: tavrix-cli ", 0), 0u) << c.Separator;
+        }
+    }
+}
+
+// An entry past the limit is refused with a message and status 1, nothing
+// printed: the program reads one byte past the limit and no further.
+TEST(Cli, RefusesAnEntryLongerThanTheLimit) {
+    const CliRun run = RunCli("det", std::string(tavrix::MaxEntryTextBytes + 1, '1'));
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Stdout, "");
+    EXPECT_EQ(run.Stderr, std::string(tavrix::MsgEntryTooLarge) + ".\n");
 }
 
 #ifndef _WIN32

@@ -44,14 +44,35 @@ TEST(GuardedCommandRun, TurnsEveryExceptionIntoTheErrorBoxText) {
         void (*Body)();
         const char* Text;
     } cases[] = {
-        {PrintThenOverflow, "Integer overflow."}, {ThrowLogicError, "broken invariant."},
-        {ThrowBadAlloc, "std::bad_alloc."},       {ThrowEmptyMessage, "Неизвестная ошибка."},
+        {PrintThenOverflow, "Integer overflow."},
+        {ThrowLogicError, "broken invariant."},
+        {ThrowBadAlloc, "Недостаточно памяти для этой задачи."},
+        {ThrowEmptyMessage, "Неизвестная ошибка."},
         {ThrowInteger, "Неизвестная ошибка."},
     };
     for (const auto& c : cases) {
         ResultField field;
         EXPECT_EQ(RunGuardedCommand(field, c.Body), std::optional<std::string>(c.Text));
     }
+}
+
+int BodyRuns = 0;
+void CountRun() {
+    ++BodyRuns;
+}
+
+// An entry text past the limit is refused before the command runs, in every
+// face that runs a command; one at the limit runs.
+TEST(GuardedCommandRun, RefusesAnEntryTextPastTheLimit) {
+    ResultField field;
+    field.EntryText.assign(MaxEntryTextBytes + 1, '1');
+    BodyRuns = 0;
+    EXPECT_EQ(RunGuardedCommand(field, CountRun), ErrorBoxText(MsgEntryTooLarge));
+    EXPECT_EQ(BodyRuns, 0);
+    EXPECT_TRUE(field.Lines().empty());
+    field.EntryText.pop_back();
+    EXPECT_EQ(RunGuardedCommand(field, CountRun), std::nullopt);
+    EXPECT_EQ(BodyRuns, 1);
 }
 
 TEST(GuardedCommandRun, KeepsTheLinesBeforeAFaultAndRestoresTheBinding) {
@@ -108,7 +129,7 @@ TEST(GuardedCommandRun, PrintsTheSameDigitsAfterTheControlWordChanged) {
         {RunExpressionCommand, "1E-19+1-1", false}, // rounding down or towards zero loses it too
         {RunExpressionCommand, "0-1E-19-1+1", false},
         {RunExpressionCommand, "1E4000*1E4000", false}, // an unmasked overflow would end the process
-        {RunDeterminantCommand, "0.1,0.2\n0.3,0.7", false},
+        {RunDeterminantCommand, "0.1,0.2\r\n0.3,0.7", false},
     };
     std::vector<tavrix::test::Outcome> expected;
     for (const auto& run : runs)

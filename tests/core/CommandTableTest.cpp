@@ -72,7 +72,8 @@ TEST(CommandTable, EachFrontEndFindsEachCommandByItsOwnName) {
 TEST(CommandTable, ShortcutsAreUniqueAndNoneIsKeptByTheBrowsers) {
     const std::regex form("(Ctrl\\+)?(Shift\\+)?([A-Z0-9]|F([1-9]|1[0-2]))");
     const std::set<std::string_view> keptByBrowsers{
-        "Ctrl+N", "Ctrl+Shift+N", "Ctrl+T", "Ctrl+Shift+T", "Ctrl+W", "Ctrl+Shift+W", "Ctrl+Shift+Q", "F11",
+        "Ctrl+N",       "Ctrl+Shift+N", "Ctrl+T",       "Ctrl+Shift+T", "Ctrl+W",
+        "Ctrl+Shift+W", "Ctrl+Shift+Q", "Ctrl+Shift+P", "F11",
     };
     std::set<std::string_view> seen;
     for (const MenuText& item : AllMenuItems()) {

@@ -10,7 +10,7 @@
 
 #include "CommandRun.h"
 #include "course/CourseCommands.h"
-#include "course/ExactRational.h"
+#include "course/RationalEntry.h"
 #include "course/TypedMatrix.h"
 
 namespace tavrix {

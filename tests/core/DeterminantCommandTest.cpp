@@ -32,18 +32,20 @@ struct HostileCase {
 TEST(DeterminantCommand, HostileEntries) {
     const HostileCase cases[] = {
         {"10 MB line", Repeat("1,", 5'000'000), "Только матрицы размера до 3х3", ""},
-        {"1,000 lines", Repeat("1,2\r\n", 1000), "", ""},
+        {"1,000 lines", Repeat("1,2\r\n", 1000), nullptr,
+         "Матрица должна быть квадратной, а в ней 1000 строк и 2 столбца."},
         {"31 fields", Repeat("1,", 30) + "1", "Только матрицы размера до 3х3", ""},
         // The error box quotes the entry as every renderer shows a text: bytes
         // that are not UTF-8 and control characters as U+FFFD.
         {"not UTF-8", "\xff\xfe,1\r\n2,3", nullptr, "'\xEF\xBF\xBD\xEF\xBF\xBD' is not a valid integer value."},
         {"NUL bytes", "1,\0\r\n2,3"s, nullptr, "'\xEF\xBF\xBD' is not a valid integer value."},
-        // A single entry is answered as typed, by the same rule: no ESC or CR
-        // of the entry reaches a terminal from the result field.
-        {"terminal controls answered", "5\x1b[2J\r", "Ответ: 5\xEF\xBF\xBD[2J\xEF\xBF\xBD", ""},
+        // A single entry must be a number: the error box quotes it by the same
+        // rule, so no ESC or CR of the entry reaches a terminal.
+        {"terminal controls answered", "5\x1b[2J\r", nullptr,
+         "'5\xEF\xBF\xBD[2J\xEF\xBF\xBD' is not a valid integer value."},
         {"terminal controls", "1,\x1b[2J\x9b\r\n2,3", nullptr,
          "'\xEF\xBF\xBD[2J\xEF\xBF\xBD' is not a valid integer value."},
-        {"lone line feeds", "1,2\n3,4", nullptr, "'2\n3' is not a valid integer value."},
+        {"lone line feeds", "1,2\n3,4", nullptr, "Матрица должна быть квадратной, а в ней 1 строка и 3 столбца."},
         // Decimals and semicolons: no form costs more than a pass over its text.
         {"huge exponent", "1E999999999999999999,1\r\n1,1", nullptr, "Integer overflow."},
         {"5 MB decimal", "0." + Repeat("3", 5'000'000) + ",1\r\n1,1", nullptr, "Integer overflow."},

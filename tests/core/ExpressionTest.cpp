@@ -62,18 +62,21 @@ struct ExactCase {
 TEST(Expression, ExactValues) {
     const Extended e = EulerNumber();
     const ExactCase cases[] = {
-        // Precedence: * / ^ share one level and group to the left; + - below them.
+        // Precedence: ^ above * and /, + - below them; each level groups to the left.
         {"2+3*4", 14},
-        {"2*3^2", 36},
+        {"2*3^2", 18},
         {"2^3^2", 64},
-        {"8/2^2", 16},
+        {"8/2^2", 2},
         {"2^3*2", 16},
+        {"2^2/2^3", 0.5L},
+        {"2*2^3^2*2", 256},
+        {"2/4^0.5", 1},
         {"10-4-3", 3},
         {"2^-2", 0.25L},
         // A sign only at the very beginning or as part of a literal.
         {"-2^2", -4},
         {"(-2^2)", 4},
-        {"2*-2^2", 16},
+        {"2*-2^2", 8},
         {"--3", 3},
         {"+5", 5},
         {"-(3)", -3},

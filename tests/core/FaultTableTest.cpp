@@ -15,6 +15,7 @@
 #include "check/CheckCommand.h"
 #include "course/CourseCommands.h"
 #include "eigen/EigenCommand.h"
+#include "geometry/GeometryCommand.h"
 
 namespace tavrix {
 namespace {
@@ -421,6 +422,15 @@ TEST(FaultTable, CourseCommandsInNumberMode) {
         {RunEigenCommand, "1E-170,0\r\n0,2E-170", "λ2 = 1E-170: x = c*(1; 0), c ≠ 0"},
         // Beside 1E200 the ones are below the zero threshold, as in the course commands.
         {RunEigenCommand, "1E-200,1\r\n1,1E200", "λ2 = -4.81666153884E-217: x = c*(1; 0), c ≠ 0"},
+        // A square past the Double range overflows; one below it goes silently to zero, and a length that is
+        // zero then is refused rather than divided by.
+        {RunGeometryCommand, "a=(1E300;1;1)\r\n|a|", "Floating point overflow."},
+        {RunGeometryCommand, "a=(1E200;1;1)\r\nb=(1E200;1;1)\r\n(a,b)", "Floating point overflow."},
+        {RunGeometryCommand, "a=(5E-324;0;0)\r\n|a|", "|a| = 0"},
+        {RunGeometryCommand, "a=(1E-300;0;0)\r\nb=(1;0;0)\r\nугол(a,b)",
+         "Длина вектора a меньше наименьшего числа: угол не определён."},
+        {RunGeometryCommand, "a=(1;0;0)\r\nb=(1E-300;0;0)\r\nпр_b(a)",
+         "Длина вектора b меньше наименьшего числа: проекция не определена."},
     };
     for (const auto& row : rows) {
         const test::Outcome run = test::RunCommand(row.Command, row.Entry, false);

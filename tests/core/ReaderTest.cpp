@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "course/ExactRational.h"
+#include "course/RationalEntry.h"
 #include "course/TypedMatrix.h"
 #include "matrix/Readers.h"
 #include "matrix/Storage.h"

@@ -131,6 +131,15 @@ bool NeedsNoRowExchange(const std::vector<std::vector<Int>>& rows, int n) {
     return true;
 }
 
+// The rank of the first `columns` columns, by fraction-free elimination with
+// each changed row divided by the greatest common divisor of its entries.
+int Rank(std::vector<std::vector<Int>> m, int columns);
+
+// What the ranks say of a singular system, as the Gauss and Cramer runs must end.
+std::string RankVerdict(const std::vector<std::vector<Int>>& rows, int n) {
+    return Rank(rows, n) < Rank(rows, n + 1) ? "Система несовместна" : "Система имеет бесконечно много решений";
+}
+
 using test::Outcome;
 using test::RunCommand;
 
@@ -165,6 +174,32 @@ Int Gcd(Int a, Int b) {
         b = t;
     }
     return a;
+}
+
+int Rank(std::vector<std::vector<Int>> m, int columns) {
+    const int rows = static_cast<int>(m.size());
+    int rank = 0;
+    for (int c = 0; c < columns && rank < rows; ++c) {
+        int p = rank;
+        while (p < rows && m[p][c] == 0)
+            ++p;
+        if (p == rows) continue;
+        std::swap(m[p], m[rank]);
+        for (int r = rank + 1; r < rows; ++r) {
+            if (m[r][c] == 0) continue;
+            const Int a = m[rank][c], b = m[r][c];
+            Int g = 0;
+            for (std::size_t k = 0; k < m[r].size(); ++k) {
+                m[r][k] = m[r][k] * a - m[rank][k] * b;
+                g = Gcd(g, m[r][k]);
+            }
+            if (g > 1)
+                for (Int& entry : m[r])
+                    entry /= g;
+        }
+        ++rank;
+    }
+    return rank;
 }
 
 // The reduced text of p/q as the fraction mode writes it.
@@ -205,26 +240,30 @@ void ExpectSolves(const std::vector<std::vector<Int>>& rows, const std::vector<s
 
 TEST(GaussProperty, FractionAnswersSatisfyEveryEquation) {
     std::mt19937_64 rng(20240603);
-    int solved = 0, singular = 0;
+    int solved = 0, exchanged = 0, singular = 0;
     for (int run = 0; run < 3000; ++run) {
         const System s = RandomSystem(rng, 1 + static_cast<int>(rng() % 4), {1, 1, 2, 3, 4, -2, -3});
         const std::string text = FractionText(s);
         const auto rows = IntegerRows(s);
         const Outcome gauss = RunCommand(RunGaussCommand, text, true);
         ASSERT_EQ(gauss.Error, "") << text;
-        if (NeedsNoRowExchange(rows, s.N)) {
+        // A zero pivot takes the next row that has none: only a singular matrix stops the run.
+        if (Determinant(rows, s.N) != 0) {
             ASSERT_TRUE(Completed(gauss)) << text;
             ExpectSolves(rows, Answers(gauss), text);
             ++solved;
+            if (!NeedsNoRowExchange(rows, s.N)) ++exchanged;
         } else {
             EXPECT_FALSE(Completed(gauss)) << text;
             EXPECT_NE(std::find(gauss.Lines.begin(), gauss.Lines.end(), "Матрица сингулярна"), gauss.Lines.end())
                 << text;
+            EXPECT_EQ(gauss.Lines.back(), RankVerdict(rows, s.N)) << text;
             ++singular;
         }
     }
-    // Both outcomes must be exercised for the property to mean anything.
+    // Every outcome must be exercised for the property to mean anything.
     EXPECT_GT(solved, 1000);
+    EXPECT_GT(exchanged, 100);
     EXPECT_GT(singular, 100);
 }
 
@@ -258,18 +297,14 @@ TEST(CramerProperty, AgreesWithGaussAndWithExactDeterminants) {
                 ++compared;
             }
         } else {
-            // Over a zero determinant a non-zero delta gives 1/0; the first zero delta gives 0/0.
-            int firstZero = -1;
-            for (int k = 0; k < s.N && firstZero < 0; ++k)
-                if (Determinant(rows, s.N, k) == 0) firstZero = k;
-            if (firstZero < 0) {
-                EXPECT_EQ(cramer.Error, "") << text;
-                EXPECT_EQ(Answers(cramer), std::vector<std::string>(s.N, "1/0")) << text;
-            } else {
-                EXPECT_EQ(cramer.Error, "Division by zero.") << text;
-                // The run stops right after the formula line of that delta.
-                EXPECT_TRUE(cramer.Lines.back().ends_with(" = 0")) << text;
-            }
+            // Over a zero determinant no delta is formed: the ranks say what the system has.
+            EXPECT_EQ(cramer.Error, "") << text;
+            EXPECT_TRUE(Answers(cramer).empty()) << text;
+            for (const std::string& line : cramer.Lines)
+                EXPECT_FALSE(line.starts_with("Delta")) << text;
+            ASSERT_GE(cramer.Lines.size(), 2u) << text;
+            EXPECT_EQ(cramer.Lines.end()[-2], "Определитель системы равен нулю: правило Крамера неприменимо.") << text;
+            EXPECT_EQ(cramer.Lines.back(), RankVerdict(rows, s.N)) << text;
             ++zeroDeterminant;
         }
     }
@@ -281,8 +316,8 @@ TEST(CramerProperty, AgreesWithGaussAndWithExactDeterminants) {
 // printed digits only when the exact value lies within a hair of it.
 void ExpectPrintedDigits(const std::string& printed, double exact, int decimals, const std::string& text) {
     const double hair = 1e-9 * std::max(1.0, std::fabs(exact));
-    const std::string candidates[] = {FormatFixed(exact, 2, decimals), FormatFixed(exact - hair, 2, decimals),
-                                      FormatFixed(exact + hair, 2, decimals)};
+    const std::string candidates[] = {FormatFixed(exact, 15, decimals), FormatFixed(exact - hair, 15, decimals),
+                                      FormatFixed(exact + hair, 15, decimals)};
     EXPECT_TRUE(printed == candidates[0] || printed == candidates[1] || printed == candidates[2])
         << printed << " for exact " << candidates[0] << " in\n"
         << text;
@@ -300,7 +335,7 @@ TEST(NumberModeProperty, AnswersAgreeWithExactOnesToThePrintedDigits) {
         const auto exact = [&](int k) {
             return static_cast<double>(Determinant(rows, s.N, k)) / static_cast<double>(det);
         };
-        if (NeedsNoRowExchange(rows, s.N)) {
+        {
             const Outcome gauss = RunCommand(RunGaussCommand, text, false);
             ASSERT_TRUE(Completed(gauss)) << gauss.Error << "\n" << text;
             const auto answers = Answers(gauss);

@@ -5,6 +5,7 @@
 #include "CommandRun.h"
 
 #include <string>
+#include <string_view>
 
 #include "matrix/Storage.h"
 #include "platform/Exceptions.h"
@@ -75,27 +76,45 @@ TEST(GaussNumbers, ClearedEntryKeepsTheExtendedRemainder) {
     EXPECT_EQ(NumberMatrix[1][2], -0x1p-54);
 }
 
-TEST(CramerSize, SizesWithoutARuleAppendNothing) {
-    // Every size that fits is read (and the matrix of the mode cleared) even
-    // though nothing follows; thirty unknowns are not read at all.
+// A size without a rule, or rows that are not as many as the unknowns, is a
+// refusal in the error box: nothing is read (the working matrices keep their
+// sentinels) and nothing appended.
+TEST(CramerSize, SizesWithoutARuleAreRefusedBeforeAnythingIsRead) {
+    const std::string fourByFour = "1,0,0,0,1\r\n0,1,0,0,2\r\n0,0,1,0,3\r\n0,0,0,1,4";
     const struct {
         const char* Name;
         std::string Text;
-        bool Read;
+        const char* Error;
     } cases[] = {
-        {"no comma", "5", true},
-        {"one unknown", "4,8", true},
-        {"four unknowns", "1,0,0,0,1\r\n0,1,0,0,2\r\n0,0,1,0,3\r\n0,0,0,1,4", true},
-        {"thirty unknowns", SystemOfSize(MaxUnknowns + 1, true) + ",x", false},
+        {"no comma", "5", "В строке системы не менее 2 элементов: коэффициенты и правая часть."},
+        {"one unknown", "4,8",
+         "Правило Крамера — для 2 или 3 неизвестных, а в системе 1 неизвестное: выберите «Исследование системы»."},
+        {"four unknowns", fourByFour,
+         "Правило Крамера — для 2 или 3 неизвестных, а в системе 4 неизвестных: выберите «Исследование системы»."},
+        {"thirty unknowns", SystemOfSize(MaxUnknowns + 1, true) + ",x",
+         "Слишком большая система: не более 29 неизвестных."},
+        {"three equations, two unknowns", "1,2,1\r\n2,-1,7\r\n3,4,6",
+         "В системе 3 уравнения, а неизвестных 2: выберите «Исследование системы»."},
+        {"one equation, three unknowns", "1,2,3,4\r\n",
+         "В системе 1 уравнение, а неизвестных 3: выберите «Исследование системы»."},
+        {"five equations, three unknowns", "1,0,0,1\r\n0,1,0,1\r\n0,0,1,1\r\n1,1,1,3\r\n2,2,2,6",
+         "В системе 5 уравнений, а неизвестных 3: выберите «Исследование системы»."},
+        {"a short row", "1,2,3\r\n4,5", "В строке 2 2 элемента, а в первой 3."},
     };
     for (const auto& c : cases) {
         for (const bool fractions : {false, true}) {
             PlaceSentinels();
             const Outcome run = RunCommand(RunCramerCommand, c.Text, fractions);
-            EXPECT_EQ(run.Error, "") << c.Name;
+            EXPECT_EQ(run.Error, c.Error) << c.Name;
             EXPECT_TRUE(run.Lines.empty()) << c.Name;
-            EXPECT_EQ(NumberMatrix[1][1] != 42, c.Read && !fractions) << c.Name;
-            EXPECT_EQ(FractionMatrix[1][1].Num != 42, c.Read && fractions) << c.Name;
+            EXPECT_TRUE(SentinelsKept()) << c.Name;
+            // Gauss takes every row alike; it has a rule for any number of unknowns.
+            if (std::string_view(c.Error).starts_with("Правило Крамера")) continue;
+            PlaceSentinels();
+            const Outcome gauss = RunCommand(RunGaussCommand, c.Text, fractions);
+            EXPECT_EQ(gauss.Error, c.Error) << c.Name;
+            EXPECT_TRUE(gauss.Lines.empty()) << c.Name;
+            EXPECT_TRUE(SentinelsKept()) << c.Name;
         }
     }
 }

@@ -37,6 +37,7 @@ TASKS = [
     ("eigen", "fractions", "1,-2,0,0\n7,3,0,0\n0,0,2,0\n0,1,0,2", ["Ответ"]),
     ("eigen", "numbers", "0,1,0\n0,0,1\n2,0,0", ["Ответ"]),
     ("check", "fractions", "1,2,3\n3,4,5\n~\n1,2,3\n0,-2,-3", ["Шаг 1: ошибка"]),
+    ("geometry", "fractions", "A(7; 2; 4)\nB(7; -1; -2)\nC(3; 3; 1)\nD(-4; 2; 1)", ["Тройка левая"]),
     # TeX's specials typed in the entry reach the document only escaped.
     ("det", "fractions", "1,2\n3,\\end{document}$%#&_^~{}", ["\\end{document}$%#&_^~{}"]),
     ("matrix", "fractions", "A =\n1,2\n\nA+\\B_%", ["«\\»"]),
@@ -47,7 +48,8 @@ TASKS = [
     ("det", "fractions", "1,\x1b[2J\x9b\n3,4", ["?[2J?"]),
     ("det", "fractions", "1," + "x" * 300000 + "\n3,4", ["(сокращено)"]),
     ("det", "fractions", "\\" * 150000 + ",1\n3,4", ["(сокращено)"]),
-    ("det", "fractions", "1" * 300000, ["tex:\\ldots\\text{ (сокращено)}"]),
+    # A single entry must be a number of the mode: the error quotes it, cut.
+    ("det", "fractions", "1" * 300000, ["(сокращено)"]),
     ("check", "fractions", "1,2\n3,4\n~\n1,2\n0,-2\nx1 = " + "1" * 250000, []),
 ]
 

@@ -230,7 +230,7 @@ private slots:
             names << (action->isSeparator() ? QString("-") : action->objectName());
         QCOMPARE(names, QStringList({"N5", "N6", "N7", "N8", "-", "InverseMatrix1", "DetAnyOrder1", "Rank1",
                                      "Investigation1", "MatrixMethod1", "-", "MatrixAlgebra1", "InverseByComplements1",
-                                     "DetByExpansion1", "Eigen1", "-", "CheckWorking1"}));
+                                     "DetByExpansion1", "-", "Geometry1", "Eigen1", "-", "CheckWorking1"}));
     }
 
     // The course commands by menu and by shortcut, in the mode selected.
@@ -321,7 +321,7 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("5") << "5" << QStringList{"Ответ: 5"};
         QTest::newRow("5 and a line break") << "5\n" << QStringList{"Ответ: 5", ""};
-        QTest::newRow("spaces only") << "   " << QStringList{"Ответ: "};
+        QTest::newRow("spaces around") << "  5  " << QStringList{"Ответ: 5"};
         QTest::newRow("2 by 2") << "1,2\n3,4" << DeterminantLines;
         QTest::newRow("empty entry: nothing") << "" << QStringList{};
     }
@@ -446,7 +446,7 @@ private slots:
         QCOMPARE(inverse.last(), qMakePair(3, 7));
 
         // The error of a failed run, with the entry it quotes as typed.
-        window.Type("<b>1</b>,2\n3,4");
+        window.Type("<b>1</b>,2");
         const Outcome failed = window.Run(Gauss);
         QVERIFY(failed.Box);
         QVERIFY2(view->toPlainText().contains(failed.BoxText), qPrintable(view->toPlainText()));

@@ -88,6 +88,8 @@ const Run EveryCommand[] = {
     {&MatrixMethod, Mode::Numbers, "matrix method, numbers"},
     {&Eigen, Mode::Fractions, "eigenvalues, fractions"},
     {&Eigen, Mode::Numbers, "eigenvalues, numbers"},
+    {&Geometry, Mode::Fractions, "geometry, fractions"},
+    {&Geometry, Mode::Numbers, "geometry, numbers"},
 };
 
 void SelectMode(Window& window, Mode mode) {
@@ -158,6 +160,9 @@ private slots:
         QTest::newRow("NUL characters") << QString::fromUtf8("1\0,2\n3,\0", 8);
         QTest::newRow("1e5 nested brackets") << QString(100'000, '(') + "1" + QString(100'000, ')');
         QTest::newRow("0/0") << "0/0";
+        QTest::newRow("more equations than unknowns") << "1,2,1\n2,-1,7\n3,4,6";
+        QTest::newRow("zero pivot") << "0,2,1,5\n1,1,1,6\n2,1,3,13";
+        QTest::newRow("singular system") << "1,2,3\n2,4,7";
         QTest::newRow("2^63-1") << "9223372036854775807";
         QTest::newRow("64-bit edges") << "9223372036854775807,-9223372036854775808\n1,1";
         QTest::newRow("32-bit edges") << "2147483647/-2147483648,$FFFFFFFF\n-2147483648,0x7FFFFFFF";
@@ -193,6 +198,18 @@ private slots:
         QTest::newRow("general solution") << QString::fromUtf8("1,2,0,-1,3\n0,0,1,3,1\n~\n1,2,0,-1,3\n0,0,1,3,1\n"
                                                                "х1 = 3 - 2x2 + x4; x3 = 1 - 3x4");
         QTest::newRow("answer alone") << "x1 = 1, x2 = 2";
+        // The geometry command's entries: definitions by definitions, long coordinates, every task at once.
+        QString chain = "a0 = (1; 2; 3)\n";
+        for (int i = 1; i < 50; ++i)
+            chain += QString("a%1 = 999999999999999999999999999999a%2 - a%2\n").arg(i).arg(i - 1);
+        QTest::newRow("50 chained vectors") << chain;
+        QTest::newRow("pyramid of 30-digit points")
+            << QString("A(%1; 1; 2)\nB(1; %1; 3)\nC(2; 3; %1)\nD(-%1; 5; 7)").arg(QString(30, '9'));
+        QTest::newRow("vector defined by itself") << "a = 2a\n|a|";
+        QTest::newRow("every task") << "A(1;2;3)\nB(2;3;5)\nC(0;1;1)\nD(4;4;4)\na = AB\nb = 2i - j\nc = a + b\n"
+                                       "|a|\n(a,b)\n[a,b]\n(a,b,c)\ncos(a,b)\nугол(a,b)\nпр_b a\nS(ABC)\nS(a,b)\n"
+                                       "V(ABCD)\nV(a,b,c)\nh(D,ABC)\nколлинеарны(a,b)\nортогональны(a,b)\n"
+                                       "компланарны(a,b,c)\nкомпланарны(A,B,C,D)\nc в базисе a,b,AD";
     }
 
     // Every command on every entry ends in a result or an error box, soon, and

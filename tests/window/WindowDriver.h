@@ -102,6 +102,7 @@ inline const Command Investigation{"Investigation1", nullptr, Qt::Key_G, Qt::Con
 inline const Command MatrixMethod{"MatrixMethod1", nullptr, Qt::Key_M};
 // No shortcut: reached by its menu item only.
 inline const Command Eigen{"Eigen1", nullptr, Qt::Key_unknown, Qt::NoModifier};
+inline const Command Geometry{"Geometry1", nullptr, Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier};
 
 // A shown and active main window with helpers to drive it.
 class Window {

@@ -17,8 +17,10 @@ export const tests = {
                 assert.match(await page.page.getByRole('status').textContent(), /Задача из ссылки/);
                 // The command's tool button has the focus: Enter runs it.
                 await page.page.keyboard.press('Enter');
+                const expected = cli(env, command, mode, '.', entry);
+                assert.equal(await page.takeErrorBox(), expected.Error);
                 await page.setView('text');
-                assert.equal(await page.resultText(), 'Результат\n' + cli(env, command, mode, '.', entry).Lines);
+                assert.equal(await page.resultText(), 'Результат\n' + expected.Lines);
                 assert.equal(await page.page.locator('img[src="x"]').count(), 0);
             } finally {
                 await page.close();

@@ -21,8 +21,9 @@ export const tests = {
             await page.setMode('numbers');
             await page.run('gauss', 'shortcut');
             assert.equal(await page.takeErrorBox(), null);
-            // A long formula wider than the page even in the smallest type.
-            await page.type('1' + '+1'.repeat(200));
+            // A long formula wider than the page even in the smallest type: a
+            // single entry, a number of the mode, answered as typed.
+            await page.type('1' + '0'.repeat(300) + '.' + '0'.repeat(100));
             await page.run('det', 'button');
             const lines = (await page.resultText()).slice(0, -1).split('\n');
             // What the browser's print dialog does first; page.pdf itself does not.

@@ -43,7 +43,8 @@ export const tests = {
             // A task each command solves without an error box.
             const tasks = {
                 expr: '2*3^2', matrix: 'A =\n1,2\n3,4\nA^2', check: '1,2\n3,4\n~\n1,2\n0,-2',
-                'matrix-method': '2,1,3\n1,1,2',
+                'matrix-method': '2,1,3\n1,1,2', cramer: '1,2,5\n3,4,6',
+                geometry: 'a = (1; 2; 3)\nb = (0; 1; 1)\n(a,b)',
             };
             for (const [command, { Button, Shortcut }] of Object.entries(commands)) {
                 const entry = tasks[command] ?? (['gauss', 'solve', 'rank'].includes(command) ? System : '1,2\n3,4');
@@ -112,8 +113,8 @@ export const tests = {
     'typed markup shows as typed in the entry, the result and the error box, and runs no script': (env) =>
         withPage(env, { view: 'text' }, async (page) => {
             const markup = '<img src=x onerror=alert(1)>';
-            // The determinant answers with the entry itself; a reader quotes it in its error.
-            for (const [command, entry] of [['det', markup], ['gauss', `${markup},1\n2,3`], ['expr', markup]]) {
+            // The readers quote the entry in their errors.
+            for (const [command, entry] of [['det', markup], ['gauss', `${markup},1,1\n2,3,4`], ['expr', markup]]) {
                 await page.clear();
                 await page.type(entry);
                 await page.run(command, 'shortcut');

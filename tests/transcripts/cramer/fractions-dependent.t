@@ -1,4 +1,5 @@
-# A zero determinant and a zero delta: reducing 0/0 fails after the Delta1 section.
+# A zero determinant: the Det section, the rule does not apply, and the ranks (1 and 1) say the
+# system has infinitely many solutions; no Delta section, no answer.
 args: cramer
 stdin:
 1,2,3
@@ -10,12 +11,7 @@ Det=
 2 , 4 , 
 
  = 1*4-2*2 = 0
-Delta1=
-
-3 , 2 , 
-6 , 4 , 
-
- = 3*4-6*2 = 0
+Определитель системы равен нулю: правило Крамера неприменимо.
+Система имеет бесконечно много решений
 stderr:
-Division by zero.
-status: 1
+status: 0

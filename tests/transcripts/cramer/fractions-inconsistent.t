@@ -1,4 +1,5 @@
-# A zero determinant in fraction mode: a non-zero delta over it reduces to 1/0 and the run goes on.
+# A zero determinant: the Det section, the rule does not apply, and the ranks (1 and 2) say the
+# system has no solution; no Delta section, no answer.
 args: cramer
 stdin:
 1,2,3
@@ -10,20 +11,7 @@ Det=
 2 , 4 , 
 
  = 1*4-2*2 = 0
-Delta1=
-
-3 , 2 , 
-7 , 4 , 
-
- = 3*4-7*2 = -2
-Delta2=
-
-1 , 3 , 
-2 , 7 , 
-
- = 1*7-2*3 = 1
-
-X[1]=Delta1/Det= 1/0
-X[2]=Delta2/Det= 1/0
+Определитель системы равен нулю: правило Крамера неприменимо.
+Система несовместна
 stderr:
 status: 0

@@ -1,4 +1,4 @@
-# A zero determinant and a zero delta: zero over zero is an invalid operation.
+# A zero determinant in number mode: the Det section, then the verdict from the ranks (1 and 1).
 args: --numbers cramer
 stdin:
 1,2,3
@@ -10,12 +10,7 @@ Det=
 2.00 , 4.00 , 
 
  = 1.00*4.00-2.00*2.00 = 0.00
-Delta1=
-
-3.00 , 2.00 , 
-6.00 , 4.00 , 
-
- = 3.00*4.00-6.00*2.00 = 0.00
+Определитель системы равен нулю: правило Крамера неприменимо.
+Система имеет бесконечно много решений
 stderr:
-Invalid floating point operation.
-status: 1
+status: 0

@@ -1,4 +1,4 @@
-# A zero determinant in number mode: a non-zero delta over it is a division by zero.
+# A zero determinant in number mode: the Det section, then the verdict from the ranks (1 and 2).
 args: --numbers cramer
 stdin:
 1,2,3
@@ -10,12 +10,7 @@ Det=
 2.00 , 4.00 , 
 
  = 1.00*4.00-2.00*2.00 = 0.00
-Delta1=
-
-3.00 , 2.00 , 
-7.00 , 4.00 , 
-
- = 3.00*4.00-7.00*2.00 = -2.00
+Определитель системы равен нулю: правило Крамера неприменимо.
+Система несовместна
 stderr:
-Floating point division by zero.
-status: 1
+status: 0

@@ -1,4 +1,4 @@
-# Three unknowns in number mode; the quotients keep two significant digits.
+# Three unknowns in number mode; each quotient with every one of its three decimals correct.
 args: --numbers cramer
 stdin:
 2,1,1,1
@@ -34,8 +34,8 @@ Delta3=
 
  = 2.00*3.00*1.00+1.00*1.00*1.00+1.00*1.00*1.00-1.00*3.00*1.00-1.00*1.00*1.00-2.00*1.00*1.00 = 2.00
 
-X[1]=Delta1/Det= 0.320
-X[2]=Delta2/Det= 0.260
-X[3]=Delta3/Det= 0.110
+X[1]=Delta1/Det= 0.316
+X[2]=Delta2/Det= 0.263
+X[3]=Delta3/Det= 0.105
 stderr:
 status: 0

@@ -1,4 +1,4 @@
-# Number mode: quotients with two significant digits and three decimals.
+# Number mode: quotients with three decimals, all of them correct.
 args: --numbers cramer
 stdin:
 1,2,5

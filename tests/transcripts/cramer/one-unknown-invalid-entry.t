@@ -1,8 +1,8 @@
-# One unknown has no rule and appends nothing, but its entries are still read and converted.
+# One unknown has no rule: refused in the error box before any entry is read.
 args: cramer
 stdin:
 4,x
 stdout:
 stderr:
-'x' is not a valid integer value.
+Правило Крамера — для 2 или 3 неизвестных, а в системе 1 неизвестное: выберите «Исследование системы».
 status: 1

@@ -1,7 +1,8 @@
-# Thirty unknowns do not fit the working storage: nothing is read and nothing appended.
+# Thirty unknowns do not fit the working storage: refused before anything is read or appended.
 args: --numbers cramer
 stdin:
 1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,x
 stdout:
 stderr:
-status: 0
+Слишком большая система: не более 29 неизвестных.
+status: 1

@@ -1,4 +1,4 @@
-# Number mode writes every entry and the value with two significant digits.
+# Number mode writes every entry and the value with two decimals, all of them correct.
 args: --numbers det
 stdin:
 1,2

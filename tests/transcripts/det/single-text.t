@@ -1,8 +1,8 @@
-# A single entry is not converted.
+# A single entry must be a number of the mode: a text is refused, nothing appended.
 args: --numbers det
 stdin:
 abc
 stdout:
-Ответ: abc
 stderr:
-status: 0
+'abc' is not a valid floating point value.
+status: 1

@@ -1,8 +1,8 @@
-# Spaces only: the answer label with nothing after it.
+# Spaces only leave an empty entry, which is no number: refused, nothing appended.
 args: det
 stdin:
    
 stdout:
-Ответ: 
 stderr:
-status: 0
+'' is not a valid integer value.
+status: 1

@@ -1,13 +1,8 @@
-# No unknowns in fraction mode: the last pass still prints its (empty) matrix.
+# A first line without a comma has no right-hand side: refused as the course commands refuse it.
 args: gauss
 stdin:
 5
 stdout:
-Прямой ход
-Обратный ход
-Единичная матрица
-
-
-_______________________________________ 
 stderr:
-status: 0
+В строке системы не менее 2 элементов: коэффициенты и правая часть.
+status: 1

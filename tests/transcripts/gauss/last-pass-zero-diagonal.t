@@ -1,4 +1,5 @@
-# A zero diagonal entry met by the last pass: the matrix is still printed once more, no answer.
+# A zero diagonal entry met by the last pass: the matrix is still printed once more, no answer,
+# then the verdict from the ranks.
 args: gauss
 stdin:
 0,5
@@ -10,5 +11,6 @@ stdout:
 
 0 ,  | 5 , 
 
+Система несовместна
 stderr:
 status: 0

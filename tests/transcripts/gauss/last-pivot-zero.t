@@ -1,4 +1,5 @@
-# The last pivot is first tested by the backward pass.
+# The last pivot is first tested by the backward pass; no row is left below it to exchange with,
+# so the matrix is singular and the ranks (1 and 2) say there is no solution.
 args: gauss
 stdin:
 1,1,2
@@ -11,5 +12,6 @@ stdout:
 
 Обратный ход
 Матрица сингулярна
+Система несовместна
 stderr:
 status: 0

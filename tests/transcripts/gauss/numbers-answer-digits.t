@@ -1,4 +1,4 @@
-# Answers keep two significant digits: 2/3 and 123.
+# Answers keep every one of their four decimals correct: 2/3 and 123.
 args: --numbers gauss
 stdin:
 3,0,2
@@ -23,8 +23,8 @@ stdout:
 1.00 , 0.00 ,  | 0.67
 0.00 , 1.00 ,  | 123.00
 
-X[ 1 ]= 0.6700
-X[ 2 ]= 1.2E2
+X[ 1 ]= 0.6667
+X[ 2 ]= 123.0000
 _______________________________________ 
 stderr:
 status: 0

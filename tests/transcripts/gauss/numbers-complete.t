@@ -1,4 +1,4 @@
-# Number mode: every row operation printed after the change, answers with two significant digits.
+# Number mode: every row operation printed after the change, answers with all four decimals correct.
 args: --numbers gauss
 stdin:
 2,1,5

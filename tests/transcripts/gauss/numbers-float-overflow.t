@@ -1,8 +1,8 @@
-# A factor beyond the Double range fails when it is rounded to Double.
+# A product beyond the Double range fails when it is rounded to Double.
 args: --numbers gauss
 stdin:
-1E-300,1,1
-1E300,1,1
+1,1E300,1
+1E11,1,1
 stdout:
 Прямой ход
 stderr:

@@ -1,11 +1,8 @@
-# A first line without a comma: the three headings and the separator.
+# A first line without a comma has no right-hand side: refused as the course commands refuse it.
 args: --numbers gauss
 stdin:
 5
 stdout:
-Прямой ход
-Обратный ход
-Единичная матрица
-_______________________________________ 
 stderr:
-status: 0
+В строке системы не менее 2 элементов: коэффициенты и правая часть.
+status: 1

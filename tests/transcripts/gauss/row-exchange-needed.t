@@ -1,10 +1,34 @@
-# A zero first pivot: no row is exchanged, the forward pass reports it and the run stops.
+# A zero first pivot: row 1 changes places with row 2, the block after it, and the run goes on.
 args: --numbers gauss
 stdin:
 0,1,1
 1,0,2
 stdout:
 Прямой ход
-Матрица сингулярна
+стр.1 <-> стр.2
+1.00 , 0.00 ,  | 2.00
+0.00 , 1.00 ,  | 1.00
+
+
+1.00 , 0.00 ,  | 2.00
+0.00 , 1.00 ,  | 1.00
+
+Обратный ход
+
+1.00 , 0.00 ,  | 2.00
+0.00 , 1.00 ,  | 1.00
+
+Единичная матрица
+
+1.00 , 0.00 ,  | 2.00
+0.00 , 1.00 ,  | 1.00
+
+
+1.00 , 0.00 ,  | 2.00
+0.00 , 1.00 ,  | 1.00
+
+X[ 1 ]= 2.0000
+X[ 2 ]= 1.0000
+_______________________________________ 
 stderr:
 status: 0

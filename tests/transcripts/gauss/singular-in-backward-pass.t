@@ -1,4 +1,5 @@
-# A zero pivot at k = 3 of the backward pass: the pass goes on with k = 2, then the run stops.
+# A zero pivot at k = 3 of the backward pass: the matrix is singular, and the ranks (2 and 2)
+# say the system has infinitely many solutions.
 args: --numbers gauss
 stdin:
 1,2,3,1
@@ -23,10 +24,6 @@ stdout:
 
 Обратный ход
 Матрица сингулярна
-
-1.00 , 0.00 , -1.00 ,  | -0.33
-0.00 , -3.00 , -6.00 ,  | -2.00
-0.00 , 0.00 , 0.00 ,  | 0.00
-
+Система имеет бесконечно много решений
 stderr:
 status: 0

@@ -1,5 +1,5 @@
-// Reading and writing the exact rationals of the course commands.
-#include "course/ExactRational.h"
+// Reading the exact rationals of fraction-mode entries.
+#include "course/RationalEntry.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -38,25 +38,6 @@ cpp_int FromDigits(std::string_view digits) {
         digits.remove_prefix(length);
     }
     return value;
-}
-
-void AppendInteger(std::string& out, const cpp_int& value) {
-    constexpr std::uint64_t Piece = 10'000'000'000'000'000'000u; // 10^19
-    if (value.sign() < 0) out += '-';
-    cpp_int rest = boost::multiprecision::abs(value);
-    std::string reversed;
-    while (rest >= Piece) {
-        auto low = static_cast<std::uint64_t>(rest % Piece);
-        rest /= Piece;
-        for (int i = 0; i < PieceDigits; ++i, low /= 10)
-            reversed += static_cast<char>('0' + low % 10);
-    }
-    auto top = static_cast<std::uint64_t>(rest);
-    do {
-        reversed += static_cast<char>('0' + top % 10);
-        top /= 10;
-    } while (top != 0);
-    out.append(reversed.rbegin(), reversed.rend());
 }
 
 [[noreturn]] void RaiseTooLong() {
@@ -106,21 +87,6 @@ ExactRational RationalEntry(std::string_view entry) {
     const ExactRational den = NumberPart(entry.substr(slash + 1));
     if (den.is_zero()) RaiseDivisionByZero();
     return num / den;
-}
-
-void CheckWorkingSize(const ExactRational& value) {
-    static const cpp_int limit = boost::multiprecision::pow(cpp_int(10), MaxWorkingDigits);
-    if (boost::multiprecision::abs(numerator(value)) >= limit || denominator(value) >= limit)
-        throw Exception("Числа в ходе решения длиннее " + IntToStr(MaxWorkingDigits) +
-                        " цифр: решите эту задачу в режиме «Числа»");
-}
-
-void AppendRational(std::string& out, const ExactRational& value) {
-    AppendInteger(out, numerator(value));
-    if (denominator(value) != 1) {
-        out += '/';
-        AppendInteger(out, denominator(value));
-    }
 }
 
 } // namespace tavrix

@@ -1,0 +1,431 @@
+// The sections of the vector tasks: each opens with its task, works it, and
+// ends with "TASK = VALUE".
+#include <utility>
+
+#include "geometry/Worker.h"
+#include "platform/Exceptions.h"
+
+namespace tavrix::geometry {
+
+namespace {
+
+// Whether a value's text needs brackets as a factor or a divisor ("3√5", "43/2").
+bool Compound(const std::string& text) {
+    return text.find_first_not_of("0123456789.,") != std::string::npos;
+}
+std::string AsFactor(const std::string& text) {
+    return Compound(text) ? "(" + text + ")" : text;
+}
+// A factor of a product of roots: "3√5*√14", a fraction or a negative in brackets.
+std::string Divisor(const std::string& text) {
+    const bool plainRoot =
+        text.rfind("√", 0) == 0 && text.find_first_not_of("0123456789", std::string("√").size()) == std::string::npos;
+    return plainRoot ? text : AsFactor(text);
+}
+std::string RootFactor(const std::string& text) {
+    return text.find('/') != std::string::npos || text.front() == '-' ? "(" + text + ")" : text;
+}
+
+} // namespace
+
+// "√45 = 3√5 ≈ 6.7082", "√42 ≈ 6.4807", "√9 = 3": the root of `square`, then its lowest terms.
+template <typename N> std::string Worker<N>::RootSteps(const Value& square, const Root& root) {
+    const std::string radicand = Text(square);
+    const std::string written =
+        radicand.find_first_not_of("0123456789") == std::string::npos ? "√" + radicand : "√(" + radicand + ")";
+    const std::string value = RootText(root);
+    if (value.rfind(written, 0) == 0) return value;
+    return written + " = " + value;
+}
+
+template <typename N> typename Worker<N>::Root Worker<N>::Cosine(const VectorExpression& e, const VectorExpression& f) {
+    const std::string a = ExpressionText(e);
+    const std::string b = ExpressionText(f);
+    for (const auto* v : {&e, &f})
+        if (IsZeroVector(*v)) throw Exception("Вектор " + ExpressionText(*v) + " нулевой: угол не определён");
+    const Root dot = Dot(e, f);
+    const Root le = Length(e);
+    const Root lf = Length(f);
+    for (const auto& [v, l] : {std::pair{&e, le}, std::pair{&f, lf}})
+        if (N::IsZeroRoot(l))
+            throw Exception("Длина вектора " + ExpressionText(*v) + " меньше наименьшего числа: угол не определён");
+    const Root cosine = N::Quotient(dot, N::Product(le, lf));
+    const std::string key = "cos(" + a + "," + b + ")";
+    if (FirstTime(key)) {
+        std::string line = key + " = (" + a + "," + b + ")/(|" + a + "|*|" + b + "|) = " + ExactText(dot) + "/(" +
+                           RootFactor(ExactText(le)) + "*" + RootFactor(ExactText(lf)) + ") = " + RootText(cosine);
+        Say(worked::LineKind::Text, std::move(line));
+    }
+    return cosine;
+}
+
+template <typename N> std::string Worker<N>::Angle(const VectorExpression& e, const VectorExpression& f) {
+    const Root cosine = Cosine(e, f);
+    std::string angle;
+    N::AppendAngle(angle, cosine);
+    const std::string key = "угол(" + ExpressionText(e) + "," + ExpressionText(f) + ")";
+    std::string line = key + " = ";
+    if (angle.rfind("arccos(", 0) != 0) line += "arccos(" + ExactText(cosine) + ") = ";
+    if (FirstTime(key)) Say(worked::LineKind::Text, line + angle);
+    return angle;
+}
+
+template <typename N>
+typename Worker<N>::Root Worker<N>::SymbolicCrossLength(const VectorExpression& e, const VectorExpression& f,
+                                                        const std::string& key) {
+    if (bases_.size() != 2)
+        throw Exception("Векторное произведение векторов, заданных длинами, — только на двух векторах");
+    const std::vector<Value> a = Coefficients(e);
+    const std::vector<Value> b = Coefficients(f);
+    const Value c = a[0] * b[1] - a[1] * b[0];
+    const std::string pq = "[" + bases_[0] + "," + bases_[1] + "]";
+    const std::vector<std::string> base(bases_.begin(), bases_.end());
+    const Value l0 = BaseLength(0);
+    const Value l1 = BaseLength(1);
+    const AngleDefinition& angle = AngleBetween(0, 1);
+    const Root sine = N::SineOf(angle);
+    const Root crossLength = N::Product(N::ToRoot(l0 * l1), sine);
+    const Root magnitude = N::Product(N::ToRoot(N::Sign(c) < 0 ? -c : c), crossLength);
+    if (FirstTime(key)) {
+        Say(worked::LineKind::Text, "[" + ExpressionText(e) + "," + ExpressionText(f) + "] = [" +
+                                        CombinationText(a, base) + ", " + CombinationText(b, base) + "] = (" +
+                                        Bracketed(a[0]) + "*" + Bracketed(b[1]) + " - " + Bracketed(a[1]) + "*" +
+                                        Bracketed(b[0]) + ")" + pq + " = " + Text(c) + pq);
+        if (FirstTime("|" + pq + "|")) {
+            std::string sinText = ExactText(sine);
+            Say(worked::LineKind::Text, "|" + pq + "| = |" + bases_[0] + "|*|" + bases_[1] + "|*sin(" + angle.Source +
+                                            ") = " + Text(l0) + "*" + Text(l1) + "*" + AsFactor(sinText) + " = " +
+                                            RootText(crossLength));
+        }
+        Say(worked::LineKind::Text, key + " = |" + Text(c) + "|*|" + pq + "| = " + RootText(magnitude));
+    }
+    return magnitude;
+}
+
+// |[e,f]| in space, |det| in the plane; by lengths, through |[p,q]|.
+template <typename N>
+typename Worker<N>::Root Worker<N>::ParallelogramArea(const VectorExpression& e, const VectorExpression& f,
+                                                      const std::string& key) {
+    const std::string cross = "[" + ExpressionText(e) + "," + ExpressionText(f) + "]";
+    if (IsSymbolic(e) || IsSymbolic(f)) return SymbolicCrossLength(e, f, key);
+    if (dimension_ == 2) {
+        const Value d = PlaneDeterminant(e, f, "det" + cross);
+        const Value magnitude = N::Sign(d) < 0 ? -d : d;
+        if (FirstTime(key)) Say(worked::LineKind::Text, key + " = |" + Text(d) + "| = " + Text(magnitude));
+        return N::ToRoot(magnitude);
+    }
+    const Vec v = Cross(e, f);
+    Value square(0);
+    std::string squares;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        square += v[i] * v[i];
+        if (i != 0) squares += " + ";
+        squares += Squared(v[i]);
+    }
+    const Root length = N::Sqrt(square);
+    if (FirstTime(key))
+        Say(worked::LineKind::Text, key + " = |" + cross + "| = √(" + squares + ") = " + RootSteps(square, length));
+    return length;
+}
+
+template <typename N>
+typename Worker<N>::Root Worker<N>::TriangleArea(const std::string& a, const std::string& b, const std::string& c) {
+    const VectorExpression ab = PointPair(a, b);
+    const VectorExpression ac = PointPair(a, c);
+    const std::string key = "S(" + a + b + c + ")";
+    const std::string cross = "[" + a + b + "," + a + c + "]";
+    if (dimension_ == 2) {
+        const Value d = PlaneDeterminant(ab, ac, "det" + cross);
+        const Value magnitude = N::Sign(d) < 0 ? -d : d;
+        const Value area = magnitude / Value(2);
+        if (FirstTime(key)) Say(worked::LineKind::Text, key + " = |" + Text(d) + "|/2 = " + Text(area));
+        return N::ToRoot(area);
+    }
+    const Vec v = Cross(ab, ac);
+    Value square(0);
+    std::string squares;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        square += v[i] * v[i];
+        if (i != 0) squares += " + ";
+        squares += Squared(v[i]);
+    }
+    const Root twice = N::Sqrt(square);
+    const Root area = N::Quotient(twice, N::ToRoot(Value(2)));
+    if (FirstTime(key))
+        Say(worked::LineKind::Text, key + " = |" + cross + "|/2 = √(" + squares + ")/2 = √" + AsFactor(Text(square)) +
+                                        "/2 = " + RootText(area));
+    return area;
+}
+
+template <typename N> typename Worker<N>::Value Worker<N>::PyramidVolume(const std::vector<std::string>& p) {
+    NeedSpace("Объём пирамиды");
+    const Value mixed = Mixed(PointPair(p[0], p[1]), PointPair(p[0], p[2]), PointPair(p[0], p[3]));
+    const Value magnitude = N::Sign(mixed) < 0 ? -mixed : mixed;
+    const Value volume = magnitude / Value(6);
+    const std::string key = "V(" + p[0] + p[1] + p[2] + p[3] + ")";
+    if (FirstTime(key))
+        Say(worked::LineKind::Text, key + " = |(" + p[0] + p[1] + "," + p[0] + p[2] + "," + p[0] + p[3] + ")|/6 = |" +
+                                        Text(mixed) + "|/6 = " + Text(volume));
+    return volume;
+}
+
+template <typename N> std::string Worker<N>::Height(const std::vector<std::string>& p) {
+    NeedSpace("Высота пирамиды");
+    const std::string face = p[1] + p[2] + p[3];
+    const Root area = TriangleArea(p[1], p[2], p[3]);
+    if (N::IsZeroRoot(area))
+        throw Exception("Точки " + p[1] + ", " + p[2] + ", " + p[3] + " лежат на одной прямой: грани нет");
+    const Value volume = PyramidVolume({p[1], p[2], p[3], p[0]});
+    const Root height = N::Quotient(N::ToRoot(Value(3) * volume), area);
+    const std::string value = RootText(height);
+    const std::string key = "h(" + p[0] + "," + face + ")";
+    if (FirstTime(key))
+        Say(worked::LineKind::Text, key + " = 3*V(" + face + p[0] + ")/S(" + face + ") = 3*" + AsFactor(Text(volume)) +
+                                        "/" + Divisor(ExactText(area)) + " = " + value);
+    return value;
+}
+
+template <typename N> std::string Worker<N>::Collinear(const VectorExpression& e, const VectorExpression& f) {
+    for (const auto* v : {&e, &f})
+        if (IsZeroVector(*v)) {
+            Say(worked::LineKind::Verdict, "Вектор " + ExpressionText(*v) + " нулевой: он коллинеарен любому");
+            return "да";
+        }
+    if (IsSymbolic(e) || IsSymbolic(f)) {
+        const Root area = ParallelogramArea(e, f, "|[" + ExpressionText(e) + "," + ExpressionText(f) + "]|");
+        const bool yes = N::IsZeroRoot(area);
+        Say(worked::LineKind::Verdict, yes ? "Векторное произведение нулевое: векторы коллинеарны"
+                                           : "Векторное произведение не нулевое: векторы не коллинеарны");
+        return yes ? "да" : "нет";
+    }
+    const Vec a = Vector(e);
+    const Vec b = Vector(f);
+    bool anyZero = false;
+    for (const Value& x : b)
+        anyZero = anyZero || N::IsZero(x);
+    if (!anyZero) {
+        std::string line;
+        bool equal = true;
+        const Value first = a[0] / b[0];
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const Value ratio = a[i] / b[i];
+            if (i != 0) line += ", ";
+            line += Bracketed(a[i]) + "/" + Bracketed(b[i]) + " = " + Text(ratio);
+            equal = equal && N::IsNegligible(ratio - first, first);
+        }
+        Say(worked::LineKind::Text, line);
+        Say(worked::LineKind::Verdict, equal ? "Координаты пропорциональны: векторы коллинеарны"
+                                             : "Координаты не пропорциональны: векторы не коллинеарны");
+        return equal ? "да" : "нет";
+    }
+    bool yes = true;
+    if (dimension_ == 2) {
+        const Value d = PlaneDeterminant(e, f, "det[" + ExpressionText(e) + "," + ExpressionText(f) + "]");
+        yes = N::IsNegligible(d, Scale(a) * Scale(b));
+    } else {
+        for (const Value& x : Cross(e, f))
+            yes = yes && N::IsNegligible(x, Scale(a) * Scale(b));
+    }
+    Say(worked::LineKind::Verdict, yes ? "Векторное произведение нулевое: векторы коллинеарны"
+                                       : "Векторное произведение не нулевое: векторы не коллинеарны");
+    return yes ? "да" : "нет";
+}
+
+template <typename N> std::string Worker<N>::Orthogonal(const VectorExpression& e, const VectorExpression& f) {
+    const Root dot = Dot(e, f);
+    bool yes = N::IsZeroRoot(dot);
+    if (!IsSymbolic(e) && !IsSymbolic(f))
+        yes = N::IsNegligible(N::RationalOf(dot), Scale(Vector(e)) * Scale(Vector(f)));
+    const std::string key = "(" + ExpressionText(e) + "," + ExpressionText(f) + ")";
+    Say(worked::LineKind::Verdict, yes ? key + " = 0: векторы ортогональны" : key + " ≠ 0: векторы не ортогональны");
+    return yes ? "да" : "нет";
+}
+
+template <typename N>
+std::string Worker<N>::Coplanar(const VectorExpression& e, const VectorExpression& f, const VectorExpression& g) {
+    const std::vector<Vec> rows{Vector(e), Vector(f), Vector(g)};
+    const std::string key = "(" + ExpressionText(e) + "," + ExpressionText(f) + "," + ExpressionText(g) + ")";
+    const bool shown = shown_.count(key) != 0;
+    const Value value = Mixed(e, f, g);
+    const bool yes = N::IsNegligible(value, Scale(rows[0]) * Scale(rows[1]) * Scale(rows[2]));
+    if (shown)
+        Say(worked::LineKind::Verdict, yes ? key + " = 0: векторы компланарны" : key + " ≠ 0: векторы не компланарны");
+    return yes ? "да" : "нет";
+}
+
+// x = αp + βq + γr by Cramer's rule, after the determinant of p, q, r.
+template <typename N> void Worker<N>::Basis(const Task& task, const std::string& name) {
+    const std::size_t n = task.Vectors.size() - 1;
+    if (static_cast<int>(n) != dimension_)
+        throw Exception(dimension_ == 3 ? "В пространстве базис — три вектора: «x в базисе p,q,r»"
+                                        : "На плоскости базис — два вектора: «x в базисе p,q»");
+    const Vec x = Vector(task.Vectors[0]);
+    std::vector<Vec> columns;
+    std::vector<std::string> names;
+    for (std::size_t i = 1; i <= n; ++i) {
+        columns.push_back(Vector(task.Vectors[i]));
+        names.push_back(ExpressionText(task.Vectors[i]));
+    }
+    const auto matrix = [&](std::size_t replaced) {
+        std::vector<Vec> rows(n, Vec(n, Value(0)));
+        for (std::size_t r = 0; r < n; ++r)
+            for (std::size_t c = 0; c < n; ++c)
+                rows[r][c] = c == replaced ? x[r] : columns[c][r];
+        return rows;
+    };
+    const auto determinant = [&](std::size_t replaced, const std::string& heading) {
+        return n == 3 ? Determinant3(matrix(replaced), heading) : Determinant2(matrix(replaced), heading);
+    };
+    std::string list;
+    for (std::size_t i = 0; i < n; ++i)
+        list += (i == 0 ? "" : ", ") + names[i];
+    const Value delta = determinant(n, "Δ =");
+    Value scale(1);
+    for (const Vec& column : columns)
+        scale = scale * Scale(column);
+    if (N::IsNegligible(delta, scale)) {
+        Say(worked::LineKind::Verdict, "Δ = 0: векторы " + list + " не образуют базиса");
+        return;
+    }
+    Say(worked::LineKind::Verdict, "Δ = " + Text(delta) + " ≠ 0: векторы " + list + " образуют базис");
+    const char* const greek[3] = {"α", "β", "γ"};
+    std::string unknowns;
+    for (std::size_t i = 0; i < n; ++i)
+        unknowns += (i == 0 ? "" : " + ") + std::string(greek[i]) + names[i];
+    Say(worked::LineKind::Heading, ExpressionText(task.Vectors[0]) + " = " + unknowns + ":");
+    for (std::size_t r = 0; r < n; ++r) {
+        std::vector<Value> row;
+        std::vector<std::string> symbols;
+        for (std::size_t c = 0; c < n; ++c) {
+            row.push_back(columns[c][r]);
+            symbols.emplace_back(greek[c]);
+        }
+        Say(worked::LineKind::Text, CombinationText(row, symbols) + " = " + Text(x[r]));
+    }
+    std::vector<Value> solution;
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Value di = determinant(i, "Δ" + std::string(greek[i]) + " =");
+        solution.push_back(di / delta);
+        lines.push_back(std::string(greek[i]) + " = Δ" + greek[i] + "/Δ = " + Bracketed(di) + "/" + Bracketed(delta) +
+                        " = " + Text(solution.back()));
+    }
+    for (std::string& line : lines)
+        Say(worked::LineKind::Text, std::move(line));
+    RecordAnswerLine(name, Tuple(solution));
+    Say(worked::LineKind::Text, ExpressionText(task.Vectors[0]) + " = " + CombinationText(solution, names));
+}
+
+template <typename N> void Worker<N>::RecordAnswerLine(const std::string& name, std::string value) {
+    worked::Answer answer;
+    answer.Name = name;
+    answer.Lead = name + " = ";
+    answer.Value = std::move(value);
+    Items.emplace_back(std::move(answer));
+}
+
+template <typename N> std::string Worker<N>::Answer(const Task& task) {
+    const std::vector<VectorExpression>& v = task.Vectors;
+    const std::vector<std::string>& p = task.Points;
+    switch (task.Kind) {
+    case TaskKind::Coordinates:
+        return Tuple(Vector(v[0]));
+    case TaskKind::Length:
+        return RootText(Length(v[0]));
+    case TaskKind::Dot:
+        return RootText(Dot(v[0], v[1]));
+    case TaskKind::Cross:
+        NeedCoordinates(v[0]);
+        NeedCoordinates(v[1]);
+        return Tuple(Cross(v[0], v[1]));
+    case TaskKind::Mixed:
+        return Text(Mixed(v[0], v[1], v[2]));
+    case TaskKind::Cosine:
+        return RootText(Cosine(v[0], v[1]));
+    case TaskKind::Angle:
+        return Angle(v[0], v[1]);
+    case TaskKind::Projection: {
+        if (IsZeroVector(v[1]))
+            throw Exception("Вектор " + ExpressionText(v[1]) + " нулевой: проекция на него не определена");
+        const Root dot = Dot(v[0], v[1]);
+        const Root length = Length(v[1]);
+        if (N::IsZeroRoot(length))
+            throw Exception("Длина вектора " + ExpressionText(v[1]) +
+                            " меньше наименьшего числа: проекция не определена");
+        const Root projection = N::Quotient(dot, length);
+        const std::string f = ExpressionText(v[1]);
+        Say(worked::LineKind::Text, TaskText(task) + " = (" + ExpressionText(v[0]) + "," + f + ")/|" + f +
+                                        "| = " + ExactText(dot) + "/" + Divisor(ExactText(length)) + " = " +
+                                        RootText(projection));
+        return RootText(projection);
+    }
+    case TaskKind::TriangleArea:
+        return RootText(TriangleArea(p[0], p[1], p[2]));
+    case TaskKind::ParallelogramArea:
+        return RootText(ParallelogramArea(v[0], v[1], TaskText(task)));
+    case TaskKind::PyramidVolume:
+        return Text(PyramidVolume(p));
+    case TaskKind::ParallelepipedVolume: {
+        const Value mixed = Mixed(v[0], v[1], v[2]);
+        const Value volume = N::Sign(mixed) < 0 ? -mixed : mixed;
+        Say(worked::LineKind::Text, TaskText(task) + " = |(" + ExpressionText(v[0]) + "," + ExpressionText(v[1]) + "," +
+                                        ExpressionText(v[2]) + ")| = |" + Text(mixed) + "| = " + Text(volume));
+        return Text(volume);
+    }
+    case TaskKind::Height:
+        return Height(p);
+    case TaskKind::Collinear:
+        return Collinear(v[0], v[1]);
+    case TaskKind::Orthogonal:
+        return Orthogonal(v[0], v[1]);
+    case TaskKind::Coplanar:
+        return Coplanar(v[0], v[1], v[2]);
+    case TaskKind::CoplanarPoints:
+        return Coplanar(PointPair(p[0], p[1]), PointPair(p[0], p[2]), PointPair(p[0], p[3]));
+    case TaskKind::Basis:
+        break;
+    }
+    return {};
+}
+
+template <typename N> void Worker<N>::Run(const Task& task) {
+    const std::string name = TaskText(task);
+    if (!Items.empty()) Say(worked::LineKind::Text, "");
+    Say(worked::LineKind::Heading, name + ":");
+    // The task's own working is shown in its section even when an earlier one needed it.
+    shown_.erase(name);
+    shown_.erase("=" + name);
+    if (task.Kind == TaskKind::Basis) {
+        Basis(task, name);
+        return;
+    }
+    RecordAnswerLine(name, Answer(task));
+}
+
+// The class itself is instantiated with the vectors' members (Vectors.cpp);
+// here only the members this file defines, once for each arithmetic.
+#define TAVRIX_GEOMETRY_TASK_MEMBERS(N)                                                                                \
+    template std::string Worker<N>::RootSteps(const Value&, const Root&);                                              \
+    template Worker<N>::Root Worker<N>::Cosine(const VectorExpression&, const VectorExpression&);                      \
+    template std::string Worker<N>::Angle(const VectorExpression&, const VectorExpression&);                           \
+    template Worker<N>::Root Worker<N>::SymbolicCrossLength(const VectorExpression&, const VectorExpression&,          \
+                                                            const std::string&);                                       \
+    template Worker<N>::Root Worker<N>::ParallelogramArea(const VectorExpression&, const VectorExpression&,            \
+                                                          const std::string&);                                         \
+    template Worker<N>::Root Worker<N>::TriangleArea(const std::string&, const std::string&, const std::string&);      \
+    template Worker<N>::Value Worker<N>::PyramidVolume(const std::vector<std::string>&);                               \
+    template std::string Worker<N>::Height(const std::vector<std::string>&);                                           \
+    template std::string Worker<N>::Collinear(const VectorExpression&, const VectorExpression&);                       \
+    template std::string Worker<N>::Orthogonal(const VectorExpression&, const VectorExpression&);                      \
+    template std::string Worker<N>::Coplanar(const VectorExpression&, const VectorExpression&,                         \
+                                             const VectorExpression&);                                                 \
+    template void Worker<N>::Basis(const Task&, const std::string&);                                                   \
+    template void Worker<N>::RecordAnswerLine(const std::string&, std::string);                                        \
+    template std::string Worker<N>::Answer(const Task&);                                                               \
+    template void Worker<N>::Run(const Task&);
+
+TAVRIX_GEOMETRY_TASK_MEMBERS(ExactNumbers)
+TAVRIX_GEOMETRY_TASK_MEMBERS(FloatNumbers)
+#undef TAVRIX_GEOMETRY_TASK_MEMBERS
+
+} // namespace tavrix::geometry

@@ -1,0 +1,596 @@
+// The vectors of an entry and their products, lengths and determinants, each
+// worked as the course writes it.
+#include <utility>
+
+#include "geometry/Worker.h"
+#include "matrix/Printers.h"
+#include "platform/Exceptions.h"
+
+namespace tavrix::geometry {
+
+VectorExpression PointPair(const std::string& from, const std::string& to) {
+    VectorExpression e;
+    Term& term = e.Terms.emplace_back();
+    term.Of.Kind = AtomKind::PointPair;
+    term.Of.First = from;
+    term.Of.Second = to;
+    return e;
+}
+
+VectorExpression NamedVector(const std::string& name) {
+    VectorExpression e;
+    e.Terms.emplace_back().Of.First = name;
+    return e;
+}
+
+std::string ExpressionText(const VectorExpression& e) {
+    std::string out;
+    AppendExpression(out, e, false);
+    return out;
+}
+
+namespace {
+
+// The deepest chain of definitions by definitions that is followed; a longer
+// one is a definition by itself.
+constexpr int MaxDepth = 64;
+
+[[noreturn]] void Undefined(const std::string& name) {
+    throw Exception("Вектор " + name + " не задан");
+}
+
+} // namespace
+
+template <typename N> Worker<N>::Worker(const Entry& entry) : entry_(entry), dimension_(entry.Dimension) {
+    for (const PointDefinition& point : entry.Points)
+        points_[point.Name] = &point;
+    for (const VectorDefinition& vector : entry.Vectors)
+        vectors_[vector.Name] = &vector;
+    for (const LengthDefinition& length : entry.Lengths)
+        bases_.push_back(length.Name);
+}
+
+template <typename N> void Worker<N>::Say(worked::LineKind kind, std::string text) {
+    Items.emplace_back(worked::Line{kind, std::move(text)});
+}
+
+template <typename N> std::string Worker<N>::Text(const Value& v) {
+    std::string out;
+    N::Append(out, v);
+    return out;
+}
+
+template <typename N> std::string Worker<N>::Cell(const Value& v) {
+    std::string out;
+    N::AppendCell(out, v);
+    return out;
+}
+
+template <typename N> std::string Worker<N>::Bracketed(const Value& v) {
+    return N::Sign(v) < 0 ? "(" + Text(v) + ")" : Text(v);
+}
+
+template <typename N> std::string Worker<N>::Squared(const Value& v) {
+    const std::string text = Text(v);
+    const bool plain = text.find_first_not_of("0123456789") == std::string::npos;
+    return (plain ? text : "(" + text + ")") + "²";
+}
+
+template <typename N> std::string Worker<N>::Tuple(const Vec& v) {
+    std::string out = "(";
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (i != 0) out += "; ";
+        N::Append(out, v[i]);
+    }
+    return out + ")";
+}
+
+template <typename N> std::string Worker<N>::ExactText(const Root& r) {
+    std::string out;
+    N::AppendExact(out, r);
+    return out;
+}
+
+template <typename N> std::string Worker<N>::RootText(const Root& r) {
+    std::string out;
+    N::AppendRootValue(out, r);
+    return out;
+}
+
+template <typename N> typename Worker<N>::Vec Worker<N>::Point(const std::string& name) const {
+    const auto found = points_.find(name);
+    if (found == points_.end()) throw Exception("Точка " + name + " не задана");
+    Vec v;
+    for (const std::string& coordinate : found->second->Coordinates)
+        v.push_back(Number(coordinate, "точки " + name));
+    return v;
+}
+
+// A number of the entry in the run's mode; one that is not a number is named with its place.
+template <typename N> typename Worker<N>::Value Worker<N>::Number(const std::string& text, const std::string& of) {
+    try {
+        return N::Read(text);
+    } catch (const EConvertError& error) {
+        // The platform's own "'x' is not a valid ... value"; the course's messages (too many digits) stand.
+        if (error.Message().empty() || error.Message().front() != '\'') throw;
+        std::size_t end = std::min<std::size_t>(text.size(), 40);
+        while (end < text.size() && end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            --end;
+        const std::string shown = text.substr(0, end) + (end < text.size() ? "…" : "");
+        throw Exception("Не понимаю число «" + shown + "» у " + of);
+    }
+}
+
+template <typename N> typename Worker<N>::Value Worker<N>::Coefficient(const Term& term) {
+    Value k = term.Coefficient.empty() ? Value(1) : Number(term.Coefficient, "вектора " + AtomName(term.Of));
+    return term.Negative ? -k : k;
+}
+
+template <typename N> bool Worker<N>::IsSymbolicName(const std::string& name, int depth) const {
+    if (std::find(bases_.begin(), bases_.end(), name) != bases_.end()) return true;
+    const auto found = vectors_.find(name);
+    if (found == vectors_.end() || found->second->ByCoordinates || depth > MaxDepth) return false;
+    if (const auto cached = symbolic_.find(name); cached != symbolic_.end()) return cached->second;
+    bool symbolic = false;
+    for (const Term& term : found->second->Combination.Terms)
+        if (term.Of.Kind == AtomKind::Vector && IsSymbolicName(term.Of.First, depth + 1)) symbolic = true;
+    symbolic_[name] = symbolic;
+    return symbolic;
+}
+
+template <typename N> bool Worker<N>::IsSymbolic(const VectorExpression& e) const {
+    for (const Term& term : e.Terms)
+        if (term.Of.Kind == AtomKind::Vector && IsSymbolicName(term.Of.First)) return true;
+    return false;
+}
+
+template <typename N> void Worker<N>::NeedCoordinates(const VectorExpression& e) const {
+    if (IsSymbolic(e))
+        throw Exception("Вектор " + ExpressionText(e) +
+                        " задан длинами и углом: координат у него нет, а задача их требует");
+}
+
+template <typename N> void Worker<N>::NeedSpace(const char* what) const {
+    if (dimension_ != 3)
+        throw Exception(std::string(what) + " — только в пространстве, а у векторов задания 2 координаты");
+}
+
+template <typename N> typename Worker<N>::Vec Worker<N>::AtomVector(const Atom& atom) {
+    Vec v(static_cast<std::size_t>(dimension_), Value(0));
+    switch (atom.Kind) {
+    case AtomKind::Unit: {
+        const auto axis = static_cast<std::size_t>(atom.First[0] - 'i');
+        if (axis >= v.size()) throw Exception("Единичный вектор k — только в пространстве");
+        v[axis] = Value(1);
+        return v;
+    }
+    case AtomKind::PointPair: {
+        const Vec from = Point(atom.First);
+        const Vec to = Point(atom.Second);
+        std::string working = AtomName(atom) + " = (";
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            v[i] = to[i] - from[i];
+            if (i != 0) working += "; ";
+            working += Text(to[i]) + " - " + Bracketed(from[i]);
+        }
+        if (FirstTime(AtomName(atom))) Say(worked::LineKind::Text, working + ") = " + Tuple(v));
+        return v;
+    }
+    case AtomKind::Vector:
+        break;
+    }
+    const auto found = vectors_.find(atom.First);
+    if (found == vectors_.end()) Undefined(atom.First);
+    const VectorDefinition& definition = *found->second;
+    if (definition.ByCoordinates) {
+        for (std::size_t i = 0; i < v.size(); ++i)
+            v[i] = Number(definition.Coordinates[i], "вектора " + definition.Name);
+        return v;
+    }
+    if (const auto cached = values_.find(definition.Name); cached != values_.end()) return cached->second;
+    if (++depth_ > MaxDepth) throw Exception("Вектор " + definition.Name + " задан через самого себя");
+    Vec value = Combination(definition.Combination, definition.Name);
+    --depth_;
+    values_[definition.Name] = value;
+    return value;
+}
+
+// "c = 2a - 3b + AB = (2*1 - 3*0 + 0; ...) = (...)"; a combination of i, j, k
+// alone goes straight to its coordinates.
+template <typename N>
+typename Worker<N>::Vec Worker<N>::Combination(const VectorExpression& e, const std::string& name) {
+    std::vector<Vec> parts;
+    std::vector<Value> factors;
+    bool unitsOnly = true;
+    for (const Term& term : e.Terms) {
+        parts.push_back(AtomVector(term.Of));
+        factors.push_back(Coefficient(term));
+        unitsOnly = unitsOnly && term.Of.Kind == AtomKind::Unit;
+    }
+    Vec v(static_cast<std::size_t>(dimension_), Value(0));
+    std::string working;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (i != 0) working += "; ";
+        for (std::size_t t = 0; t < parts.size(); ++t) {
+            v[i] += factors[t] * parts[t][i];
+            const Value& k = factors[t];
+            const bool negative = N::Sign(k) < 0;
+            const Value magnitude = negative ? -k : k;
+            if (t == 0) {
+                if (negative) working += '-';
+            } else {
+                working += negative ? " - " : " + ";
+            }
+            if (magnitude == Value(1)) {
+                working += t == 0 && !negative ? Text(parts[t][i]) : Bracketed(parts[t][i]);
+            } else {
+                working += Text(magnitude) + "*" + Bracketed(parts[t][i]);
+            }
+        }
+    }
+    std::string line = name.empty() ? "" : name + " = ";
+    std::string spaced;
+    AppendExpression(spaced, e, true);
+    if (!name.empty() || !e.IsAtom()) {
+        line += spaced + " = ";
+        if (!unitsOnly) line += "(" + working + ") = ";
+        if (FirstTime("=" + (name.empty() ? ExpressionText(e) : name))) Say(worked::LineKind::Text, line + Tuple(v));
+    }
+    return v;
+}
+
+template <typename N> typename Worker<N>::Vec Worker<N>::Vector(const VectorExpression& e) {
+    NeedCoordinates(e);
+    if (e.IsAtom()) return AtomVector(e.Terms[0].Of);
+    return Combination(e, "");
+}
+
+// --- vectors known by lengths and angles ---
+
+template <typename N>
+std::vector<typename Worker<N>::Value> Worker<N>::NameCoefficients(const std::string& name, int depth) const {
+    std::vector<Value> c(bases_.size(), Value(0));
+    const auto base = std::find(bases_.begin(), bases_.end(), name);
+    if (base != bases_.end()) {
+        c[static_cast<std::size_t>(base - bases_.begin())] = Value(1);
+        return c;
+    }
+    const auto found = vectors_.find(name);
+    if (found == vectors_.end()) Undefined(name);
+    if (depth > MaxDepth) throw Exception("Вектор " + name + " задан через самого себя");
+    if (const auto cached = coefficients_.find(name); cached != coefficients_.end()) return cached->second;
+    for (const Term& term : found->second->Combination.Terms) {
+        if (term.Of.Kind != AtomKind::Vector || !IsSymbolicName(term.Of.First))
+            throw Exception("Вектор " + name +
+                            " складывает векторы с координатами и векторы, заданные длинами: так нельзя");
+        const std::vector<Value> inner = NameCoefficients(term.Of.First, depth + 1);
+        const Value k = Coefficient(term);
+        for (std::size_t i = 0; i < c.size(); ++i)
+            c[i] += k * inner[i];
+    }
+    coefficients_[name] = c;
+    return c;
+}
+
+template <typename N> std::vector<typename Worker<N>::Value> Worker<N>::Coefficients(const VectorExpression& e) const {
+    std::vector<Value> c(bases_.size(), Value(0));
+    for (const Term& term : e.Terms) {
+        if (term.Of.Kind != AtomKind::Vector || !IsSymbolicName(term.Of.First))
+            throw Exception("Вектор " + AtomName(term.Of) +
+                            " задан координатами, а другие векторы задачи — длинами и углом: в одной задаче "
+                            "нужны векторы одного вида");
+        const std::vector<Value> inner = NameCoefficients(term.Of.First, 0);
+        const Value k = Coefficient(term);
+        for (std::size_t i = 0; i < c.size(); ++i)
+            c[i] += k * inner[i];
+    }
+    return c;
+}
+
+template <typename N>
+std::string Worker<N>::CombinationText(const std::vector<Value>& coefficients,
+                                       const std::vector<std::string>& names) const {
+    std::string out;
+    for (std::size_t i = 0; i < coefficients.size(); ++i) {
+        const Value& k = coefficients[i];
+        if (N::IsZero(k)) continue;
+        const bool negative = N::Sign(k) < 0;
+        if (!out.empty())
+            out += negative ? " - " : " + ";
+        else if (negative)
+            out += '-';
+        const Value magnitude = negative ? -k : k;
+        if (!(magnitude == Value(1))) out += Text(magnitude);
+        out += names[i];
+    }
+    return out.empty() ? "0" : out;
+}
+
+template <typename N> typename Worker<N>::Value Worker<N>::BaseLength(std::size_t i) const {
+    const Value length = Number(entry_.Lengths[i].Value, "длины вектора " + bases_[i]);
+    if (N::Sign(length) < 0) throw Exception("Длина вектора " + bases_[i] + " отрицательна");
+    return length;
+}
+
+template <typename N> const AngleDefinition& Worker<N>::AngleBetween(std::size_t i, std::size_t j) const {
+    for (const AngleDefinition& angle : entry_.Angles)
+        if ((angle.First == bases_[i] && angle.Second == bases_[j]) ||
+            (angle.First == bases_[j] && angle.Second == bases_[i]))
+            return angle;
+    throw Exception("Не задан угол между векторами " + bases_[i] + " и " + bases_[j]);
+}
+
+// (p,p) = |p|², (p,q) = |p|·|q|·cos φ, each written once.
+template <typename N> typename Worker<N>::Root Worker<N>::Gram(std::size_t i, std::size_t j) {
+    const std::string key = "(" + bases_[i] + "," + bases_[j] + ")";
+    const Value li = BaseLength(i);
+    if (i == j) {
+        const Value square = li * li;
+        if (FirstTime(key))
+            Say(worked::LineKind::Text, key + " = |" + bases_[i] + "|² = " + Squared(li) + " = " + Text(square));
+        return N::ToRoot(square);
+    }
+    const Value lj = BaseLength(j);
+    const AngleDefinition& angle = AngleBetween(i, j);
+    const Root cosine = N::CosineOf(angle);
+    const Root value = N::Product(N::ToRoot(li * lj), cosine);
+    if (FirstTime(key)) {
+        std::string cosText = ExactText(cosine);
+        if (cosText.find_first_of("/√-E") != std::string::npos) cosText = "(" + cosText + ")";
+        Say(worked::LineKind::Text, key + " = |" + bases_[i] + "|*|" + bases_[j] + "|*cos(" + angle.Source +
+                                        ") = " + Text(li) + "*" + Text(lj) + "*" + cosText + " = " + RootText(value));
+    }
+    return value;
+}
+
+// (a,b) = (3p - 2q, p + 2q) = 3(p,p) + 4(p,q) - 4(q,q), the scalar products of
+// the given vectors, then the sum.
+template <typename N>
+typename Worker<N>::Root Worker<N>::SymbolicDot(const VectorExpression& e, const VectorExpression& f,
+                                                const std::string& key) {
+    const std::vector<Value> a = Coefficients(e);
+    const std::vector<Value> b = Coefficients(f);
+    const bool show = FirstTime(key);
+    std::vector<Value> terms;
+    std::vector<std::string> names;
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    for (std::size_t i = 0; i < bases_.size(); ++i)
+        for (std::size_t j = i; j < bases_.size(); ++j) {
+            const Value c = i == j ? Value(a[i] * b[i]) : Value(a[i] * b[j] + a[j] * b[i]);
+            if (N::IsZero(c)) continue;
+            terms.push_back(c);
+            names.push_back("(" + bases_[i] + "," + bases_[j] + ")");
+            pairs.emplace_back(i, j);
+        }
+    const std::vector<std::string> base(bases_.begin(), bases_.end());
+    if (show)
+        Say(worked::LineKind::Text, key + " = (" + CombinationText(a, base) + ", " + CombinationText(b, base) +
+                                        ") = " + CombinationText(terms, names));
+    worked::Expansion expansion;
+    expansion.Name = key;
+    expansion.Lead = key + " = ";
+    expansion.Spaced = true;
+    Root sum = N::ToRoot(Value(0));
+    for (std::size_t t = 0; t < terms.size(); ++t) {
+        const Root g = Gram(pairs[t].first, pairs[t].second);
+        sum = N::Add(sum, N::Product(N::ToRoot(terms[t]), g));
+        worked::Term& term = expansion.Terms.emplace_back();
+        const bool negative = N::Sign(terms[t]) < 0;
+        term.Sign = t == 0 ? (negative ? 0 : 0) : negative ? '-' : '+';
+        const Value magnitude = t != 0 && negative ? -terms[t] : terms[t];
+        term.Factors.push_back({Text(magnitude), t == 0 && negative});
+        std::string gText = ExactText(g);
+        term.Factors.push_back({gText, gText.find_first_of("/√-E") != std::string::npos});
+    }
+    if (terms.empty()) expansion.Terms.push_back({0, {{"0", false}}});
+    expansion.Value = RootText(sum);
+    if (show) Items.emplace_back(std::move(expansion));
+    return sum;
+}
+
+template <typename N> typename Worker<N>::Root Worker<N>::Dot(const VectorExpression& e, const VectorExpression& f) {
+    const std::string key = "(" + ExpressionText(e) + "," + ExpressionText(f) + ")";
+    if (IsSymbolic(e) || IsSymbolic(f)) return SymbolicDot(e, f, key);
+    const Vec a = Vector(e);
+    const Vec b = Vector(f);
+    worked::Expansion expansion;
+    expansion.Name = key;
+    expansion.Lead = key + " = ";
+    expansion.Spaced = true;
+    Value sum(0);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        sum += a[i] * b[i];
+        worked::Term& term = expansion.Terms.emplace_back();
+        term.Sign = i == 0 ? 0 : '+';
+        term.Factors.push_back({Text(a[i]), N::Sign(a[i]) < 0});
+        term.Factors.push_back({Text(b[i]), N::Sign(b[i]) < 0});
+    }
+    expansion.Value = Text(sum);
+    if (FirstTime(key)) Items.emplace_back(std::move(expansion));
+    return N::ToRoot(sum);
+}
+
+// |e| = √(x² + y² + z²) = √45 = 3√5 ≈ 6.7082; by lengths: |a| = √((a,a)).
+template <typename N> typename Worker<N>::Root Worker<N>::Length(const VectorExpression& e) {
+    const std::string name = ExpressionText(e);
+    const std::string key = "|" + name + "|";
+    std::string working;
+    Value square(0);
+    if (IsSymbolic(e)) {
+        const Root dot = Dot(e, e);
+        if (!N::IsRational(dot)) throw Exception("Ответ не выражается одним корнем: выберите режим «Числа»");
+        square = N::RationalOf(dot);
+        working = "√((" + name + "," + name + "))";
+    } else {
+        const Vec v = Vector(e);
+        working = "√(";
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            square += v[i] * v[i];
+            if (i != 0) working += " + ";
+            working += Squared(v[i]);
+        }
+        working += ")";
+    }
+    if (N::Sign(square) < 0) throw Exception("Скалярный квадрат вектора " + name + " отрицателен: проверьте углы");
+    const Root length = N::Sqrt(square);
+    const std::string line = key + " = " + working + " = " + RootSteps(square, length);
+    if (FirstTime(key)) Say(worked::LineKind::Text, line);
+    return length;
+}
+
+template <typename N> typename Worker<N>::Value Worker<N>::Scale(const Vec& v) {
+    Value largest(0);
+    for (const Value& x : v) {
+        const Value magnitude = N::Sign(x) < 0 ? -x : x;
+        if (N::Sign(magnitude - largest) > 0) largest = magnitude;
+    }
+    return largest;
+}
+
+template <typename N> bool Worker<N>::IsZeroVector(const VectorExpression& e) {
+    if (IsSymbolic(e)) return N::IsZeroRoot(Dot(e, e));
+    for (const Value& x : Vector(e))
+        if (!N::IsZero(x)) return false;
+    return true;
+}
+
+namespace {
+
+// The six terms of a 3 by 3 determinant in the order the determinant command
+// writes them: the rows of the factors from columns 1, 2 and 3, and the sign.
+struct SarrusTerm {
+    int Row[3];
+    bool Plus;
+};
+constexpr SarrusTerm Sarrus[6] = {
+    {{1, 2, 3}, true}, {{3, 1, 2}, true}, {{2, 3, 1}, true}, {{3, 2, 1}, false}, {{2, 1, 3}, false}, {{1, 3, 2}, false},
+};
+
+} // namespace
+
+// The block between bars, then " = a11*a22*a33+...-... = value" as the determinant command writes it.
+template <typename N>
+typename Worker<N>::Value Worker<N>::Determinant3(const std::vector<Vec>& rows, const std::string& heading) {
+    worked::Block block = NewBlock(3, 3, 0, N::Kind, heading);
+    block.Determinant = true;
+    for (const Vec& row : rows)
+        for (const Value& x : row)
+            block.AddCell(Cell(x));
+    Items.emplace_back(std::move(block));
+    worked::Expansion expansion;
+    expansion.Lead = " = ";
+    Value sum(0);
+    for (int t = 0; t < 6; ++t) {
+        worked::Term& term = expansion.Terms.emplace_back();
+        term.Sign = t == 0 ? 0 : Sarrus[t].Plus ? '+' : '-';
+        Value product(1);
+        for (int c = 0; c < 3; ++c) {
+            const Value& x = rows[static_cast<std::size_t>(Sarrus[t].Row[c] - 1)][static_cast<std::size_t>(c)];
+            product = product * x;
+            term.Factors.push_back({Text(x), N::Sign(x) < 0});
+        }
+        sum = Sarrus[t].Plus ? Value(sum + product) : Value(sum - product);
+    }
+    expansion.Value = Text(sum);
+    Items.emplace_back(std::move(expansion));
+    return sum;
+}
+
+template <typename N>
+typename Worker<N>::Value Worker<N>::Determinant2(const std::vector<Vec>& rows, const std::string& heading) {
+    worked::Block block = NewBlock(2, 2, 0, N::Kind, heading);
+    block.Determinant = true;
+    for (const Vec& row : rows)
+        for (const Value& x : row)
+            block.AddCell(Cell(x));
+    Items.emplace_back(std::move(block));
+    worked::Expansion expansion;
+    expansion.Lead = " = ";
+    expansion.Terms.push_back({0, {{Text(rows[0][0]), false}, {Text(rows[1][1]), false}}});
+    expansion.Terms.push_back({'-', {{Text(rows[1][0]), false}, {Text(rows[0][1]), false}}});
+    const Value value = rows[0][0] * rows[1][1] - rows[1][0] * rows[0][1];
+    expansion.Value = Text(value);
+    Items.emplace_back(std::move(expansion));
+    return value;
+}
+
+// The determinant with i, j, k in its first row, its expansion along that row
+// into three 2 by 2 minors, then the coordinates.
+template <typename N> typename Worker<N>::Vec Worker<N>::Cross(const VectorExpression& e, const VectorExpression& f) {
+    NeedSpace("Векторное произведение");
+    const std::string key = "[" + ExpressionText(e) + "," + ExpressionText(f) + "]";
+    const Vec a = Vector(e);
+    const Vec b = Vector(f);
+    const Vec v{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    if (!FirstTime(key)) return v;
+    worked::Block block = NewBlock(3, 3, 0, N::Kind);
+    block.Determinant = true;
+    for (const char* unit : {"i", "j", "k"})
+        block.AddCell(unit);
+    for (const Vec* row : {&a, &b})
+        for (const Value& x : *row)
+            block.AddCell(Cell(x));
+    Items.emplace_back(std::move(block));
+    worked::Expansion expansion;
+    expansion.Lead = " = ";
+    expansion.Spaced = true;
+    // The minor of column c: the other two columns in their order.
+    const int others[3][2] = {{1, 2}, {0, 2}, {0, 1}};
+    const char* const units[3] = {"i", "j", "k"};
+    std::string value;
+    for (int c = 0; c < 3; ++c) {
+        const auto p = static_cast<std::size_t>(others[c][0]);
+        const auto q = static_cast<std::size_t>(others[c][1]);
+        const std::string minor =
+            Bracketed(a[p]) + "*" + Bracketed(b[q]) + " - " + Bracketed(a[q]) + "*" + Bracketed(b[p]);
+        expansion.Terms.push_back({c == 0 ? '\0' : c == 1 ? '-' : '+', {{units[c], false}, {minor, true}}});
+        const Value& x = v[static_cast<std::size_t>(c)];
+        if (N::IsZero(x)) continue;
+        const bool negative = N::Sign(x) < 0;
+        if (!value.empty())
+            value += negative ? " - " : " + ";
+        else if (negative)
+            value += '-';
+        const Value magnitude = negative ? -x : x;
+        if (!(magnitude == Value(1))) value += Text(magnitude);
+        value += units[c];
+    }
+    expansion.Value = value.empty() ? "0" : value;
+    Items.emplace_back(std::move(expansion));
+    Say(worked::LineKind::Text, key + " = " + Tuple(v));
+    return v;
+}
+
+// In the plane: the 2 by 2 determinant of the two vectors.
+template <typename N>
+typename Worker<N>::Value Worker<N>::PlaneDeterminant(const VectorExpression& e, const VectorExpression& f,
+                                                      const std::string& key) {
+    const Vec a = Vector(e);
+    const Vec b = Vector(f);
+    if (!FirstTime(key)) return a[0] * b[1] - b[0] * a[1];
+    return Determinant2({a, b}, "");
+}
+
+template <typename N>
+typename Worker<N>::Value Worker<N>::Mixed(const VectorExpression& e, const VectorExpression& f,
+                                           const VectorExpression& g) {
+    NeedSpace("Смешанное произведение");
+    const std::string key = "(" + ExpressionText(e) + "," + ExpressionText(f) + "," + ExpressionText(g) + ")";
+    const std::vector<Vec> rows{Vector(e), Vector(f), Vector(g)};
+    if (!FirstTime(key)) {
+        const std::size_t items = Items.size();
+        const Value value = Determinant3(rows, "");
+        Items.resize(items);
+        return value;
+    }
+    Say(worked::LineKind::Text, key + " =");
+    const Value value = Determinant3(rows, "");
+    const int sign = N::IsNegligible(value, Scale(rows[0]) * Scale(rows[1]) * Scale(rows[2])) ? 0 : N::Sign(value);
+    Say(worked::LineKind::Verdict, sign > 0 ? "Тройка правая" : sign < 0 ? "Тройка левая" : "Векторы компланарны");
+    return value;
+}
+
+template class Worker<ExactNumbers>;
+template class Worker<FloatNumbers>;
+
+} // namespace tavrix::geometry

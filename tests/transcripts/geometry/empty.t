@@ -1,0 +1,6 @@
+# An empty entry: nothing at all.
+args: geometry
+stdin:
+stdout:
+stderr:
+status: 0
