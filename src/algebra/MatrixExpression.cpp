@@ -544,17 +544,16 @@ template <typename Arithmetic> worked::Expr NodeFormula(const std::vector<Node>&
     using namespace worked;
     const Node& node = nodes[static_cast<std::size_t>(i)];
     const auto part = [&nodes](int k) { return NodeFormula<Arithmetic>(nodes, k); };
-    // A sum or a product of sums or products is one, flattened.
-    const auto flat = [&part](int k, Shape shape, std::vector<std::pair<char, Expr>>& into, char sign) {
+    // A sum or a product whose left operand is one of its kind continues it
+    // (A + B - C, A·B·C); a right one stays whole, in the brackets it was typed in.
+    const auto flat = [&part](int k, Shape shape, std::vector<std::pair<char, Expr>>& into) {
         Expr e = part(k);
         if (e.Kind != shape) {
-            into.emplace_back(sign, std::move(e));
+            into.emplace_back('+', std::move(e));
             return;
         }
-        for (std::size_t t = 0; t < e.Parts.size(); ++t) {
-            const char own = e.SignAt(t);
-            into.emplace_back(sign == '-' ? (own == '-' ? '+' : '-') : own, std::move(e.Parts[t]));
-        }
+        for (std::size_t t = 0; t < e.Parts.size(); ++t)
+            into.emplace_back(e.SignAt(t), std::move(e.Parts[t]));
     };
     switch (node.Kind) {
     case Op::Number:
@@ -569,17 +568,17 @@ template <typename Arithmetic> worked::Expr NodeFormula(const std::vector<Node>&
     case Op::Add:
     case Op::Subtract: {
         std::vector<std::pair<char, Expr>> terms;
-        flat(node.A, Shape::Sum, terms, '+');
-        flat(node.B, Shape::Sum, terms, node.Kind == Op::Subtract ? '-' : '+');
+        flat(node.A, Shape::Sum, terms);
+        terms.emplace_back(node.Kind == Op::Subtract ? '-' : '+', part(node.B));
         return Sum(std::move(terms));
     }
     case Op::Multiply: {
         std::vector<std::pair<char, Expr>> factors;
-        flat(node.A, Shape::Product, factors, '+');
-        flat(node.B, Shape::Product, factors, '+');
+        flat(node.A, Shape::Product, factors);
         std::vector<Expr> parts;
         for (auto& f : factors)
             parts.push_back(std::move(f.second));
+        parts.push_back(part(node.B));
         return Product(std::move(parts));
     }
     case Op::Transpose:

@@ -131,8 +131,8 @@ TEST(RecordedFormula, ComplementsOfOrderTwoAndTheInverseFormula) {
 }
 
 TEST(RecordedFormula, MatrixStepsAreFormulasOfTheTask) {
-    const Recorded run =
-        RunOn(RunMatrixAlgebraCommand, "A =\r\n1,2\r\n3,4\r\nB =\r\n1,0\r\n2,1\r\n\r\nA^2-3A+2E\r\n(A+B)^T\r\nAX=B");
+    const Recorded run = RunOn(RunMatrixAlgebraCommand,
+                               "A =\r\n1,2\r\n3,4\r\nB =\r\n1,0\r\n2,1\r\n\r\nA^2-3A+2E\r\n(A+B)^T\r\nA-(B+A)\r\nAX=B");
     ASSERT_EQ(run.Error, "");
     const std::vector<std::string> structures = Structures(run);
     const auto has = [&](const std::string& s) {
@@ -141,6 +141,8 @@ TEST(RecordedFormula, MatrixStepsAreFormulasOfTheTask) {
     EXPECT_TRUE(has("[[A^{2} − [3 A] + [2 E]] =]"));
     EXPECT_TRUE(has("[[A^{2} − [3 A]] =]"));
     EXPECT_TRUE(has("[([A + B])^{T} =]"));
+    // Brackets typed round a sum on the right of a minus stay.
+    EXPECT_TRUE(has("[[A − ([B + A])] =]"));
     EXPECT_TRUE(has("[X = [A^{[neg 1]} · B]]"));
     EXPECT_TRUE(has("[[A · X] = B]"));
 }
