@@ -141,8 +141,9 @@ typename Arithmetic::Value ExpandedDeterminant(const Grid<typename Arithmetic::V
 // -(2*1-0*3) = -2", its minor written out by the formula up to order 3 and
 // expanded along its own line, after its block, from order 4. A complement of
 // the whole matrix is a formula, its minor shown to the typeset faces as the
-// determinant of its entries (A₁₂ = (−1)^{1+2}·M₁₂ = −|2 1; 0 3| = ...); one of
-// a minor's own expansion (named after `prefix`) keeps the lead of its text.
+// determinant of its entries (A₁₂ = (−1)^{1+2}·M₁₂ = −|2 1; 0 3| = −(2·3 − 1·0)
+// = −6, a minor of order 3 without its six products); one of a minor's own
+// expansion (named after `prefix`) keeps the lead of its text.
 template <typename Arithmetic>
 typename Arithmetic::Value Complement(const Grid<typename Arithmetic::Value>& m, int i, int j,
                                       const std::string& prefix) {
@@ -179,9 +180,13 @@ typename Arithmetic::Value Complement(const Grid<typename Arithmetic::Value>& m,
         }
         // One number: its own brackets are those of the sign, and without a
         // sign it is the value itself, written once.
-        if (!oneNumber)
-            chain = std::move(chain).Equals(negated ? Negate(std::move(terms)) : std::move(terms));
-        else if (negated)
+        if (!oneNumber) {
+            Expr written = negated ? Negate(std::move(terms)) : std::move(terms);
+            // The six products of a minor of order 3 are the text's: the typeset
+            // line would run past the page with its determinant before them.
+            if (minor.Rows == 3) written = Worded(ExprText(written, ComplementStyle()), Expr{});
+            chain = std::move(chain).Equals(std::move(written));
+        } else if (negated)
             chain = std::move(chain).Equals(Negate(Fence(std::move(terms))));
         Record(worked::Formula(std::move(chain).Equals(ValueExpr<Arithmetic>(value)), ComplementStyle()));
         return value;

@@ -294,6 +294,8 @@ LayoutNode Lay(const Expr& e, Place place) {
     case Shape::Chain: {
         std::vector<LayoutNode> row;
         for (std::size_t i = 0; i < e.Parts.size(); ++i) {
+            // A link of the result field's text alone.
+            if (e.Part(i).Kind == Shape::Worded && e.Part(i).Part(0).Kind == Shape::Empty) continue;
             if (i > 0) {
                 switch (e.RelationAt(i - 1)) {
                 case Relation::Equal:

@@ -115,6 +115,11 @@ TEST(RecordedFormula, ExpansionShowsEachComplementWithItsMinorAsADeterminant) {
         "[Δ = [[3 · 1] + [1 · ([neg 3])]] = 0]",
     };
     EXPECT_EQ(Structures(run), expected);
+    // A minor of order 3: its six products in the text alone, the line short enough for a page.
+    const Recorded four = RunOn(RunDeterminantByExpansionCommand, "1.5,0,2,1\r\n2,0,0,3\r\n0,1,1,0\r\n1,0,1,1", false);
+    ASSERT_EQ(four.Error, "");
+    EXPECT_EQ(Structures(four)[1],
+              "[A_{32} = [([neg 1])^{[3 + 2]} · M_{32}] = [neg table(3x3|: 1.5 2 1 2 0 3 1 1 1)] = 0.5]");
 }
 
 TEST(RecordedFormula, ComplementsOfOrderTwoAndTheInverseFormula) {
@@ -234,6 +239,9 @@ TEST(RecordedFormula, WordedIsTextForTheFieldAndAFormulaForTheFaces) {
     const Expr chain = Chain(Named("a")).Equals(Worded({}, Int(1))).Equals(Int(2));
     EXPECT_EQ(ExprText(chain), "a = 2");
     EXPECT_EQ(Structure(Typeset(chain)), "[a = 1 = 2]");
+    const Expr textual = Chain(Named("a")).Equals(Worded("1+1", Expr{})).Equals(Int(2));
+    EXPECT_EQ(ExprText(textual), "a = 1+1 = 2");
+    EXPECT_EQ(Structure(Typeset(textual)), "[a = 2]");
     const Expr worded = Worded("A^-1", Power(Named("A"), Int(-1)));
     EXPECT_EQ(ExprText(worded), "A^-1");
     EXPECT_EQ(Structure(Typeset(Product({Int(2), worded}))), "[2 A^{[neg 1]}]");
