@@ -282,13 +282,26 @@ typename Arithmetic::Value ExpandedDeterminant(const Grid<typename Arithmetic::V
 // to order 3, along the first row from order 4 (the inverse's way), or, given
 // a line, along it. `name` leads the line.
 template <typename Arithmetic>
-typename Arithmetic::Value RecordedDeterminant(const Grid<typename Arithmetic::Value>& m, const std::string& name) {
+typename Arithmetic::Value RecordedDeterminant(const Grid<typename Arithmetic::Value>& m, const std::string& name,
+                                               const worked::Expr* typeset = nullptr) {
     RecordGrid<Arithmetic>(m, {}, false, true);
     if (m.Rows >= 4) return ExpandedDeterminant<Arithmetic>(m, name, {}, {true, 1});
     worked::Expansion line;
     line.Name = name;
     line.Lead = name + " = ";
-    auto value = FormulaDeterminant<Arithmetic>(m, line);
+    worked::Expr terms;
+    auto value = FormulaDeterminant<Arithmetic>(m, line, typeset != nullptr ? &terms : nullptr);
+    if (typeset != nullptr) {
+        // "det A = 1*4-2*3 = -2" with the name as typed; |A| = 1·4 − 2·3 = −2 typeset.
+        // A determinant of order 1 brackets its negative entry as a factor.
+        if (m.Rows == 1 && Arithmetic::IsNegative(value)) terms = worked::Fence(std::move(terms));
+        worked::TextStyle style;
+        style.SpacedSums = false;
+        Record(worked::Formula(
+            worked::Chain(worked::Worded(name, *typeset)).Equals(std::move(terms)).Equals(ValueExpr<Arithmetic>(value)),
+            style));
+        return value;
+    }
     Arithmetic::AppendValue(line.Value, value);
     Record(std::move(line));
     return value;

@@ -591,9 +591,10 @@ template <typename Arithmetic> worked::Expr NodeFormula(const std::vector<Node>&
     return {};
 }
 
-// A heading of the working that is a formula: "A^2-3A+2E =" as typed, A² − 3A + 2E = typeset.
+// A line of the working that is a formula: "A^2-3A+2E =" as typed, A² − 3A + 2E = typeset
+// (without `text`, the formula's own text).
 inline void FormulaLine(std::string text, worked::Expr formula) {
-    Record(worked::Formula(worked::Worded(text, std::move(formula))));
+    Record(worked::Formula(text.empty() ? std::move(formula) : worked::Worded(text, std::move(formula))));
 }
 
 template <typename Arithmetic> class Evaluator {
@@ -639,7 +640,8 @@ public:
                 return Scalar(EliminationDeterminant<Arithmetic>(
                     m.Rows, [&m](int r, int c) { return m.At(r, c); }, name));
             }
-            return Scalar(algebra::RecordedDeterminant<Arithmetic>(a.Matrix, name));
+            const worked::Expr typeset = Formula(node);
+            return Scalar(algebra::RecordedDeterminant<Arithmetic>(a.Matrix, name, &typeset));
         }
         case Op::Negate: {
             Result a = Evaluate(node.A);
@@ -727,7 +729,10 @@ private:
     // One step: "name = value" for a number, "name =" and the block for a matrix.
     Result Step(const Node& node, Result r) const {
         if (r.Scalar) {
-            RecordAnswer(node.Text, node.Text + " = ", algebra::ValueText<Arithmetic>(r.Number));
+            // "2*det A = -4": the part as typed, its value as the course writes it.
+            FormulaLine(
+                std::string(),
+                worked::Chain(worked::Worded(node.Text, Formula(node))).Equals(ValueExpr<Arithmetic>(r.Number)));
             return r;
         }
         StepLine(node.Text, Formula(node));

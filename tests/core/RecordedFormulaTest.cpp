@@ -150,6 +150,16 @@ TEST(RecordedFormula, MatrixStepsAreFormulasOfTheTask) {
     EXPECT_TRUE(has("[[A − ([B + A])] =]"));
     EXPECT_TRUE(has("[X = [A^{[neg 1]} · B]]"));
     EXPECT_TRUE(has("[[A · X] = B]"));
+
+    // A determinant and a number of the task, each with its value.
+    const Recorded scalars = RunOn(RunMatrixAlgebraCommand, "A =\r\n1,2\r\n3,4\r\n\r\n2*det A + 1/2");
+    ASSERT_EQ(scalars.Error, "");
+    const std::vector<std::string> expected = {
+        "[|A| = [[1 · 4] − [2 · 3]] = [neg 2]]",
+        "[[2 · |A|] = [neg 4]]",
+        "[[[2 · |A|] + frac(1,2)] = [neg frac(7,2)]]",
+    };
+    EXPECT_EQ(Structures(scalars), expected);
 }
 
 TEST(RecordedFormula, GeneralSolutionInUnknownsAndColumns) {
