@@ -18,6 +18,8 @@ packages=(
     poppler-utils
     # The LaTeX of the worked solution is compiled in the tests, as a teacher's TeX compiles it.
     texlive-latex-base texlive-latex-recommended texlive-lang-cyrillic
+    # TikZ, for the drawings of the geometry tasks.
+    texlive-pictures
     # The cross builds and what runs them: Debian's cross compilers (its
     # gcc-multilib conflicts with them, so 32-bit x86 is a cross target too),
     # GoogleTest's sources to build for each target, qemu and wine.

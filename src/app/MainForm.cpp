@@ -31,6 +31,7 @@
 #include "app/About.h"
 #include "app/ApplicationTitle.h"
 #include "app/FieldFont.h"
+#include "app/FigureImages.h"
 #include "app/HelpWindow.h"
 #include "app/Icons.h"
 #include "app/ResultOutput.h"
@@ -214,6 +215,7 @@ QWidget* MainWindowBuilder::BuildFields() {
     entryEdit_ = new QPlainTextEdit(central);
     entryEdit_->setObjectName("EntryEdit");
     entryEdit_->setAccessibleName(FromView(EntryFieldName));
+    entryEdit_->setPlaceholderText(FromView(EntryPlaceholder));
     entryEdit_->setFont(FieldFont());
     entryEdit_->setFixedHeight(120);
     // One matrix row per line, scrolled sideways rather than wrapped: a wrapped
@@ -348,6 +350,7 @@ void TForm1::UpdateFormulas() {
         return;
     }
     formulasView_->setHtml(QString::fromStdString(worked::RenderHtml(working, lastError_)));
+    AddFigureImages(*formulasView_->document(), working);
     // The newest working in view, as in the text.
     formulasView_->moveCursor(QTextCursor::End);
     formulasView_->ensureCursorVisible();
@@ -360,7 +363,11 @@ void TForm1::SetPdfPathChooser(PdfPathChooser chooser) {
 
 // The file name in a failure's text is the user's; the error box shows it as plain text.
 void TForm1::PrintResults(QPrinter& printer) {
-    if (const std::optional<QString> failure = PrintResultLines(ResultLines(), printer)) ShowErrorBox(*failure);
+    std::vector<std::string> figures;
+    for (const worked::Item& item : services_->Working().Items)
+        if (const auto* figure = std::get_if<worked::Figure>(&item)) figures.push_back(worked::FigureSvg(*figure));
+    if (const std::optional<QString> failure = PrintResultLines(ResultLines(), printer, figures))
+        ShowErrorBox(*failure);
 }
 
 void TForm1::N2Click() {

@@ -72,9 +72,12 @@ std::optional<QString> WriteTextFile(const QString& path, const std::string& tex
     return std::nullopt;
 }
 
-std::optional<QString> PrintResultLines(const QStringList& lines, QPrinter& printer) {
+std::optional<QString> PrintResultLines(const QStringList& lines, QPrinter& printer,
+                                        const std::vector<std::string>& figures) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool printed = ResultPrinter(lines).Print(printer);
+    ResultPrinter pages(lines);
+    pages.SetFigures(figures);
+    const bool printed = pages.Print(printer);
     QApplication::restoreOverrideCursor();
     if (printed) return std::nullopt;
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,8 @@ std::optional<QString> WriteTextFile(const QString& path, const std::string& tex
 // Lays the lines out on `printer`'s pages and prints them, showing a wait
 // cursor meanwhile. When the printer or the file cannot be opened, gives the
 // text of the error box that tells the user so; nothing else changes.
-std::optional<QString> PrintResultLines(const QStringList& lines, QPrinter& printer);
+// The figures (SVG documents) follow the lines, each on a page of its own.
+std::optional<QString> PrintResultLines(const QStringList& lines, QPrinter& printer,
+                                        const std::vector<std::string>& figures = {});
 
 } // namespace tavrix

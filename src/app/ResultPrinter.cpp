@@ -10,6 +10,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QSvgRenderer>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -288,7 +289,8 @@ bool ResultPrinter::Print(QPagedPaintDevice& device) const {
     const QRectF& content = layout.Content();
     const FontSizes& fonts = layout.Fonts();
     const QFontMetricsF& body = fonts.Metrics(layout.BodyFont());
-    const int pageCount = int(layout.Pages().size());
+    const int textPages = int(layout.Pages().size());
+    const int pageCount = textPages + int(figures_.size());
     const QLocale russian(QLocale::Russian, QLocale::Russia);
 
     for (int number = 1; number <= pageCount; ++number) {
@@ -309,8 +311,18 @@ bool ResultPrinter::Print(QPagedPaintDevice& device) const {
             painter.drawLine(QPointF(content.left(), ruleY), QPointF(content.right(), ruleY));
         }
 
+        if (number > textPages) {
+            QSvgRenderer figure(QByteArray::fromStdString(figures_[size_t(number - textPages - 1)]));
+            const QSizeF natural = figure.defaultSize();
+            const qreal fit = std::min(content.width() / std::max<qreal>(natural.width(), 1),
+                                       content.height() * 2 / 3 / std::max<qreal>(natural.height(), 1));
+            const qreal top = number == 1 ? content.top() + body.lineSpacing() * 3 : content.top();
+            figure.render(&painter, QRectF(content.left(), top, natural.width() * fit, natural.height() * fit));
+        }
+        static const std::vector<Row> noRows;
+        const std::vector<Row>& rows = number > textPages ? noRows : layout.Pages()[size_t(number - 1)];
         int current = -1;
-        for (const Row& row : layout.Pages()[size_t(number - 1)]) {
+        for (const Row& row : rows) {
             if (row.Font != current) {
                 current = row.Font;
                 painter.setFont(fonts.Font(current));

@@ -3,6 +3,8 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <string>
+#include <vector>
 
 class QPagedPaintDevice;
 
@@ -23,8 +25,13 @@ public:
     // the device cannot be opened, for example a PDF file that cannot be written.
     bool Print(QPagedPaintDevice& device) const;
 
+    // The figures of the working (SVG documents), each on a page of its own
+    // after the lines, as wide as the text and at most two thirds as tall.
+    void SetFigures(std::vector<std::string> svgs) { figures_ = std::move(svgs); }
+
 private:
     QStringList lines_;
+    std::vector<std::string> figures_;
     QDateTime printedAt_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/FloatEnvironment.h"
+#include "worked/Renderers.h"
 #include "worked/ShownText.h"
 
 namespace tavrix {
@@ -41,6 +42,14 @@ std::optional<std::string> RunGuardedCommand(WindowServices& services, void (*bo
         return BoxText(MsgUnknownError);
     }
     return std::nullopt;
+}
+
+std::string RenderRunJson(const ResultField& field, std::string_view command, const std::optional<std::string>& error,
+                          std::optional<unsigned> itemsSerial) {
+    const std::string text = field.Text();
+    worked::RunFacts run{command, field.FractionMode, field.Replaced, text, std::nullopt, itemsSerial};
+    if (error) run.Error = *error;
+    return worked::RenderJson(field.Working, run);
 }
 
 } // namespace tavrix

@@ -198,6 +198,16 @@ struct TextStyle {
     bool Squares = false;
     // The first relation written "= " close to what stands before it (X[1]= , Det=).
     bool TightFirstRelation = false;
+    // Every relation written so: X[1]=Delta1/Det= 2.
+    bool TightRelations = false;
+    // The first relation with no space on either side: X[1]=Delta1/Det.
+    bool ClosedFirstRelation = false;
+    // A determinant's indices appended (Delta1) whatever Indices says of the others (X[1]).
+    bool AppendedDeterminantIndices = false;
+    // The members of the formula's own chain (bit i for member i, from 0) that
+    // the result field leaves out with the relation before them: the typeset
+    // faces alone show Cramer's 24/12 and «≠ 0», the Δ before an expansion.
+    std::uint32_t TypesetOnly = 0;
 };
 
 // An integer's decimal digits, its sign before them (the core's one conversion).

@@ -318,25 +318,27 @@ void AppendExpansion(std::string& out, const Expansion& expansion) {
     out += stacked ? "\n" : "</p>\n";
 }
 
-// An answer framed, in bold.
+// An answer framed, in bold: the frame's opening, closed by "</td></tr></table>".
+constexpr std::string_view AnswerFrame = "<table cellspacing=\"0\" cellpadding=\"4\" style=\"border-collapse:collapse; "
+                                         "margin-top:4px; margin-bottom:4px\"><tr><td style=\"border:1px solid "
+                                         "#000000; font-weight:bold\">";
+
 void AppendAnswer(std::string& out, const Answer& answer) {
     Formula formula;
     formula.Name(answer.Name);
     formula.Html("&nbsp;=&nbsp;");
     AnswerValue(formula, answer.Value);
-    out += "<table cellspacing=\"0\" cellpadding=\"4\" style=\"border-collapse:collapse; margin-top:4px; "
-           "margin-bottom:4px\"><tr><td style=\"border:";
-    out += Rule;
-    out += "; font-weight:bold\">";
+    out += AnswerFrame;
     out += formula.Finish();
     out += "</td></tr></table>\n";
 }
 
 void AppendLine(std::string& out, const Line& line) {
     const std::string_view text = line.Text;
-    // The text's empty lines only part the blocks, which the tables' margins do here.
-    if (text.find_first_not_of(' ') == std::string_view::npos) return;
-    if (text.find_first_not_of("_ ") == std::string_view::npos) {
+    // The text's empty lines only part the blocks, which the tables' margins do
+    // here. Engines that record one as text have it recognised by its characters.
+    if (line.Kind == LineKind::Blank || text.find_first_not_of(' ') == std::string_view::npos) return;
+    if (line.Kind == LineKind::Rule || text.find_first_not_of("_ ") == std::string_view::npos) {
         out += "<hr>\n";
         return;
     }
@@ -353,6 +355,8 @@ void AppendLine(std::string& out, const Line& line) {
         out += "</i></p>\n";
         break;
     case LineKind::Text:
+    case LineKind::Blank:
+    case LineKind::Rule:
         out += "<p>";
         AppendHtmlText(out, text);
         out += "</p>\n";
@@ -363,14 +367,28 @@ void AppendLine(std::string& out, const Line& line) {
 // Writes each item of a solution with the functions above.
 struct Writer {
     std::string& out;
+    int figures = 0;
     void operator()(const Block& block, bool joined) const { AppendBlock(out, block, joined); }
     void operator()(const Line& line) const { AppendLine(out, line); }
     void operator()(const Expansion& expansion) const { AppendExpansion(out, expansion); }
     void operator()(const Answer& answer) const { AppendAnswer(out, answer); }
     void operator()(const worked::Formula& formula) const {
-        out += "<div>";
+        if (!formula.Result) {
+            out += "<div>";
+            AppendLayoutHtml(out, Typeset(*formula.Value));
+            out += "</div>\n";
+            return;
+        }
+        // An answer framed, in bold, as the answers of the other items.
+        out += AnswerFrame;
         AppendLayoutHtml(out, Typeset(*formula.Value));
-        out += "</div>\n";
+        out += "</td></tr></table>\n";
+    }
+    // The picture itself is the window's to supply, as the resource of this name.
+    void operator()(const Figure& /*figure*/) {
+        out += "<p><img src=\"";
+        out += FigureResourceName(++figures);
+        out += "\"></p>\n";
     }
 };
 
@@ -404,6 +422,12 @@ void AppendHtmlText(std::string& out, std::string_view text) {
                 AppendUtf8(out, code);
         }
     }
+}
+
+std::string FigureResourceName(int index) {
+    std::string name = "tavrix-figure:";
+    name += std::to_string(index);
+    return name;
 }
 
 namespace {
@@ -445,7 +469,8 @@ std::size_t TypesetWeight(const Solution& solution) {
 
 std::string RenderHtml(const Solution& solution, std::optional<std::string_view> error) {
     std::string out = "<html><body>\n";
-    VisitItems(solution, Writer{out});
+    Writer writer{out};
+    VisitItems(solution, writer);
     if (error) {
         out += "<p style=\"color:";
         out += WrongColour;

@@ -24,6 +24,10 @@ const char* KindName(LineKind kind) {
         return "verdict";
     case LineKind::Message:
         return "message";
+    case LineKind::Blank:
+        return "blank";
+    case LineKind::Rule:
+        return "rule";
     case LineKind::Text:
         break;
     }
@@ -177,6 +181,73 @@ void AppendExpansion(std::string& out, const Expansion& expansion) {
 
 } // namespace
 
+namespace {
+
+void AppendPair(std::string& out, double x, double y) {
+    out += '[';
+    out += FigureNumber(x);
+    out += ',';
+    out += FigureNumber(y);
+    out += ']';
+}
+
+void AppendSegments(std::string& out, const std::vector<FigureSegment>& segments) {
+    out += '[';
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        const FigureSegment& s = segments[i];
+        if (i > 0) out += ',';
+        out += "{\"from\":";
+        AppendPair(out, s.X1, s.Y1);
+        out += ",\"to\":";
+        AppendPair(out, s.X2, s.Y2);
+        out += s.Style == StrokeStyle::Dashed ? ",\"style\":\"dashed\"" : ",\"style\":\"solid\"";
+        out += ",\"label\":";
+        AppendJsonString(out, s.Label);
+        out += '}';
+    }
+    out += ']';
+}
+
+void AppendFigure(std::string& out, const Figure& figure) {
+    out += "{\"type\":\"figure\",\"space\":";
+    out += figure.Space == FigureSpace::Plane ? "\"plane\"" : "\"space\"";
+    out += ",\"frame\":[";
+    out += FigureNumber(figure.MinX) + ',' + FigureNumber(figure.MinY) + ',' + FigureNumber(figure.MaxX) + ',' +
+           FigureNumber(figure.MaxY);
+    out += "],\"axes\":";
+    out += figure.Axes ? "true" : "false";
+    out += ",\"ticks\":[";
+    for (std::size_t i = 0; i < figure.Ticks.size(); ++i) {
+        const FigureTick& tick = figure.Ticks[i];
+        if (i > 0) out += ',';
+        out += tick.OnX ? "{\"axis\":\"x\",\"at\":" : "{\"axis\":\"y\",\"at\":";
+        out += FigureNumber(tick.At);
+        out += ",\"label\":";
+        AppendJsonString(out, tick.Label);
+        out += '}';
+    }
+    out += "],\"segments\":";
+    AppendSegments(out, figure.Segments);
+    out += ",\"lines\":";
+    AppendSegments(out, figure.Lines);
+    out += ",\"points\":[";
+    for (std::size_t i = 0; i < figure.Points.size(); ++i) {
+        const FigurePoint& p = figure.Points[i];
+        if (i > 0) out += ',';
+        out += "{\"at\":";
+        AppendPair(out, p.X, p.Y);
+        out += ",\"label\":";
+        AppendJsonString(out, p.Label);
+        out += p.Mark == PointMark::Foot ? ",\"mark\":\"foot\"" : ",\"mark\":\"dot\"";
+        out += ",\"labelDirection\":";
+        AppendPair(out, p.LabelDX, p.LabelDY);
+        out += '}';
+    }
+    out += "]}";
+}
+
+} // namespace
+
 void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
     for (std::size_t i = 0; i < text.size();) {
@@ -211,21 +282,11 @@ void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-std::string RenderJson(const Solution& solution, const RunFacts& run) {
-    // The items take about as many bytes as the text: one allocation for both, near enough.
-    std::string out;
-    out.reserve(2 * run.Text.size() + 256);
-    out += "{\"version\":";
-    AppendNumber(out, JsonVersion);
-    out += ",\"command\":";
-    AppendJsonString(out, run.Command);
-    out += ",\"mode\":";
-    out += run.FractionMode ? "\"fractions\"" : "\"numbers\"";
-    out += ",\"replaced\":";
-    out += run.Replaced ? "true" : "false";
-    out += ",\"weight\":";
-    AppendNumber(out, static_cast<long long>(TypesetWeight(solution)));
-    out += ",\"items\":[";
+namespace {
+
+// The list of a solution's items.
+void AppendItems(std::string& out, const Solution& solution) {
+    out += '[';
     bool first = true;
     for (const Item& item : solution.Items) {
         if (!first) out += ',';
@@ -243,21 +304,48 @@ std::string RenderJson(const Solution& solution, const RunFacts& run) {
         } else if (const auto* formula = std::get_if<Formula>(&item)) {
             out += "{\"type\":\"formula\",\"text\":";
             AppendJsonString(out, ExprText(*formula->Value, formula->Style));
+            if (formula->Result) out += ",\"result\":true";
             out += ",\"layout\":{\"version\":";
             AppendNumber(out, LayoutJsonVersion);
             out += ",\"root\":";
             AppendLayoutJson(out, Typeset(*formula->Value));
             out += "}}";
-        } else {
-            const Answer& answer = std::get<Answer>(item);
+        } else if (const auto* answer = std::get_if<Answer>(&item)) {
             out += "{\"type\":\"answer\",\"name\":";
-            AppendJsonString(out, answer.Name);
+            AppendJsonString(out, answer->Name);
             out += ",\"value\":";
-            AppendJsonString(out, answer.Value);
+            AppendJsonString(out, answer->Value);
             out += '}';
+        } else {
+            AppendFigure(out, std::get<Figure>(item));
         }
     }
-    out += "],\"text\":";
+    out += ']';
+}
+
+} // namespace
+
+std::string RenderJson(const Solution& solution, const RunFacts& run) {
+    // The items take about as many bytes as the text: one allocation for both, near enough.
+    std::string out;
+    out.reserve(2 * run.Text.size() + 256);
+    out += "{\"version\":";
+    AppendNumber(out, JsonVersion);
+    out += ",\"command\":";
+    AppendJsonString(out, run.Command);
+    out += ",\"mode\":";
+    out += run.FractionMode ? "\"fractions\"" : "\"numbers\"";
+    out += ",\"replaced\":";
+    out += run.Replaced ? "true" : "false";
+    out += ",\"weight\":";
+    AppendNumber(out, static_cast<long long>(TypesetWeight(solution)));
+    out += ",\"items\":";
+    if (run.ItemsSerial) {
+        AppendNumber(out, *run.ItemsSerial);
+    } else {
+        AppendItems(out, solution);
+    }
+    out += ",\"text\":";
     AppendJsonString(out, run.Text);
     out += ",\"error\":";
     if (run.Error)

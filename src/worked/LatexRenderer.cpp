@@ -1,5 +1,6 @@
 // The worked solution as a LaTeX document: matrices in brackets with a bar
 // before the right part, stacked fractions, row notes beside their rows.
+#include <algorithm>
 #include <charconv>
 
 #include "platform/Utf8.h"
@@ -286,11 +287,12 @@ void AppendExpansion(std::string& out, const Expansion& expansion) {
 
 void AppendLine(std::string& out, const Line& line) {
     const std::string_view text = line.Text;
-    if (text.find_first_not_of(' ') == std::string_view::npos) {
+    // Engines that record a blank line or a rule as text have it recognised by its characters.
+    if (line.Kind == LineKind::Blank || text.find_first_not_of(' ') == std::string_view::npos) {
         out += "\\medskip\n\n";
         return;
     }
-    if (text.find_first_not_of("_ ") == std::string_view::npos) {
+    if (line.Kind == LineKind::Rule || text.find_first_not_of("_ ") == std::string_view::npos) {
         out += "\\noindent\\rule{\\linewidth}{0.4pt}\n\n";
         return;
     }
@@ -303,6 +305,8 @@ void AppendLine(std::string& out, const Line& line) {
         out += "\\emph{";
         break;
     case LineKind::Text:
+    case LineKind::Blank:
+    case LineKind::Rule:
         out += "{";
         break;
     }
@@ -325,10 +329,11 @@ struct Writer {
     void operator()(const Line& line) const { AppendLine(out, line); }
     void operator()(const Expansion& expansion) const { AppendExpansion(out, expansion); }
     void operator()(const Answer& answer) const { AppendAnswer(out, answer); }
+    void operator()(const Figure& figure) const { out += FigureTikz(figure); }
     void operator()(const Formula& formula) const {
-        out += "\\[ ";
+        out += formula.Result ? "\\[ \\boxed{" : "\\[ ";
         AppendLayoutLatex(out, Typeset(*formula.Value));
-        out += " \\]\n";
+        out += formula.Result ? "} \\]\n" : " \\]\n";
     }
 };
 
@@ -433,6 +438,10 @@ void AppendLatexText(std::string& out, std::string_view text) {
 
 std::string RenderLatex(const Solution& solution, std::optional<std::string_view> error) {
     std::string out(Preamble);
+    // TikZ only where there is a drawing: the other documents need no more than they did.
+    if (std::any_of(solution.Items.begin(), solution.Items.end(),
+                    [](const Item& item) { return std::holds_alternative<Figure>(item); }))
+        out.insert(out.rfind("\\begin{document}"), "\\usepackage{tikz}\n");
     VisitItems(solution, Writer{out});
     if (error) {
         out += "\\medskip\n\\textbf{Ошибка:} ";

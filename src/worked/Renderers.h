@@ -22,6 +22,9 @@ struct RunFacts {
     bool Replaced = false;                 // the command emptied or replaced the field first
     std::string_view Text;                 // the result field's lines, each followed by LF
     std::optional<std::string_view> Error; // the error box's text when the command failed
+    // When set, "items" is this number rather than the list: the page fetches
+    // a run's items by it only when it first shows them.
+    std::optional<unsigned> ItemsSerial = std::nullopt;
 };
 
 // One JSON object for a run (see the README for its fields).
@@ -36,6 +39,11 @@ std::string RenderLatex(const Solution& solution, std::optional<std::string_view
 // (tables, cell borders, <sub>/<sup>; no MathML), with the error box's text at
 // its end when there is one. Nothing of the entry reaches it unescaped.
 std::string RenderHtml(const Solution& solution, std::optional<std::string_view> error = std::nullopt);
+
+// The name under which the rich text above refers to the solution's figure
+// number `index` (from 1) as an image ("tavrix-figure:1"); the window adds
+// FigureSvg of that figure, drawn, as the document's resource of this name.
+std::string FigureResourceName(int index);
 
 // What a typeset face must lay out for a solution: every entry of a block and
 // every factor and value of a written-out product counts 1, and a stacked

@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "worked/Figure.h"
 #include "worked/Formula.h"
 
 namespace tavrix::worked {
@@ -159,8 +160,12 @@ enum class LineKind : std::uint8_t {
     Verdict,
     // The command's refusal or a remark ("Матрица сингулярна").
     Message,
-    // Anything else, as it stands (an empty line, a rule).
+    // Anything else, as it stands.
     Text,
+    // An empty line that parts the working (its text is empty).
+    Blank,
+    // The rule under a run's answers (its text is the rule the command writes).
+    Rule,
 };
 
 struct Line {
@@ -171,13 +176,16 @@ struct Line {
 // A line that is one formula of the record, with the conventions of its text.
 // The formula is shared and never changed: an item stays as small as a block.
 struct Formula {
-    Formula(Expr value, TextStyle style = {}) // NOLINT(google-explicit-constructor)
-        : Value(std::make_shared<const Expr>(std::move(value))), Style(style) {}
+    Formula(Expr value, TextStyle style = {}, bool result = false) // NOLINT(google-explicit-constructor)
+        : Value(std::make_shared<const Expr>(std::move(value))), Style(style), Result(result) {}
     std::shared_ptr<const Expr> Value; // never null
     TextStyle Style;
+    // An answer of the run (X[1] = 2), which the typeset faces frame.
+    bool Result = false;
 };
 
-using Item = std::variant<Line, Block, Expansion, Answer, Formula>;
+// A Figure is the drawing of the run, recorded after its working.
+using Item = std::variant<Line, Block, Expansion, Answer, Formula, Figure>;
 
 // Whether the typeset faces (LaTeX, rich text, the page, by the JSON) bracket
 // factor `factor` of term `term` of an expansion, decided here once: a
@@ -211,8 +219,10 @@ template <typename Visitor> void VisitItems(const Solution& solution, Visitor&& 
             visitor(*expansion);
         else if (const auto* formula = std::get_if<Formula>(&item))
             visitor(*formula);
+        else if (const auto* answer = std::get_if<Answer>(&item))
+            visitor(*answer);
         else
-            visitor(std::get<Answer>(item));
+            visitor(std::get<Figure>(item));
     }
 }
 

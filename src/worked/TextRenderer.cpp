@@ -211,10 +211,11 @@ void AppendItemText(std::string& out, const Item& item, std::string_view lineBre
         AppendExpansion(out, *expansion);
     } else if (const auto* formula = std::get_if<Formula>(&item)) {
         AppendExprText(out, *formula->Value, formula->Style);
+    } else if (const auto* answer = std::get_if<Answer>(&item)) {
+        AppendShownText(out, answer->Lead, true);
+        AppendShownText(out, answer->Value, true);
     } else {
-        const Answer& answer = std::get<Answer>(item);
-        AppendShownText(out, answer.Lead, true);
-        AppendShownText(out, answer.Value, true);
+        out += FigureTextLine;
     }
 }
 

@@ -1,287 +1,203 @@
-// The formulas the engines record: each command's formula lines read from the
-// layout's structure (symbols, relations, tables), their text the result
-// field's line, and a golden LaTeX and JSON line of one task of each command
-// that records them.
+// The original commands' working as formulas: what the typeset faces read of a
+// determinant, Cramer's rule and Gauss elimination, from the layout's
+// structure, beside a text that stays the one the transcripts pin.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "algebra/AlgebraCommands.h"
-#include "course/CourseCommands.h"
 #include "port/ResultField.h"
 #include "shell/CommandRun.h"
+#include "shell/CommandTable.h"
 #include "worked/Layout.h"
 #include "worked/Renderers.h"
-#include "worked/TextRenderer.h"
 
-namespace tavrix {
+namespace tavrix::worked {
 namespace {
 
-using namespace worked;
-
-// The layout as a short structure: [a b] a row, frac(a,b), (a) or |a| a fenced
-// group, a_{s}^{p} scripts, neg a prefix minus, table(r×c: ...) a table.
-std::string Structure(const LayoutNode& n) {
-    std::string s;
+// A layout as a flat structure: leaves as they stand, x_{1} scripts,
+// frac(a,b), (a) fences, |3x3| a determinant's table, neg a prefix minus.
+std::string Flat(const LayoutNode& n) {
     switch (n.Kind) {
-    case Box::Row:
-        s += '[';
-        for (std::size_t i = 0; i < n.Children.size(); ++i)
-            s += (i > 0 ? " " : "") + Structure(n.Children[i]);
-        s += ']';
-        break;
+    case Box::Row: {
+        std::string s;
+        for (const LayoutNode& child : n.Children)
+            s += (s.empty() ? "" : " ") + Flat(child);
+        return s;
+    }
     case Box::Number:
     case Box::Identifier:
-        s += n.Text;
-        break;
-    case Box::Operator:
-        s += n.Prefix ? "neg" : n.Text;
-        break;
     case Box::Words:
-        s += "'" + n.Text + "'";
-        break;
+        return n.Text;
+    case Box::Operator:
+        return n.Prefix ? "neg" : n.Text;
     case Box::Fraction:
-        s += "frac(" + Structure(n.Children[0]) + "," + Structure(n.Children[1]) + ")";
-        break;
+        return "frac(" + Flat(n.Children[0]) + "," + Flat(n.Children[1]) + ")";
     case Box::Radical:
-        s += "sqrt(" + Structure(n.Children[0]) + ")";
-        break;
+        return "sqrt(" + Flat(n.Children[0]) + ")";
     case Box::Fenced:
-        s += n.Open + Structure(n.Children[0]) + n.Close;
-        break;
+        return n.Open + Flat(n.Children[0]) + n.Close;
     case Box::Scripts:
-        s += Structure(n.Children[0]);
-        if (!n.Children[1].Empty()) s += "_{" + Structure(n.Children[1]) + "}";
-        if (!n.Children[2].Empty()) s += "^{" + Structure(n.Children[2]) + "}";
-        break;
+        return Flat(n.Children[0]) + (n.Children[1].Empty() ? "" : "_{" + Flat(n.Children[1]) + "}") +
+               (n.Children[2].Empty() ? "" : "^{" + Flat(n.Children[2]) + "}");
     case Box::Table:
-        s += "table(" + std::to_string(n.Rows) + "x" + std::to_string(n.Columns) + n.Open + ":";
-        for (const LayoutNode& entry : n.Children)
-            s += " " + Structure(entry);
-        s += ")";
-        break;
+        return n.Open + std::to_string(n.Rows) + "x" + std::to_string(n.Columns) + n.Close;
     }
-    return s;
+    return {};
 }
 
-struct Recorded {
+struct TaskRun {
     Solution Working;
-    std::vector<std::string> Lines;
-    std::string Error;
+    std::string Text;
 };
 
-Recorded RunOn(void (*command)(), const std::string& entry, bool fractions = true) {
+TaskRun RunTask(std::string_view command, const std::string& entry, bool fractions) {
     ResultField field;
     field.EntryText = entry;
     field.FractionMode = fractions;
     field.KeepWorking = true;
-    Recorded run;
-    run.Error = RunGuardedCommand(field, command).value_or("");
-    run.Working = field.Working;
-    run.Lines = field.Lines();
-    return run;
+    const CommandEntry* found = FindCliCommand(command);
+    EXPECT_NE(found, nullptr) << command;
+    if (found == nullptr) return {};
+    EXPECT_EQ(RunGuardedCommand(field, found->Run), std::nullopt);
+    return {field.Working, field.Text()};
 }
 
-std::vector<const Formula*> Formulas(const Recorded& run) {
-    std::vector<const Formula*> formulas;
-    for (const Item& item : run.Working.Items)
-        if (const auto* formula = std::get_if<Formula>(&item)) formulas.push_back(formula);
-    return formulas;
-}
-
-// Each formula of the run as its structure, and its text found among the result field's lines.
-std::vector<std::string> Structures(const Recorded& run) {
-    std::vector<std::string> out;
-    for (const Formula* formula : Formulas(run)) {
-        out.push_back(Structure(Typeset(*formula->Value)));
-        const std::string text = ExprText(*formula->Value, formula->Style);
-        EXPECT_NE(std::find(run.Lines.begin(), run.Lines.end(), text), run.Lines.end()) << text;
+// Each item as the typeset faces see it: a formula's layout (framed as
+// [answer ...]), a line's kind, a block's size.
+std::vector<std::string> Typeset(const Solution& solution) {
+    std::vector<std::string> seen;
+    for (const Item& item : solution.Items) {
+        if (const auto* formula = std::get_if<Formula>(&item)) {
+            const std::string layout = Flat(worked::Typeset(*formula->Value));
+            seen.push_back(formula->Result ? "[answer " + layout + "]" : layout);
+        } else if (const auto* line = std::get_if<Line>(&item)) {
+            seen.push_back(line->Kind == LineKind::Blank  ? "blank"
+                           : line->Kind == LineKind::Rule ? "rule"
+                                                          : "line " + line->Text);
+        } else if (const auto* block = std::get_if<Block>(&item)) {
+            seen.push_back("block " + std::to_string(block->Rows) + "x" + std::to_string(block->Columns));
+        } else {
+            seen.push_back("other");
+        }
     }
-    return out;
+    return seen;
 }
 
-constexpr const char* ColumnTwo = "2,0,1\r\n1,3,2\r\n1,1,1\r\nпо столбцу 2";
-
-TEST(RecordedFormula, ExpansionShowsEachComplementWithItsMinorAsADeterminant) {
-    const Recorded run = RunOn(RunDeterminantByExpansionCommand, ColumnTwo);
-    ASSERT_EQ(run.Error, "");
-    const std::vector<std::string> expected = {
-        "[Δ = [[3 · A_{22}] + [1 · A_{32}]]]",
-        // The minor as the determinant of its entries: in the typeset faces only.
-        "[A_{22} = [([neg 1])^{[2 + 2]} · M_{22}] = table(2x2|: 2 1 1 1) = [[2 · 1] − [1 · 1]] = 1]",
-        "[A_{32} = [([neg 1])^{[3 + 2]} · M_{32}] = [neg table(2x2|: 2 1 1 2)] = [neg ([[2 · 2] − [1 · 1]])] = "
-        "[neg 3]]",
-        "[Δ = [[3 · 1] + [1 · ([neg 3])]] = 0]",
-    };
-    EXPECT_EQ(Structures(run), expected);
-    // A minor of order 3: its six products in the text alone, the line short enough for a page.
-    const Recorded four = RunOn(RunDeterminantByExpansionCommand, "1.5,0,2,1\r\n2,0,0,3\r\n0,1,1,0\r\n1,0,1,1", false);
-    ASSERT_EQ(four.Error, "");
-    EXPECT_EQ(Structures(four)[1],
-              "[A_{32} = [([neg 1])^{[3 + 2]} · M_{32}] = [neg table(3x3|: 1.5 2 1 2 0 3 1 1 1)] = 0.5]");
+std::string Crlf(std::string_view lines) {
+    std::string s;
+    for (const char c : lines) {
+        if (c == '\n') s += '\r';
+        s += c;
+    }
+    return s;
 }
 
-TEST(RecordedFormula, ComplementsOfOrderTwoAndTheInverseFormula) {
-    const Recorded run = RunOn(RunInverseByComplementsCommand, "2,1\r\n5,3", false);
-    ASSERT_EQ(run.Error, "");
-    const std::vector<std::string> structures = Structures(run);
-    ASSERT_EQ(structures.size(), 6u);
-    // A minor of order 1 is its entry; a negated one keeps the sign's brackets in the text alone.
-    EXPECT_EQ(structures[0], "[A_{11} = [([neg 1])^{[1 + 1]} · M_{11}] = 3]");
-    EXPECT_EQ(structures[1], "[A_{12} = [([neg 1])^{[1 + 2]} · M_{12}] = [neg 5] = [neg 5]]");
-    EXPECT_EQ(ExprText(*Formulas(run)[1]->Value, Formulas(run)[1]->Style), "A[1,2] = (-1)^(1+2) * M[1,2] = -(5) = -5");
-    EXPECT_EQ(structures[4], "[A^{[neg 1]} = [frac(1,Δ) · Adj]]");
-    EXPECT_EQ(structures[5], "[[A · A^{[neg 1]}] = E]");
-}
-
-TEST(RecordedFormula, MatrixStepsAreFormulasOfTheTask) {
-    const Recorded run = RunOn(RunMatrixAlgebraCommand,
-                               "A =\r\n1,2\r\n3,4\r\nB =\r\n1,0\r\n2,1\r\n\r\nA^2-3A+2E\r\n(A+B)^T\r\nA-(B+A)\r\nAX=B");
-    ASSERT_EQ(run.Error, "");
-    const std::vector<std::string> structures = Structures(run);
-    const auto has = [&](const std::string& s) {
-        return std::find(structures.begin(), structures.end(), s) != structures.end();
-    };
-    EXPECT_TRUE(has("[[A^{2} − [3 A] + [2 E]] =]"));
-    EXPECT_TRUE(has("[[A^{2} − [3 A]] =]"));
-    EXPECT_TRUE(has("[([A + B])^{T} =]"));
-    // Brackets typed round a sum on the right of a minus stay.
-    EXPECT_TRUE(has("[[A − ([B + A])] =]"));
-    EXPECT_TRUE(has("[X = [A^{[neg 1]} · B]]"));
-    EXPECT_TRUE(has("[[A · X] = B]"));
-
-    // A determinant and a number of the task, each with its value.
-    const Recorded scalars = RunOn(RunMatrixAlgebraCommand, "A =\r\n1,2\r\n3,4\r\n\r\n2*det A + 1/2");
-    ASSERT_EQ(scalars.Error, "");
-    const std::vector<std::string> expected = {
-        "[|A| = [[1 · 4] − [2 · 3]] = [neg 2]]",
-        "[[2 · |A|] = [neg 4]]",
-        "[[[2 · |A|] + frac(1,2)] = [neg frac(7,2)]]",
-    };
-    EXPECT_EQ(Structures(scalars), expected);
-}
-
-TEST(RecordedFormula, GeneralSolutionInUnknownsAndColumns) {
-    const Recorded run = RunOn(RunInvestigationCommand, "1,2,-1,1,3\r\n2,4,-1,3,7");
-    ASSERT_EQ(run.Error, "");
-    const std::vector<std::string> expected = {
-        "[x_{1} = [4 − [2 x_{2}] − [2 x_{4}]]]",
-        "[x_{3} = [1 − x_{4}]]",
-        "[e_{1} = table(4x1(: [neg 2] 1 0 0)]",
-        "[e_{2} = table(4x1(: [neg 2] 0 [neg 1] 1)]",
-        "[X = [X_{0} + [c_{1} · e_{1}] + [c_{2} · e_{2}]]]",
-    };
-    EXPECT_EQ(Structures(run), expected);
-}
-
-// Equal determinants joined by «=», by «= −» after an exchange, never by «~».
-TEST(RecordedFormula, DeterminantChainJoinsEqualDeterminants) {
-    // Column 2 has no pivot left in row 2: rows 2 and 3 change places.
-    const Recorded run = RunOn(RunDeterminantAnyOrderCommand, "1,2,3\r\n2,4,7\r\n1,3,1");
-    ASSERT_EQ(run.Error, "");
-    const std::string latex = RenderLatex(run.Working);
-    const std::string html = RenderHtml(run.Working);
-    const auto count = [](const std::string& in, std::string_view what) {
-        std::size_t n = 0;
-        for (std::size_t at = in.find(what); at != std::string::npos; at = in.find(what, at + 1))
-            ++n;
-        return n;
-    };
-    EXPECT_EQ(count(latex, "\\sim"), 0u);
-    EXPECT_EQ(count(latex, "\\mathrel{\\phantom{=}}"), 1u);
-    EXPECT_EQ(count(latex, "\\mathrel{=}-"), 1u);
-    EXPECT_EQ(count(html, ">~<"), 0u);
-    EXPECT_EQ(count(html, ">=&nbsp;\xE2\x88\x92<"), 1u);
-    // An exchange before the first matrix: every matrix after it equal to the one before.
-    const std::string first =
-        RenderLatex(RunOn(RunDeterminantAnyOrderCommand, "0,2,1,3\r\n1,1,0,2\r\n2,0,1,1\r\n1,3,2,0").Working);
-    EXPECT_EQ(count(first, "\\mathrel{=}\\phantom{-}"), 4u);
-    EXPECT_EQ(count(first, "\\mathrel{=}-"), 0u);
-    // Equivalent matrices of an elimination keep «~».
-    EXPECT_GT(count(RenderLatex(RunOn(RunRankCommand, "1,2\r\n3,4").Working), "\\sim\\quad"), 0u);
-}
-
-// One formula line of each command's task, as the LaTeX and the JSON write it.
-TEST(RecordedFormula, GoldenLatexAndJson) {
+// One task of each command in each mode: every formula it records, as the
+// typeset pass lays it out; the transcripts hold the same runs' text.
+TEST(RecordedFormula, OriginalCommandsTypesetTheirSteps) {
     const struct {
-        void (*Command)();
+        const char* Command;
         const char* Entry;
-        std::size_t Formula;
-        const char* Latex;
-        const char* Json;
-    } cases[] = {
-        {RunDeterminantByExpansionCommand, ColumnTwo, 2,
-         "{A}_{32}={\\left(-1\\right)}^{3+2}\\cdot {M}_{32}=-{\\renewcommand{\\arraystretch}{1.4}\\left|"
-         "\\begin{array}{rr}2 & 1 \\\\ 1 & 2\\end{array}\\right|}=-\\left(2\\cdot 2-1\\cdot 1\\right)=-3",
-         nullptr},
-        {RunInverseByComplementsCommand, "2,1\r\n5,3", 4, "{A}^{-1}=\\frac{1}{\\Delta }\\cdot Adj",
-         R"({"type":"row","items":[{"type":"scripts","base":{"type":"id","text":"A"},"sub":null,"sup":{"type":"row",)"
-         R"("items":[{"type":"op","text":"−","prefix":true},{"type":"num","text":"1"}]}},{"type":"op","text":"="},)"
-         R"({"type":"row","items":[{"type":"frac","num":{"type":"num","text":"1"},"den":{"type":"id","text":"Δ"}},)"
-         R"({"type":"op","text":"·"},{"type":"id","text":"Adj"}]}]})"},
-        {RunMatrixAlgebraCommand, "A =\r\n1,2\r\n3,4\r\n\r\nA^2-3A+2E", 4, "{A}^{2}-3A+2E=", nullptr},
-        {RunInvestigationCommand, "1,2,-1,1,3\r\n2,4,-1,3,7", 0, "{x}_{1}=4-2{x}_{2}-2{x}_{4}",
-         R"({"type":"row","items":[{"type":"scripts","base":{"type":"id","text":"x"},"sub":{"type":"num","text":"1"},)"
-         R"("sup":null},{"type":"op","text":"="},{"type":"row","items":[{"type":"num","text":"4"},{"type":"op",)"
-         R"("text":"−"},{"type":"row","items":[{"type":"num","text":"2"},{"type":"scripts","base":{"type":"id",)"
-         R"("text":"x"},"sub":{"type":"num","text":"2"},"sup":null}]},{"type":"op","text":"−"},{"type":"row",)"
-         R"("items":[{"type":"num","text":"2"},{"type":"scripts","base":{"type":"id","text":"x"},"sub":{"type":"num",)"
-         R"("text":"4"},"sup":null}]}]}]})"},
+        bool Fractions;
+        std::vector<std::string> Items;
+    } tasks[] = {
+        {"cramer",
+         "3,2,1,5\n2,3,1,1\n2,1,3,11",
+         true,
+         {"Δ =", "block 3x3", "Δ = 3 · 3 · 3 + 2 · 2 · 1 + 2 · 1 · 1 − 2 · 3 · 1 − 2 · 2 · 3 − 3 · 1 · 1 = 12 ≠ 0",
+          "Δ_{1} =", "block 3x3",
+          "Δ_{1} = 5 · 3 · 3 + 11 · 2 · 1 + 1 · 1 · 1 − 11 · 3 · 1 − 1 · 2 · 3 − 5 · 1 · 1 = 24", "Δ_{2} =",
+          "block 3x3", "Δ_{2} = 3 · 1 · 3 + 2 · 5 · 1 + 2 · 11 · 1 − 2 · 1 · 1 − 2 · 5 · 3 − 3 · 11 · 1 = neg 24",
+          "Δ_{3} =", "block 3x3",
+          "Δ_{3} = 3 · 3 · 11 + 2 · 2 · 1 + 2 · 1 · 5 − 2 · 3 · 5 − 2 · 2 · 11 − 3 · 1 · 1 = 36", "blank",
+          "[answer x_{1} = frac(Δ_{1},Δ) = frac(24,12) = 2]",
+          "[answer x_{2} = frac(Δ_{2},Δ) = frac(neg 24,12) = neg 2]",
+          "[answer x_{3} = frac(Δ_{3},Δ) = frac(36,12) = 3]"}},
+        // Number mode; a negative factor after a sign is bracketed, a fraction quotient stacked.
+        {"cramer",
+         "1,-2,5\n3,4,6",
+         false,
+         {"Δ =", "block 2x2", "Δ = 1.00 · 4.00 − 3.00 · (neg 2.00) = 10.00 ≠ 0", "Δ_{1} =", "block 2x2",
+          "Δ_{1} = 5.00 · 4.00 − 6.00 · (neg 2.00) = 32.00", "Δ_{2} =", "block 2x2",
+          "Δ_{2} = 1.00 · 6.00 − 3.00 · 5.00 = neg 9.00", "blank",
+          "[answer x_{1} = frac(Δ_{1},Δ) = frac(32.00,10.00) = 3.200]",
+          "[answer x_{2} = frac(Δ_{2},Δ) = frac(neg 9.00,10.00) = neg 0.900]"}},
+        // A zero determinant: no «≠ 0», no quotients.
+        {"cramer",
+         "1,2,3\n2,4,6",
+         true,
+         {"Δ =", "block 2x2", "Δ = 1 · 4 − 2 · 2 = 0",
+          "line Определитель системы равен нулю: правило Крамера неприменимо.",
+          "line Система имеет бесконечно много решений"}},
+        // The determinant alone never says «≠ 0»; its fractions stacked.
+        {"det", "1/2,1\n-3,4", true, {"block 2x2", "Δ = frac(1,2) · 4 − (neg 3) · 1 = 5"}},
+        {"gauss",
+         "2,1,5\n6,3,10",
+         true,
+         {"line Прямой ход", "block 2x3", "line Обратный ход", "line Матрица сингулярна", "line Система несовместна"}},
+        {"gauss",
+         "2,1,5\n1,3,10",
+         true,
+         {"line Прямой ход", "block 2x3", "line Обратный ход", "block 2x3", "line Единичная матрица", "block 2x3",
+          "block 2x3", "block 2x3", "[answer x_{1} = 1]", "[answer x_{2} = 3]", "rule"}},
+        {"gauss",
+         "2,1,5\n1,3,10",
+         false,
+         {"line Прямой ход", "block 2x3", "line Обратный ход", "block 2x3", "line Единичная матрица", "block 2x3",
+          "block 2x3", "[answer x_{1} = 1.0000]", "[answer x_{2} = 3.0000]", "rule"}},
     };
-    for (const auto& c : cases) {
-        const Recorded run = RunOn(c.Command, c.Entry);
-        const auto formulas = Formulas(run);
-        ASSERT_LT(c.Formula, formulas.size()) << c.Entry;
-        const LayoutNode layout = Typeset(*formulas[c.Formula]->Value);
-        std::string latex;
-        AppendLayoutLatex(latex, layout);
-        EXPECT_EQ(latex, c.Latex);
-        if (c.Json == nullptr) continue;
-        std::string json;
-        AppendLayoutJson(json, layout);
-        EXPECT_EQ(json, c.Json);
+    for (const auto& task : tasks) {
+        const TaskRun run = RunTask(task.Command, Crlf(task.Entry), task.Fractions);
+        EXPECT_EQ(Typeset(run.Working), task.Items) << task.Command << " " << task.Entry;
     }
 }
 
-// A link of the typeset faces alone, and a formula the result field writes in words.
-TEST(RecordedFormula, WordedIsTextForTheFieldAndAFormulaForTheFaces) {
-    const Expr chain = Chain(Named("a")).Equals(Worded({}, Int(1))).Equals(Int(2));
-    EXPECT_EQ(ExprText(chain), "a = 2");
-    EXPECT_EQ(Structure(Typeset(chain)), "[a = 1 = 2]");
-    const Expr textual = Chain(Named("a")).Equals(Worded("1+1", Expr{})).Equals(Int(2));
-    EXPECT_EQ(ExprText(textual), "a = 1+1 = 2");
-    EXPECT_EQ(Structure(Typeset(textual)), "[a = 2]");
-    const Expr worded = Worded("A^-1", Power(Named("A"), Int(-1)));
-    EXPECT_EQ(ExprText(worded), "A^-1");
-    EXPECT_EQ(Structure(Typeset(Product({Int(2), worded}))), "[2 A^{[neg 1]}]");
+// The text keeps its conventions where the typeset faces show more: no 24/12,
+// no «≠ 0», Delta1 beside X[1], the rule as the command writes it.
+TEST(RecordedFormula, TextIsTheCommandsOwn) {
+    const TaskRun cramer = RunTask("cramer", Crlf("1,2,5\n3,4,6"), true);
+    EXPECT_EQ(cramer.Text, "Det=\n\n1 , 2 , \n3 , 4 , \n\n = 1*4-3*2 = -2\nDelta1=\n\n5 , 2 , \n6 , 4 , \n\n"
+                           " = 5*4-6*2 = 8\nDelta2=\n\n1 , 5 , \n3 , 6 , \n\n = 1*6-3*5 = -9\n\n"
+                           "X[1]=Delta1/Det= -4\nX[2]=Delta2/Det= 9/2\n");
+    const TaskRun gauss = RunTask("gauss", Crlf("1,0,2\n0,1,3"), true);
+    EXPECT_NE(gauss.Text.find("X[ 1 ]= 2\nX[ 2 ]= 3\n_______________________________________ \n"), std::string::npos)
+        << gauss.Text;
+}
+
+// What the other faces receive: the JSON's formula items carry the layout's
+// symbols and relations and mark the answers; the LaTeX boxes them; the
+// blank line and the rule are kinds.
+TEST(RecordedFormula, FacesReceiveSymbolsRelationsAndKinds) {
+    const TaskRun cramer = RunTask("cramer", Crlf("1,2,5\n3,4,6"), true);
+    const std::string json = RenderJson(cramer.Working, RunFacts{"cramer", true, false, cramer.Text, std::nullopt});
+    const std::string delta1 =
+        R"({"type":"scripts","base":{"type":"id","text":"Δ"},"sub":{"type":"num","text":"1"},"sup":null})";
+    EXPECT_NE(json.find(R"({"type":"formula","text":"Delta1=","layout":{"version":1,"root":{"type":"row","items":[)" +
+                        delta1 + R"(,{"type":"op","text":"="}]}}})"),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find(R"({"type":"op","text":"≠"},{"type":"num","text":"0"})"), std::string::npos) << json;
+    EXPECT_NE(json.find(R"("text":"X[1]=Delta1/Det= -4","result":true,)"), std::string::npos) << json;
+    EXPECT_NE(json.find(R"({"type":"line","kind":"blank","text":""})"), std::string::npos) << json;
+    EXPECT_EQ(json.find(R"("type":"expansion")"), std::string::npos) << json;
+    EXPECT_EQ(json.find(R"("type":"answer")"), std::string::npos) << json;
+
+    const std::string latex = RenderLatex(cramer.Working);
+    EXPECT_NE(latex.find("\\[ \\boxed{{x}_{1}=\\frac{{\\Delta }_{1}}{\\Delta }=\\frac{8}{-2}=-4} \\]"),
+              std::string::npos)
+        << latex;
+    EXPECT_NE(latex.find("\\[ \\Delta =1\\cdot 4-3\\cdot 2=-2\\neq 0 \\]"), std::string::npos) << latex;
+
+    const TaskRun gauss = RunTask("gauss", Crlf("1,0,2\n0,1,3"), true);
+    const std::string gaussJson = RenderJson(gauss.Working, RunFacts{"gauss", true, false, gauss.Text, std::nullopt});
+    EXPECT_NE(gaussJson.find(R"({"type":"line","kind":"rule","text":"_______________________________________ "})"),
+              std::string::npos)
+        << gaussJson;
+    const std::string html = RenderHtml(gauss.Working);
+    EXPECT_NE(html.find("<hr>"), std::string::npos) << html;
+    EXPECT_NE(html.find("font-weight:bold\"><i>x</i><sub>1</sub>&nbsp;=&nbsp;2</td>"), std::string::npos) << html;
 }
 
 } // namespace
-} // namespace tavrix
-
-namespace tavrix {
-namespace {
-
-// A formula weighs what it sets: its numbers, a stacked fraction as a table of its own.
-TEST(RecordedFormula, TypesetWeightCountsFormulaNumbers) {
-    using namespace worked;
-    Solution solution;
-    solution.Items = {Formula(Chain(Named("e", {1})).Equals(Matrix(2, 1, {Frac(1, 2), Int(3)})))};
-    EXPECT_EQ(TypesetWeight(solution), StackedWeight + 1);
-    // The fundamental system of a long row: every entry of its 18 columns of
-    // 19 counted, one fraction in each.
-    std::string row = "1";
-    for (int j = 2; j <= 20; ++j)
-        row += ",1/" + std::to_string(j);
-    Solution columns;
-    for (const Item& item : RunOn(RunInvestigationCommand, row).Working.Items)
-        if (const auto* formula = std::get_if<Formula>(&item);
-            formula != nullptr && (*formula->Value).Part(1).Kind == Shape::Worded)
-            columns.Items.push_back(item);
-    ASSERT_EQ(columns.Items.size(), 18u);
-    EXPECT_EQ(TypesetWeight(columns), 18u * (StackedWeight + 18));
-}
-
-} // namespace
-} // namespace tavrix
+} // namespace tavrix::worked

@@ -95,6 +95,8 @@ private slots:
         QCOMPARE(form.size(), QSize(562, 469));
         QCOMPARE(form.ResultLines(), QStringList{"Результат"});
         QCOMPARE(window.Entry()->toPlainText(), QString());
+        // The empty entry shows how a task is typed.
+        QCOMPARE(window.Entry()->placeholderText(), QString("2,1,5 / 1,3,10 — строка на строку"));
         QVERIFY(window.Entry()->hasFocus());
         QVERIFY(window.Find<QRadioButton>("ChkFractions")->isChecked());
         QVERIFY(!window.Find<QRadioButton>("RadioButton1")->isChecked());
