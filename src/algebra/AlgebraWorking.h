@@ -174,9 +174,11 @@ typename Arithmetic::Value Complement(const Grid<typename Arithmetic::Value>& m,
                          .Equals(Product({Power(Int(-1), Sum({{'+', Int(i)}, {'+', Int(j)}})), worked::Minor(i, j)}));
         // The minor as the determinant of its entries, for the typeset faces:
         // the text goes on to its terms. A minor of order 1 is its entry.
+        TextStyle style = ComplementStyle();
         if (minor.Rows >= 2 && minor.Rows <= 3) {
             Expr table = DeterminantExpr<Arithmetic>(minor);
-            chain = std::move(chain).Equals(Worded({}, negated ? Negate(std::move(table)) : std::move(table)));
+            chain = std::move(chain).Equals(negated ? Negate(std::move(table)) : std::move(table));
+            style.TypesetOnly = 1U << 2;
         }
         // One number: its own brackets are those of the sign, and without a
         // sign it is the value itself, written once.
@@ -188,7 +190,7 @@ typename Arithmetic::Value Complement(const Grid<typename Arithmetic::Value>& m,
             chain = std::move(chain).Equals(std::move(written));
         } else if (negated)
             chain = std::move(chain).Equals(Negate(Fence(std::move(terms))));
-        Record(worked::Formula(std::move(chain).Equals(ValueExpr<Arithmetic>(value)), ComplementStyle()));
+        Record(worked::Formula(std::move(chain).Equals(ValueExpr<Arithmetic>(value)), style));
         return value;
     }
     if (oneNumber) {

@@ -147,8 +147,6 @@ public:
             const std::uint32_t typesetOnly = &e == top_ ? style_.TypesetOnly : 0;
             for (std::size_t i = 0; i < e.Parts.size(); ++i) {
                 if (i < 32 && ((typesetOnly >> i) & 1U) != 0) continue;
-                // A link of the typeset faces alone.
-                if (e.Part(i).Kind == Shape::Worded && e.Part(i).Words.empty()) continue;
                 if (i > 0) {
                     const bool closed = i == 1 && style_.ClosedFirstRelation;
                     const bool tight = (i == 1 && style_.TightFirstRelation) || style_.TightRelations || closed;

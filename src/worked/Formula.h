@@ -105,9 +105,8 @@ enum class Shape : std::uint8_t {
     Chain,    // Parts joined by Relations (one fewer than Parts)
     // Parts[0] for the typeset faces, Words for the result field: the
     // command's own text of it (a task as typed, a sentence that says the
-    // formula). Empty Words: a link of a chain that the text does not write,
-    // its relation neither (a minor as the determinant of its entries); an
-    // empty formula: a link of the text alone (a minor's six products).
+    // formula). An empty formula: a link of a chain that the typeset faces
+    // leave out with the relation before it (a minor's six products).
     Worded,
 };
 

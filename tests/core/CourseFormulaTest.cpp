@@ -244,11 +244,8 @@ TEST(CourseFormula, GoldenLatexAndJson) {
     }
 }
 
-// A link of the typeset faces alone, and a formula the result field writes in words.
+// A link of the result field's text alone, and a formula the result field writes in words.
 TEST(CourseFormula, WordedIsTextForTheFieldAndAFormulaForTheFaces) {
-    const Expr chain = Chain(Named("a")).Equals(Worded({}, Int(1))).Equals(Int(2));
-    EXPECT_EQ(ExprText(chain), "a = 2");
-    EXPECT_EQ(Structure(Typeset(chain)), "[a = 1 = 2]");
     const Expr textual = Chain(Named("a")).Equals(Worded("1+1", Expr{})).Equals(Int(2));
     EXPECT_EQ(ExprText(textual), "a = 1+1 = 2");
     EXPECT_EQ(Structure(Typeset(textual)), "[a = 2]");
