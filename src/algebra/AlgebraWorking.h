@@ -237,6 +237,7 @@ typename Arithmetic::Value ExpandedDeterminant(const Grid<typename Arithmetic::V
     const auto expanded = [&name] { return name == "Det" ? worked::Det() : worked::Worded(name, worked::Named(name)); };
     if (formula) {
         std::vector<std::pair<char, worked::Expr>> symbolic;
+        symbolic.reserve(places.size());
         for (const auto& [i, j] : places)
             symbolic.emplace_back('+', worked::Product({ValueExpr<Arithmetic>(m.At(i, j)), worked::Complement(i, j)}));
         Record(worked::Formula(worked::Chain(expanded()).Equals(worked::Sum(std::move(symbolic)))));

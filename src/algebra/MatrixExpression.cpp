@@ -576,6 +576,7 @@ template <typename Arithmetic> worked::Expr NodeFormula(const std::vector<Node>&
         std::vector<std::pair<char, Expr>> factors;
         flat(node.A, Shape::Product, factors);
         std::vector<Expr> parts;
+        parts.reserve(factors.size() + 1);
         for (auto& f : factors)
             parts.push_back(std::move(f.second));
         parts.push_back(part(node.B));
@@ -593,7 +594,7 @@ template <typename Arithmetic> worked::Expr NodeFormula(const std::vector<Node>&
 
 // A line of the working that is a formula: "A^2-3A+2E =" as typed, A² − 3A + 2E = typeset
 // (without `text`, the formula's own text).
-inline void FormulaLine(std::string text, worked::Expr formula) {
+inline void FormulaLine(const std::string& text, worked::Expr formula) {
     Record(worked::Formula(text.empty() ? std::move(formula) : worked::Worded(text, std::move(formula))));
 }
 

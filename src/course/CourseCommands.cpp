@@ -206,6 +206,7 @@ template <typename Arithmetic> void InvestigationBody(const TypedMatrix& typed) 
         }
         const int index = static_cast<int>(f) + 1;
         std::vector<worked::Expr> column;
+        column.reserve(e.size());
         for (const Value& v : e)
             column.push_back(ValueExpr<Arithmetic>(v));
         Record(worked::Formula(
