@@ -65,12 +65,14 @@ const std::set<std::string_view> LatexCommands{
     "mathrel",
     "medskip",
     "noindent",
+    "par",
     "parindent",
     "phantom",
     "quad",
     "renewcommand",
     "right",
     "rule",
+    "section",
     "setlength",
     "sim",
     "text",
@@ -126,7 +128,7 @@ void CheckLatex(std::string_view latex) {
     if (latex.find("\\end{document}") + 15 != latex.size()) Fail("LaTeX: not one document", latex, 0);
 }
 
-const std::set<std::string_view> HtmlTags{"html", "body", "p", "b", "i", "table", "tr", "td", "sub", "sup", "hr"};
+const std::set<std::string_view> HtmlTags{"html", "body", "p", "b", "i", "table", "tr", "td", "sub", "sup", "hr", "h3"};
 const std::set<std::string_view> HtmlEntities{"lt", "gt", "amp", "quot", "#39", "nbsp"};
 
 void CheckHtml(std::string_view html) {
@@ -197,6 +199,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     field.FractionMode = (choice & 16) == 0;
     tavrix::DecimalSeparator = (choice & 32) != 0 ? ',' : '.';
     std::optional<std::string> error;
+    // Headed as the guarded runner heads it, so that the heading of every task is written too.
+    field.BeginRun(tavrix::worked::MakeRunStart(tavrix::PlainCaption(command), field.EntryText));
     {
         const tavrix::ScopedWindowServices bound(field);
         try {

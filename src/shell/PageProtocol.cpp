@@ -241,12 +241,12 @@ PageSession::PageSession(std::size_t fieldLimit) : fieldLimit_(fieldLimit) {
 }
 
 void PageSession::KeepStartText() {
-    working_.Items.clear();
+    working_.Clear(false);
     working_.Items.emplace_back(worked::Line{worked::LineKind::Text, std::string(ResultFieldStartText)});
 }
 
 void PageSession::Clear() {
-    working_.Items.clear();
+    working_.Clear(false);
     runs_.clear();
     kept_ = 0;
     lastError_.reset();
@@ -304,6 +304,12 @@ std::string PageSession::Run(const std::string& command, bool fractionMode, cons
         items.push_back(std::move(item));
     runs.push_back({serial, begin, items.size(), size});
     working_.Items = std::move(items);
+    // The run's heading, for the LaTeX of the whole field.
+    if (field.Replaced) working_.Runs.clear();
+    for (worked::RunStart& start : field.Working.Runs) {
+        start.Item += begin;
+        working_.Runs.push_back(std::move(start));
+    }
     runs_ = std::move(runs);
     kept_ = (field.Replaced ? 0 : kept_) + size;
     lastError_ = std::move(error);

@@ -326,7 +326,7 @@ constexpr std::string_view AnswerFrame = "<table cellspacing=\"0\" cellpadding=\
 void AppendAnswer(std::string& out, const Answer& answer) {
     Formula formula;
     formula.Name(answer.Name);
-    formula.Html("&nbsp;=&nbsp;");
+    formula.Html(IsEquationAnswer(answer) ? ":&nbsp;" : "&nbsp;=&nbsp;");
     AnswerValue(formula, answer.Value);
     out += AnswerFrame;
     out += formula.Finish();
@@ -364,10 +364,32 @@ void AppendLine(std::string& out, const Line& line) {
     }
 }
 
+// A run's heading: its caption as a heading of the document, the task below
+// it, so that several runs read as several exercises, on screen and on paper.
+void AppendRunStart(std::string& out, const RunStart& start, int number) {
+    out += "<h3>";
+    AppendHtmlText(out, RunTitle(start, number));
+    out += "</h3>\n";
+    for (const TaskPart& part : start.Parts) {
+        if (!part.Rows.empty()) {
+            AppendBlock(out, TaskBlock(part), false);
+            continue;
+        }
+        // A paragraph a line, as typed: a heading's task is short, and a number in it never breaks.
+        out += "<p style=\"white-space:nowrap; margin-top:0px; margin-bottom:0px\">";
+        if (part.Text.empty())
+            out += "&nbsp;";
+        else
+            AppendHtmlText(out, part.Text);
+        out += "</p>\n";
+    }
+}
+
 // Writes each item of a solution with the functions above.
 struct Writer {
     std::string& out;
     int figures = 0;
+    void operator()(const RunStart& start, int number) const { AppendRunStart(out, start, number); }
     void operator()(const Block& block, bool joined) const { AppendBlock(out, block, joined); }
     void operator()(const Line& line) const { AppendLine(out, line); }
     void operator()(const Expansion& expansion) const { AppendExpansion(out, expansion); }

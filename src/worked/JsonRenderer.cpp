@@ -315,6 +315,7 @@ void AppendItems(std::string& out, const Solution& solution) {
             AppendJsonString(out, answer->Name);
             out += ",\"value\":";
             AppendJsonString(out, answer->Value);
+            if (IsEquationAnswer(*answer)) out += ",\"equation\":true";
             out += '}';
         } else {
             AppendFigure(out, std::get<Figure>(item));
@@ -339,6 +340,43 @@ std::string RenderJson(const Solution& solution, const RunFacts& run) {
     out += run.Replaced ? "true" : "false";
     out += ",\"weight\":";
     AppendNumber(out, static_cast<long long>(TypesetWeight(solution)));
+    // The run's heading for the typeset faces: its command's caption and its
+    // task as typed, and the task in parts: lines of text and matrices.
+    out += ",\"heading\":";
+    if (solution.Runs.empty()) {
+        out += "null";
+    } else {
+        const RunStart& start = solution.Runs.front();
+        out += "{\"command\":";
+        AppendJsonString(out, start.Command);
+        out += ",\"task\":";
+        AppendJsonString(out, start.Task);
+        out += ",\"parts\":[";
+        for (std::size_t p = 0; p < start.Parts.size(); ++p) {
+            const TaskPart& part = start.Parts[p];
+            if (p > 0) out += ',';
+            if (part.Rows.empty()) {
+                out += "{\"text\":";
+                AppendJsonString(out, part.Text);
+                out += '}';
+                continue;
+            }
+            const Block task = TaskBlock(part);
+            out += "{\"rows\":[";
+            for (int r = 1; r <= task.Rows; ++r) {
+                if (r > 1) out += ',';
+                out += '[';
+                for (int c = 1; c <= task.Columns; ++c) {
+                    if (c > 1) out += ',';
+                    AppendCell(out, TypesetParts(task.Text(r, c)));
+                }
+                out += ']';
+            }
+            out += "]}";
+        }
+        out += ']';
+        out += '}';
+    }
     out += ",\"items\":";
     if (run.ItemsSerial) {
         AppendNumber(out, *run.ItemsSerial);

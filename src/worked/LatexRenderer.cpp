@@ -317,14 +317,37 @@ void AppendLine(std::string& out, const Line& line) {
 void AppendAnswer(std::string& out, const Answer& answer) {
     out += "\\[ \\boxed{";
     AppendName(out, answer.Name);
-    out += " = ";
+    // An equation's answer ("плоскость(ABC): 2x + y - z - 5 = 0") follows its name after a colon.
+    out += IsEquationAnswer(answer) ? "\\colon\\ " : " = ";
     AppendAnswerValue(out, answer.Value);
     out += "} \\]\n";
+}
+
+// A run's heading: a section of the document (its caption, the task below
+// it), so that an answer sheet of several runs reads as several exercises.
+void AppendRunStart(std::string& out, const RunStart& start, int number) {
+    out += "\\section*{";
+    AppendLatexText(out, RunTitle(start, number));
+    out += "}\n";
+    for (const TaskPart& part : start.Parts) {
+        if (!part.Rows.empty()) {
+            AppendBlock(out, TaskBlock(part), false);
+        } else if (part.Text.empty()) {
+            out += "\\medskip\n";
+        } else {
+            // A paragraph a line, so that no line of the task is read as an option of "\\\\".
+            out += "\\noindent ";
+            AppendLatexText(out, part.Text);
+            out += "\\par\n";
+        }
+    }
+    out += "\\medskip\n\n";
 }
 
 // Writes each item of a solution with the functions above.
 struct Writer {
     std::string& out;
+    void operator()(const RunStart& start, int number) const { AppendRunStart(out, start, number); }
     void operator()(const Block& block, bool joined) const { AppendBlock(out, block, joined); }
     void operator()(const Line& line) const { AppendLine(out, line); }
     void operator()(const Expansion& expansion) const { AppendExpansion(out, expansion); }

@@ -41,6 +41,14 @@ export interface RunJson {
     command: string;
     mode: 'fractions' | 'numbers';
     replaced: boolean; // the command emptied or replaced the field before appending
+    // The run's heading for «Формулы» and its printout: the command's caption,
+    // the task as typed (lines parted by LF, cut for a heading) and the task in
+    // parts, its rows of numbers as matrices of cells, every other line as text.
+    heading: {
+        command: string;
+        task: string;
+        parts: ({ rows: (string | [string, string])[][] } | { text: string })[];
+    } | null;
     // The worked solution's items, read when first asked for: «Текст» never
     // needs the largest runs' hundreds of thousands of entries as objects.
     items: () => Item[];

@@ -233,7 +233,7 @@ function fillExpansion(holder: HTMLElement, expansion: ExpansionItem): void {
 }
 
 function answerElement(answer: AnswerItem): HTMLElement {
-    const math = m('math', m('mrow', name(answer.name), op('='), answerValue(answer.value)));
+    const math = m('math', m('mrow', name(answer.name), op(answer.equation ? ':' : '='), answerValue(answer.value)));
     const holder = document.createElement('div');
     holder.className = 'tv-answer';
     holder.append(math);

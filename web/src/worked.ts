@@ -46,6 +46,8 @@ export interface AnswerItem {
     type: 'answer';
     name: string;
     value: string;
+    // The value is an equation, after "NAME:" rather than "NAME =".
+    equation?: boolean;
 }
 
 export type Item = LineItem | BlockItem | ExpansionItem | AnswerItem | FormulaItem | FigureItem;
