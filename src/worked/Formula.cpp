@@ -139,6 +139,9 @@ public:
             }
             out_ += e.Determinant ? '|' : ']';
             break;
+        case Shape::Worded:
+            out_ += e.Words;
+            break;
         case Shape::Chain: {
             // Only the formula's own chain leaves members to the typeset faces.
             const std::uint32_t typesetOnly = &e == top_ ? style_.TypesetOnly : 0;
@@ -415,6 +418,11 @@ Expr Negate(Expr value) {
 }
 Expr Fence(Expr value) {
     return Unary(Shape::Fence, std::move(value));
+}
+Expr Worded(std::string_view text, Expr formula) {
+    Expr e = Unary(Shape::Worded, std::move(formula));
+    e.Words = std::string(text);
+    return e;
 }
 Expr Matrix(int rows, int columns, std::vector<Expr> entries, bool determinant, int bar) {
     Expr e = Leaf(Shape::Matrix);

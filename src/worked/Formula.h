@@ -103,6 +103,11 @@ enum class Shape : std::uint8_t {
     Fence,    // Parts[0] in brackets that the engine's text writes whatever they hold
     Matrix,   // Rows × Columns entries in Parts, row after row
     Chain,    // Parts joined by Relations (one fewer than Parts)
+    // Parts[0] for the typeset faces, Words for the result field: the
+    // command's own text of it (a task as typed, a sentence that says the
+    // formula). An empty formula: a link of a chain that the typeset faces
+    // leave out with the relation before it (a minor's six products).
+    Worded,
 };
 
 struct Expr {
@@ -155,6 +160,8 @@ Expr Root(Expr radicand);
 Expr Abs(Expr value);
 Expr Negate(Expr value);
 Expr Fence(Expr value);
+// `formula` typeset, `text` in the result field (see Shape::Worded).
+Expr Worded(std::string_view text, Expr formula);
 // A matrix (or a determinant) of rows × columns entries given row after row.
 Expr Matrix(int rows, int columns, std::vector<Expr> entries, bool determinant = false, int bar = 0);
 

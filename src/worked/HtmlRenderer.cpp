@@ -238,7 +238,8 @@ void AppendBlock(std::string& out, const Block& block, bool joined) {
             out += "<td rowspan=\"";
             out += std::to_string(block.Rows);
             out += "\" valign=\"middle\" width=\"20\">";
-            if (joined) out += '~';
+            // Equal determinants, opposite after an exchange; equivalent matrices.
+            if (joined) out += !block.Determinant ? "~" : block.ExchangedA != 0 ? "=&nbsp;\xE2\x88\x92" : "=";
             out += "</td>";
         }
         AppendBracket(out, block, r, true);
@@ -451,6 +452,21 @@ std::string FigureResourceName(int index) {
     return name;
 }
 
+namespace {
+
+// A formula's weight: each number 1, a stacked fraction StackedWeight.
+std::size_t FormulaWeight(const Expr& e) {
+    std::size_t weight = 0;
+    if (e.Kind == Shape::Number) weight += e.Value.Den.empty() || e.Value.Den == "1" ? 1 : StackedWeight;
+    for (const Expr& part : e.Parts)
+        weight += FormulaWeight(part);
+    for (const Expr& note : e.Notes)
+        weight += FormulaWeight(note);
+    return weight;
+}
+
+} // namespace
+
 std::size_t TypesetWeight(const Solution& solution) {
     // A slash is a stacked fraction (one over 1 counted too: it is rare).
     const auto stacked = [](std::string_view text) {
@@ -461,6 +477,8 @@ std::size_t TypesetWeight(const Solution& solution) {
         if (const auto* block = std::get_if<Block>(&item)) {
             weight += static_cast<std::size_t>(block->Rows) * static_cast<std::size_t>(block->Columns);
             if (block->Kind == Numbers::Fractions) weight += stacked(block->Cells);
+        } else if (const auto* formula = std::get_if<worked::Formula>(&item)) {
+            weight += FormulaWeight(*formula->Value);
         } else if (const auto* expansion = std::get_if<Expansion>(&item)) {
             weight += 1 + stacked(expansion->Value);
             for (const Term& term : expansion->Terms)

@@ -220,12 +220,16 @@ void AppendBlock(std::string& out, const Block& block, bool joined) {
                     (note != nullptr && note->Kind != NoteKind::None && !TypesetParts(note->Factor).Den.empty());
     }
     if (fractions) out += "\\renewcommand{\\arraystretch}{1.6}\n";
-    // Every matrix of a chain behind a «~», the first one behind an empty
-    // one as wide, so that they all start at one left edge.
-    if (joined)
+    // Every matrix of a chain behind a «~» (determinants behind «=», «= −»
+    // after an exchange), the first one behind an empty one as wide, so that
+    // they all start at one left edge.
+    if (joined && block.Determinant)
+        out += block.ExchangedA != 0 ? "\\mathrel{=}-\\quad\n" : "\\mathrel{=}\\phantom{-}\\quad\n";
+    else if (joined)
         out += "\\sim\\quad\n";
     else if (block.Chain != 0)
-        out += "\\mathrel{\\phantom{\\sim}}\\quad\n";
+        out +=
+            block.Determinant ? "\\mathrel{\\phantom{=}}\\phantom{-}\\quad\n" : "\\mathrel{\\phantom{\\sim}}\\quad\n";
     out += block.Determinant ? "\\left|" : "\\left(";
     out += "\\begin{array}{";
     for (int c = 1; c <= block.Columns; ++c) {

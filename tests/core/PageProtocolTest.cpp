@@ -66,7 +66,8 @@ TEST(PageProtocol, RunsAnswerAsTavrixCliAndItemsComeBySerial) {
     PageSession session;
     const std::string direct = session.Respond(RunRequest("det", R"(1,2\n3,4)"));
     EXPECT_EQ(direct.rfind(R"({"version":)", 0), 0u) << direct;
-    EXPECT_NE(direct.find(R"("command":"det","mode":"fractions","replaced":false,"weight":4,"heading":{)"),
+    // The weight: the block's four entries and the five numbers of its formula.
+    EXPECT_NE(direct.find(R"("command":"det","mode":"fractions","replaced":false,"weight":9,"heading":{)"),
               std::string::npos)
         << direct;
     EXPECT_NE(direct.find(R"("text":"\n1 , 2 , \n3 , 4 , \n\n = 1*4-3*2 = -2\n","error":null})"), std::string::npos)
