@@ -179,7 +179,10 @@ function blockMath(block: BlockItem, joined: boolean): MathMLElement {
         o.setAttribute('symmetric', 'true');
     }
     const row = m('mrow');
-    if (joined) row.append(op('~'));
+    // Equivalent matrices of one elimination behind «~»; equal determinants
+    // behind «=», and «= −» after a row exchange, as the LaTeX sets them.
+    if (joined && block.determinant) row.append(...(block.exchange ? [op('='), op('−')] : [op('=')]));
+    else if (joined) row.append(op('~'));
     row.append(open, matrix, close);
     if (block.notes?.some((n) => n !== null)) {
         const notes = table('tv-notes');
