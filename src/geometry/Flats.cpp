@@ -1149,9 +1149,6 @@ template <typename N> void FlatWorker<N>::Run(const FlatTask& task) {
     }
 }
 
-template class FlatWorker<ExactNumbers>;
-template class FlatWorker<FloatNumbers>;
-
 namespace {
 
 ExactRational Drawn(const ExactRational& value) {
@@ -1212,6 +1209,10 @@ template <typename N> void FlatWorker<N>::RecordFigure() {
                              line.Dashed ? worked::StrokeStyle::Dashed : worked::StrokeStyle::Solid});
     w_.Items.emplace_back(PlaneFigure(drawn, segments, lines));
 }
+
+// After every member's definition, so that each is instantiated here.
+template class FlatWorker<ExactNumbers>;
+template class FlatWorker<FloatNumbers>;
 
 template <typename N> void RecordFigure(const Entry& entry, Worker<N>& worker) {
     static_cast<void>(entry);
