@@ -322,7 +322,7 @@ void RecordRootAnswer(const Root& root, int index, bool numbers, const Eigenspac
     worked::Formula formula(
         worked::Series({eigen::RootExpr(root, index, false, numbers), worked::Text(": "), std::move(solution)}),
         eigen::EigenStyle());
-    formula.Framed = true;
+    formula.Result = true;
     if (worked::ExprText(*formula.Value, formula.Style) == lead + value)
         Record(std::move(formula));
     else

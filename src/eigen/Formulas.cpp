@@ -62,7 +62,7 @@ Expr Value(const Surd& value) {
 
 void RecordFormula(LineKind kind, const std::string& text, Expr formula, bool framed) {
     worked::Formula item(std::move(formula), EigenStyle());
-    item.Framed = framed;
+    item.Result = framed;
     if (ExprText(*item.Value, item.Style) == text)
         Record(std::move(item));
     else

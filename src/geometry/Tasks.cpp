@@ -2,6 +2,7 @@
 // ends with "TASK = VALUE".
 #include <utility>
 
+#include "geometry/Flats.h"
 #include "geometry/Worker.h"
 #include "platform/Exceptions.h"
 
@@ -383,6 +384,7 @@ template <typename N> std::string Worker<N>::Answer(const Task& task) {
     case TaskKind::CoplanarPoints:
         return Coplanar(PointPair(p[0], p[1]), PointPair(p[0], p[2]), PointPair(p[0], p[3]));
     case TaskKind::Basis:
+    case TaskKind::Flat:
         break;
     }
     return {};
@@ -395,6 +397,10 @@ template <typename N> void Worker<N>::Run(const Task& task) {
     // The task's own working is shown in its section even when an earlier one needed it.
     shown_.erase(name);
     shown_.erase("=" + name);
+    if (task.Kind == TaskKind::Flat) {
+        FlatWorker<N>(*this).Run(task.Flat);
+        return;
+    }
     if (task.Kind == TaskKind::Basis) {
         Basis(task, name);
         return;

@@ -105,6 +105,11 @@ enum class Shape : std::uint8_t {
     Chain,    // Parts joined by Relations (one fewer than Parts)
     Vector,   // a vector's coordinates: (Parts[0]; Parts[1]; ...)
     Series,   // Parts side by side, Words between each two (", " or nothing)
+    // Parts[0] for the typeset faces, Words for the result field: the
+    // command's own text of it (a task as typed, a sentence that says the
+    // formula). An empty formula: a link of a chain that the typeset faces
+    // leave out with the relation before it (a minor's six products).
+    Worded,
 };
 
 // The sign of a sum's term written ± (the two roots of a quadratic at once).
@@ -165,6 +170,8 @@ Expr Root(Expr radicand);
 Expr Abs(Expr value);
 Expr Negate(Expr value);
 Expr Fence(Expr value);
+// `formula` typeset, `text` in the result field (see Shape::Worded).
+Expr Worded(std::string_view text, Expr formula);
 // A matrix (or a determinant) of rows × columns entries given row after row.
 Expr Matrix(int rows, int columns, std::vector<Expr> entries, bool determinant = false, int bar = 0);
 // A vector of coordinates, (a; b; c).
@@ -213,6 +220,16 @@ struct TextStyle {
     bool CloseCoefficients = false;
     // The first relation written "= " close to what stands before it (X[1]= , Det=).
     bool TightFirstRelation = false;
+    // Every relation written so: X[1]=Delta1/Det= 2.
+    bool TightRelations = false;
+    // The first relation with no space on either side: X[1]=Delta1/Det.
+    bool ClosedFirstRelation = false;
+    // A determinant's indices appended (Delta1) whatever Indices says of the others (X[1]).
+    bool AppendedDeterminantIndices = false;
+    // The members of the formula's own chain (bit i for member i, from 0) that
+    // the result field leaves out with the relation before them: the typeset
+    // faces alone show Cramer's 24/12 and «≠ 0», the Δ before an expansion.
+    std::uint32_t TypesetOnly = 0;
 };
 
 // An integer's decimal digits, its sign before them (the core's one conversion).

@@ -365,7 +365,7 @@ TEST(EigenCommand, TypesetFacesShowPowersRootsAndFramedAnswers) {
         {"0,1,0\r\n0,0,1\r\n6,-11,6",
          {R"("text":"Характеристическое уравнение: -λ³ + 6λ² - 11λ + 6 = 0")",
           R"({"type":"scripts","base":{"type":"id","text":"λ"},"sub":null,"sup":{"type":"num","text":"3"}})",
-          R"("text":"λ1 = 3: x = c*(1; 3; 9), c ≠ 0","framed":true)", R"({"type":"op","text":"±"})"},
+          R"("text":"λ1 = 3: x = c*(1; 3; 9), c ≠ 0","result":true)", R"({"type":"op","text":"±"})"},
          {"{\\lambda }^{3}", "\\boxed{{\\lambda }_{1}=3\\text{: }x=c\\cdot \\left(1;3;9\\right),\\text{ }c\\neq 0}",
           "\\lambda =\\frac{5\\pm 1}{2}"}},
         // A formula longer than a line may break: order 4's expansion, its list of roots.
