@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "eigen/Formulas.h"
 #include "matrix/Printers.h"
 #include "platform/Conversions.h"
 #include "port/WindowServices.h"
@@ -43,10 +44,17 @@ struct PolyMatrix {
 // the factors kept outside.
 struct Expanded {
     std::vector<worked::Term> Terms;
+    // The same terms as formulas.
+    std::vector<std::pair<char, worked::Expr>> Sum;
     Polynomial Value;
     std::vector<ExactRational> Outside;
     Polynomial Rest;
 };
+
+// A sum of terms as a formula: one term alone stays itself.
+worked::Expr SumExpr(const std::vector<std::pair<char, worked::Expr>>& terms) {
+    return worked::Sum(terms);
+}
 
 worked::Factor EntryFactor(const Polynomial& entry, NumberWriter write) {
     worked::Factor factor;
@@ -85,7 +93,10 @@ void LeadWithMinus(worked::Term& term) {
     first.Bracketed = false;
 }
 
-void AddTerm(std::vector<worked::Term>& terms, bool minus, std::vector<worked::Factor> factors) {
+void AddTerm(Expanded& e, bool minus, std::vector<worked::Factor> factors, std::vector<worked::Expr> exprs) {
+    worked::Expr product = exprs.size() == 1 ? std::move(exprs[0]) : worked::Product(std::move(exprs));
+    e.Sum.emplace_back(minus ? '-' : '+', std::move(product));
+    std::vector<worked::Term>& terms = e.Terms;
     worked::Term& term = terms.emplace_back();
     term.Factors = std::move(factors);
     if (terms.size() == 1) {
@@ -97,8 +108,10 @@ void AddTerm(std::vector<worked::Term>& terms, bool minus, std::vector<worked::F
 
 Expanded Expand2(const PolyMatrix& m, NumberWriter write) {
     Expanded e;
-    AddTerm(e.Terms, false, {EntryFactor(m.At(1, 1), write), EntryFactor(m.At(2, 2), write)});
-    AddTerm(e.Terms, true, {EntryFactor(m.At(1, 2), write), EntryFactor(m.At(2, 1), write)});
+    AddTerm(e, false, {EntryFactor(m.At(1, 1), write), EntryFactor(m.At(2, 2), write)},
+            {EntryExpr(m.At(1, 1), write), EntryExpr(m.At(2, 2), write)});
+    AddTerm(e, true, {EntryFactor(m.At(1, 2), write), EntryFactor(m.At(2, 1), write)},
+            {EntryExpr(m.At(1, 2), write), EntryExpr(m.At(2, 1), write)});
     e.Value = m.At(1, 1) * m.At(2, 2) - m.At(1, 2) * m.At(2, 1);
     e.Rest = e.Value;
     return e;
@@ -139,7 +152,9 @@ Expanded ExpandAlong(const PolyMatrix& m, int line, NumberWriter write,
         const bool alone = minor.Terms.size() == 1 && minor.Terms.front().Factors.size() == 1;
         minorFactor.Value = alone ? minor.Terms.front().Factors.front().Value : TermsText(minor.Terms);
         minorFactor.Bracketed = alone ? minor.Terms.front().Factors.front().Bracketed : true;
-        AddTerm(e.Terms, minus, {EntryFactor(entry, write), std::move(minorFactor)});
+        worked::Expr minorExpr = alone ? minor.Sum.front().second : SumExpr(minor.Sum);
+        AddTerm(e, minus, {EntryFactor(entry, write), std::move(minorFactor)},
+                {EntryExpr(entry, write), std::move(minorExpr)});
         const Polynomial term = entry * minor.Value;
         e.Value = minus ? e.Value - term : e.Value + term;
         // Only an entry a-λ is a factor the course keeps outside.
@@ -164,14 +179,15 @@ Expanded Expand3(const PolyMatrix& m, NumberWriter write) {
                            [write](const PolyMatrix& minor, int, int) { return Expand2(minor, write); });
     Expanded e;
     const auto f = [&m, write](int r, int c) { return EntryFactor(m.At(r, c), write); };
+    const auto x = [&m, write](int r, int c) { return EntryExpr(m.At(r, c), write); };
     const int plus[3][3] = {{1, 2, 3}, {2, 3, 1}, {3, 1, 2}};
     const int minus[3][3] = {{3, 2, 1}, {2, 1, 3}, {1, 3, 2}};
     for (const auto& cols : plus) {
-        AddTerm(e.Terms, false, {f(1, cols[0]), f(2, cols[1]), f(3, cols[2])});
+        AddTerm(e, false, {f(1, cols[0]), f(2, cols[1]), f(3, cols[2])}, {x(1, cols[0]), x(2, cols[1]), x(3, cols[2])});
         e.Value = e.Value + m.At(1, cols[0]) * m.At(2, cols[1]) * m.At(3, cols[2]);
     }
     for (const auto& cols : minus) {
-        AddTerm(e.Terms, true, {f(1, cols[0]), f(2, cols[1]), f(3, cols[2])});
+        AddTerm(e, true, {f(1, cols[0]), f(2, cols[1]), f(3, cols[2])}, {x(1, cols[0]), x(2, cols[1]), x(3, cols[2])});
         e.Value = e.Value - m.At(1, cols[0]) * m.At(2, cols[1]) * m.At(3, cols[2]);
     }
     e.Rest = e.Value;
@@ -183,12 +199,43 @@ std::string ValueText(const Expanded& e, NumberWriter write) {
     return FactoredText(c, write);
 }
 
+// FactoredText's formula: (6-λ)*(λ² - λ - 2), or the polynomial.
+worked::Expr FactoredExpr(const Characteristic& c, NumberWriter write) {
+    if (c.Outside.empty()) return PolynomialExpr(c.Whole, write);
+    std::vector<worked::Expr> factors;
+    for (const ExactRational& a : c.Outside)
+        factors.push_back(worked::Fence(EntryExpr(Polynomial::DiagonalEntry(a), write)));
+    factors.push_back(worked::Fence(PolynomialExpr(c.Rest, write)));
+    return worked::Product(std::move(factors));
+}
+
+worked::Expr ValueExpr(const Expanded& e, NumberWriter write) {
+    return FactoredExpr(Characteristic{e.Value, e.Outside, e.Rest}, write);
+}
+
+const char* const DetName = "det(A - λE)";
+
 std::string MinorName(const PolyMatrix& m, int r, int c) {
     return "M[" + IntToStr(m.RowOf[static_cast<std::size_t>(r - 1)]) + "," +
            IntToStr(m.ColumnOf[static_cast<std::size_t>(c - 1)]) + "]";
 }
 
-void RecordExpansion(const std::string& lead, const Expanded& e, NumberWriter write) {
+worked::Expr MinorExpr(const PolyMatrix& m, int r, int c) {
+    return worked::Minor(m.RowOf[static_cast<std::size_t>(r - 1)], m.ColumnOf[static_cast<std::size_t>(c - 1)]);
+}
+
+// `name`: det(A - λE) or the minor's symbol.
+void RecordExpansion(const std::string& lead, const Expanded& e, NumberWriter write, worked::Expr name) {
+    // As a formula where it writes the same text.
+    {
+        worked::Formula formula(
+            worked::Chain(std::move(name)).Equals(SumExpr(e.Sum)).Equals(ValueExpr(e, write)).Done(), EigenStyle());
+        if (worked::ExprText(*formula.Value, formula.Style) ==
+            lead + " = " + TermsText(e.Terms) + " = " + ValueText(e, write)) {
+            Record(std::move(formula));
+            return;
+        }
+    }
     worked::Expansion line;
     line.Name = lead;
     line.Lead = lead + " = ";
@@ -204,6 +251,7 @@ Expanded Expand4(const PolyMatrix& m, NumberWriter write) {
     int zeros = 0;
     const int line = LineWithMostZeros(m, zeros);
     std::string overview = "det(A - λE) = ";
+    std::vector<std::pair<char, worked::Expr>> terms;
     bool first = true;
     for (int k = 1; k <= 4; ++k) {
         const int r = line <= 4 ? line : k;
@@ -216,8 +264,10 @@ Expanded Expand4(const PolyMatrix& m, NumberWriter write) {
         overview += factor.Bracketed ? "(" + factor.Value + ")" : factor.Value;
         overview += '*';
         overview += MinorName(m, r, c);
+        terms.emplace_back(minus ? '-' : '+', worked::Product({EntryExpr(m.At(r, c), write), MinorExpr(m, r, c)}));
     }
-    RecordLine(worked::LineKind::Text, overview);
+    RecordFormula(worked::LineKind::Text, overview,
+                  worked::Chain(worked::Text(DetName)).Equals(worked::Sum(std::move(terms))));
     Expanded e = ExpandAlong(m, line, write, [&](const PolyMatrix& minor, int r, int c) {
         const std::string name = MinorName(m, r, c);
         // Entries such as "1/2-λ" are no fractions n/d: every face takes each whole.
@@ -226,7 +276,7 @@ Expanded Expand4(const PolyMatrix& m, NumberWriter write) {
         PrintBlock(std::move(block),
                    [&minor, write](std::string& s, int i, int j) { AppendEntry(s, minor.At(i, j), write); });
         Expanded inner = Expand3(minor, write);
-        RecordExpansion(name, inner, write);
+        RecordExpansion(name, inner, write, MinorExpr(m, r, c));
         // In the sum the minor stands for its value.
         worked::Term value;
         worked::Factor factor;
@@ -234,6 +284,8 @@ Expanded Expand4(const PolyMatrix& m, NumberWriter write) {
         factor.Bracketed = inner.Outside.empty();
         value.Factors.push_back(std::move(factor));
         inner.Terms = {std::move(value)};
+        worked::Expr valueExpr = ValueExpr(inner, write);
+        inner.Sum = {{'+', inner.Outside.empty() ? worked::Fence(std::move(valueExpr)) : std::move(valueExpr)}};
         return inner;
     });
     return e;
@@ -297,17 +349,18 @@ Characteristic WorkCharacteristic(const std::vector<ExactRational>& a, int n, Nu
     Expanded e;
     if (n == 2) {
         e = Expand2(m, write);
-        RecordExpansion("det(A - λE)", e, write);
+        RecordExpansion(DetName, e, write, worked::Text(DetName));
     } else if (n == 3) {
         e = Expand3(m, write);
-        RecordExpansion("det(A - λE)", e, write);
+        RecordExpansion(DetName, e, write, worked::Text(DetName));
     } else {
         e = Expand4(m, write);
         // A single factor kept outside: the sum is its value already.
         if (TermsText(e.Terms) == ValueText(e, write))
-            RecordLine(worked::LineKind::Text, "det(A - λE) = " + ValueText(e, write));
+            RecordFormula(worked::LineKind::Text, "det(A - λE) = " + ValueText(e, write),
+                          worked::Chain(worked::Text(DetName)).Equals(ValueExpr(e, write)));
         else
-            RecordExpansion("det(A - λE)", e, write);
+            RecordExpansion(DetName, e, write, worked::Text(DetName));
     }
     Characteristic result{e.Value, e.Outside, e.Rest};
     // Fraction mode's bound on the numbers of a working; number mode has its doubles' range.
@@ -329,7 +382,10 @@ Characteristic WorkCharacteristic(const std::vector<ExactRational>& a, int n, Nu
     AppendPower(check, n - 1);
     RecordLine(worked::LineKind::Text, check);
 
-    RecordLine(worked::LineKind::Text, "Характеристическое уравнение: " + FactoredText(result, write) + " = 0");
+    const std::string equation = "Характеристическое уравнение: " + FactoredText(result, write) + " = 0";
+    RecordFormula(worked::LineKind::Text, equation,
+                  worked::Series({worked::Text("Характеристическое уравнение: "),
+                                  worked::Chain(FactoredExpr(result, write)).Equals(worked::Int(0))}));
     return result;
 }
 

@@ -14,6 +14,7 @@
 #include "course/TypedMatrix.h"
 #include "eigen/Characteristic.h"
 #include "eigen/Eigenvectors.h"
+#include "eigen/Formulas.h"
 #include "eigen/Roots.h"
 #include "eigen/SurdArithmetic.h"
 #include "matrix/Printers.h"
@@ -266,6 +267,81 @@ void Diagonalise(const std::vector<ExactRational>& a, int n, const std::vector<R
     });
 }
 
+// The answer's solution as a formula: x = c*(28; -1; 6), c ≠ 0, from the
+// vectors of the space as SolutionText writes them.
+worked::Expr SolutionExpr(const Eigenspace& space, bool fourDecimals) {
+    std::vector<worked::Expr> vectors;
+    if (!space.Exact.empty()) {
+        for (const auto& v : space.Exact) {
+            std::vector<worked::Expr> coordinates;
+            for (const Surd& x : v)
+                coordinates.push_back(eigen::Value(x));
+            vectors.push_back(worked::Vector(std::move(coordinates)));
+        }
+    } else {
+        for (const auto& v : space.Approximate) {
+            std::vector<worked::Expr> coordinates;
+            for (const double x : v) {
+                std::string text;
+                if (fourDecimals && x != 1)
+                    AppendFourDecimals(text, x);
+                else
+                    NumberArithmetic::AppendValue(text, x);
+                coordinates.push_back(worked::Num(worked::Number::Decimal(text, x)));
+            }
+            vectors.push_back(worked::Vector(std::move(coordinates)));
+        }
+    }
+    const int count = static_cast<int>(vectors.size());
+    std::vector<std::pair<char, worked::Expr>> terms;
+    for (int k = 1; k <= count; ++k)
+        terms.emplace_back('+', worked::Product({count == 1 ? worked::Named("c") : worked::Named("c", {k}),
+                                                 std::move(vectors[static_cast<std::size_t>(k - 1)])}));
+    worked::Expr sum = count == 1 ? std::move(terms[0].second) : worked::Sum(std::move(terms));
+    worked::Expr x = worked::Chain(worked::Named("x"))
+                         .Is(fourDecimals ? worked::Relation::Approx : worked::Relation::Equal, std::move(sum));
+    worked::Expr condition = count == 1
+                                 ? worked::Chain(worked::Named("c")).Is(worked::Relation::NotEqual, worked::Int(0))
+                                 : worked::Text(Sequence(count) + " не равны нулю одновременно");
+    return worked::Series({std::move(x), std::move(condition)}, ", ");
+}
+
+// One answer line, framed, or the Answer item where its formula would not
+// write the same text.
+void RecordRootAnswer(const Root& root, int index, bool numbers, const Eigenspace& space) {
+    const std::string lead = eigen::RootText(root, index, false, numbers) + ": ";
+    std::string value = space.Answer;
+    worked::Expr solution;
+    if (root.Kind == RootKind::Complex)
+        value = "собственные векторы комплексного приближённого корня не вычисляются";
+    else if (space.Count == 0)
+        value = "собственный вектор в пределах точности не найден";
+    else
+        solution = SolutionExpr(space, !numbers && root.Kind == RootKind::Real);
+    if (solution.Kind == worked::Shape::Empty) solution = worked::Text(value);
+    worked::Formula formula(
+        worked::Series({eigen::RootExpr(root, index, false, numbers), worked::Text(": "), std::move(solution)}),
+        eigen::EigenStyle());
+    formula.Result = true;
+    if (worked::ExprText(*formula.Value, formula.Style) == lead + value)
+        Record(std::move(formula));
+    else
+        RecordAnswer(RootName(index), lead, std::move(value));
+}
+
+// "λ1 = 6, λ2 = 2, λ3 = -1".
+void RecordRootList(const std::vector<Root>& roots, bool withApproximation, bool numbers) {
+    std::string list;
+    std::vector<worked::Expr> parts;
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        if (i > 0) list += ", ";
+        const int index = static_cast<int>(i) + 1;
+        list += eigen::RootText(roots[i], index, withApproximation, numbers);
+        parts.push_back(eigen::RootExpr(roots[i], index, withApproximation, numbers));
+    }
+    eigen::RecordFormula(worked::LineKind::Verdict, list, worked::Series(std::move(parts), ", "));
+}
+
 } // namespace
 
 namespace eigen {
@@ -273,12 +349,7 @@ namespace eigen {
 EigenRun WorkEigen(const std::vector<ExactRational>& a, int n) {
     const Characteristic c = eigen::WorkCharacteristic(a, n, AppendRational, worked::Numbers::Fractions);
     const std::vector<Root> roots = eigen::WorkRoots(c);
-    std::string list;
-    for (std::size_t i = 0; i < roots.size(); ++i) {
-        if (i > 0) list += ", ";
-        list += eigen::RootText(roots[i], static_cast<int>(i) + 1, true);
-    }
-    RecordLine(worked::LineKind::Verdict, list);
+    RecordRootList(roots, true, false);
 
     std::vector<Eigenspace> spaces;
     bool allRational = true;
@@ -298,15 +369,8 @@ EigenRun WorkEigen(const std::vector<ExactRational>& a, int n) {
     }
 
     RecordLine(worked::LineKind::Heading, "Ответ:");
-    for (std::size_t i = 0; i < roots.size(); ++i) {
-        const std::string lead = eigen::RootText(roots[i], static_cast<int>(i) + 1, false) + ": ";
-        std::string value = spaces[i].Answer;
-        if (roots[i].Kind == RootKind::Complex)
-            value = "собственные векторы комплексного приближённого корня не вычисляются";
-        else if (spaces[i].Count == 0)
-            value = "собственный вектор в пределах точности не найден";
-        RecordAnswer(RootName(static_cast<int>(i) + 1), lead, std::move(value));
-    }
+    for (std::size_t i = 0; i < roots.size(); ++i)
+        RecordRootAnswer(roots[i], static_cast<int>(i) + 1, false, spaces[i]);
     if (!allRational) return {roots, spaces};
     std::string defects;
     for (std::size_t i = 0; i < roots.size(); ++i) {
@@ -333,13 +397,8 @@ void FractionBody(const std::vector<ExactRational>& a, int n) {
 void NumberBody(const std::vector<ExactRational>& a, int n) {
     const Characteristic c = eigen::WorkCharacteristic(a, n, WriteDecimal, worked::Numbers::Decimals);
     const std::vector<Root> roots = eigen::NumericRoots(c.Whole);
-    std::string list;
-    for (std::size_t i = 0; i < roots.size(); ++i) {
-        if (i > 0) list += ", ";
-        list += eigen::RootText(roots[i], static_cast<int>(i) + 1, false, true);
-    }
     RecordLine(worked::LineKind::Text, "Корни, найденные численно:");
-    RecordLine(worked::LineKind::Verdict, list);
+    RecordRootList(roots, false, true);
     std::vector<Eigenspace> spaces;
     for (std::size_t i = 0; i < roots.size(); ++i) {
         Eigenspace space;
@@ -355,15 +414,8 @@ void NumberBody(const std::vector<ExactRational>& a, int n) {
         spaces.push_back(std::move(space));
     }
     RecordLine(worked::LineKind::Heading, "Ответ:");
-    for (std::size_t i = 0; i < roots.size(); ++i) {
-        const std::string lead = eigen::RootText(roots[i], static_cast<int>(i) + 1, false, true) + ": ";
-        std::string value = spaces[i].Answer;
-        if (roots[i].Kind == RootKind::Complex)
-            value = "собственные векторы комплексного приближённого корня не вычисляются";
-        else if (spaces[i].Count == 0)
-            value = "собственный вектор в пределах точности не найден";
-        RecordAnswer(RootName(static_cast<int>(i) + 1), lead, std::move(value));
-    }
+    for (std::size_t i = 0; i < roots.size(); ++i)
+        RecordRootAnswer(roots[i], static_cast<int>(i) + 1, true, spaces[i]);
 }
 
 } // namespace

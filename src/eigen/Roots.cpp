@@ -8,6 +8,7 @@
 
 #include "Parsing/GeneralFormat.h"
 #include "course/CourseArithmetic.h"
+#include "eigen/Formulas.h"
 #include "eigen/Quartic.h"
 #include "matrix/Printers.h"
 #include "platform/Conversions.h"
@@ -46,6 +47,26 @@ void Line(const std::string& text) {
     RecordLine(worked::LineKind::Text, text);
 }
 
+void Line(const std::string& text, worked::Expr formula) {
+    RecordFormula(worked::LineKind::Text, text, std::move(formula));
+}
+
+worked::Expr Rational(const ExactRational& x) {
+    return worked::Num(worked::Number::Exact(x));
+}
+
+// An approximate value as written: "-0.6300".
+worked::Expr Rounded(const ExactRational& x) {
+    std::string text;
+    AppendRounded(text, x, 4, DecimalSeparator);
+    return worked::Num(worked::Number::Decimal(text, NearestDouble(x)));
+}
+
+// The equation p = 0.
+worked::Expr Equation(const Polynomial& p) {
+    return worked::Chain(PolynomialExpr(p)).Equals(worked::Int(0));
+}
+
 Root ExactRoot(Surd value) {
     Root root;
     root.Value = std::move(value);
@@ -74,6 +95,11 @@ void Add(std::vector<Root>& roots, Root root) {
 std::string LinearFactor(const ExactRational& r) {
     if (r.is_zero()) return "λ";
     return "(λ " + std::string(r.sign() > 0 ? "- " : "+ ") + Text(abs(r)) + ")";
+}
+
+worked::Expr LinearExpr(const ExactRational& r) {
+    if (r.is_zero()) return Lambda();
+    return worked::Fence(worked::Sum({{'+', Lambda()}, {r.sign() > 0 ? '-' : '+', Rational(abs(r))}}));
 }
 
 // The positive divisors of |n| in increasing order, from its factors: primes
@@ -151,6 +177,7 @@ private:
 // "λ = 1: -1 + 6 - 11 + 6 = 0", or "... = 24 ≠ 0".
 void WriteTrial(const Polynomial& p, const ExactRational& x) {
     std::string line = "λ = " + Text(x) + ":";
+    std::vector<std::pair<char, worked::Expr>> written;
     ExactRational power = 1, sum = 0;
     std::vector<ExactRational> terms(static_cast<std::size_t>(p.Degree()) + 1);
     for (int k = 0; k <= p.Degree(); ++k) {
@@ -167,10 +194,14 @@ void WriteTrial(const Polynomial& p, const ExactRational& x) {
         else
             line += (t.sign() < 0 ? " - " : " + ") + Text(abs(t));
         first = false;
+        written.emplace_back(t.sign() < 0 ? '-' : '+', Rational(abs(t)));
     }
     line += " = " + Text(sum);
     if (!sum.is_zero()) line += " ≠ 0";
-    Line(line);
+    auto check = worked::Chain(worked::Sum(std::move(written))).Equals(Rational(sum));
+    if (!sum.is_zero()) check = std::move(check).Is(worked::Relation::NotEqual, worked::Int(0));
+    Line(line, worked::Series(
+                   {worked::Chain(Lambda()).Equals(Rational(x)).Done(), worked::Text(": "), std::move(check).Done()}));
 }
 
 // Horner's scheme for p divided by (λ - r): the coefficients and the row under them.
@@ -197,20 +228,26 @@ std::string Over(const std::string& numerator, const ExactRational& denominator)
 
 // `written`: the equation p = 0 stands just above already.
 void SolveQuadratic(Polynomial p, std::vector<Root>& roots, bool written = false) {
-    if (!written) Line(PolynomialText(p) + " = 0");
+    if (!written) Line(PolynomialText(p) + " = 0", Equation(p));
     if (p.Leading().sign() < 0) {
         p = p * ExactRational(-1);
-        Line(PolynomialText(p) + " = 0");
+        Line(PolynomialText(p) + " = 0", Equation(p));
     }
     const ExactRational a = p.At(2), b = p.At(1), c = p.At(0);
     const ExactRational square = b * b, fourAC = 4 * a * c;
     const ExactRational d = square - fourAC;
     CheckWorkingSize(d);
-    Line("D = " + Text(square) + (fourAC.sign() < 0 ? " + " : " - ") + Text(abs(fourAC)) + " = " + Text(d));
+    Line("D = " + Text(square) + (fourAC.sign() < 0 ? " + " : " - ") + Text(abs(fourAC)) + " = " + Text(d),
+         worked::Chain(worked::Named("D"))
+             .Equals(worked::Sum({{'+', Rational(square)}, {fourAC.sign() < 0 ? '+' : '-', Rational(abs(fourAC))}}))
+             .Equals(Rational(d)));
     const ExactRational twoA = 2 * a;
     if (d.is_zero()) {
         const ExactRational r = -b / twoA;
-        Line("λ = " + Over(Operand(-b), twoA) + (twoA == 1 ? "" : " = " + Text(r)));
+        auto chain = worked::Chain(Lambda());
+        chain = twoA == 1 ? std::move(chain).Equals(Rational(-b))
+                          : std::move(chain).Equals(worked::Quotient(Rational(-b), Rational(twoA))).Equals(Rational(r));
+        Line("λ = " + Over(Operand(-b), twoA) + (twoA == 1 ? "" : " = " + Text(r)), std::move(chain));
         Root root = ExactRoot(Surd(r));
         root.Multiplicity = 2;
         Add(roots, std::move(root));
@@ -224,10 +261,18 @@ void SolveQuadratic(Polynomial p, std::vector<Root>& roots, bool written = false
         root += denominator(d) == 1 ? radicand : "(" + radicand + ")";
     }
     const std::string sum = b.is_zero() ? "±" + root : "(" + Operand(-b) + " ± " + root + ")";
-    Line("λ = " + Over(sum, twoA));
+    // √|d| for an irrational root, i√|d| for a negative d.
+    worked::Expr rootExpr = sq.IsRational() ? Rational(sq.Rational()) : worked::Root(Rational(abs(d)));
+    if (d.sign() < 0 && !sq.IsRational()) rootExpr = worked::Product({worked::Named("i"), std::move(rootExpr)});
+    worked::Expr top = worked::Sum({{'+', Rational(-b)}, {worked::PlusMinus, std::move(rootExpr)}});
+    Line("λ = " + Over(sum, twoA),
+         worked::Chain(Lambda()).Equals(twoA == 1 ? std::move(top) : worked::Quotient(std::move(top), Rational(twoA))));
     const Surd first = (Surd(-b) + sq) / Surd(twoA);
     const Surd second = (Surd(-b) - sq) / Surd(twoA);
-    Line("λ = " + SurdText(first) + ", λ = " + SurdText(second));
+    Line("λ = " + SurdText(first) + ", λ = " + SurdText(second),
+         worked::Series({worked::Chain(Lambda()).Equals(Value(first)).Done(),
+                         worked::Chain(Lambda()).Equals(Value(second)).Done()},
+                        ", "));
     Add(roots, ExactRoot(first));
     Add(roots, ExactRoot(second));
 }
@@ -247,7 +292,10 @@ void WriteApproximate(const Polynomial& p, std::vector<Root>& roots) {
             RootInterval narrow = one.Interval;
             Narrow(p, narrow, Tiny());
             root.Re = narrow.Low;
-            Line("λ ≈ " + RoundedRoot(p, one.Interval, 4, DecimalSeparator));
+            const std::string rounded = RoundedRoot(p, one.Interval, 4, DecimalSeparator);
+            Line("λ ≈ " + rounded,
+                 worked::Chain(Lambda()).Is(worked::Relation::Approx,
+                                            worked::Num(worked::Number::Decimal(rounded, NearestDouble(narrow.Low)))));
             roots.push_back(std::move(root));
             continue;
         }
@@ -259,7 +307,10 @@ void WriteApproximate(const Polynomial& p, std::vector<Root>& roots) {
         line += " ± ";
         AppendRounded(line, one.Im, 4, DecimalSeparator);
         line += 'i';
-        Line(line);
+        Line(line, worked::Chain(Lambda()).Is(
+                       worked::Relation::Approx,
+                       worked::Sum({{one.Re.sign() < 0 ? '-' : '+', Rounded(abs(one.Re))},
+                                    {worked::PlusMinus, worked::Product({Rounded(one.Im), worked::Named("i")})}})));
         Root conjugate = root;
         conjugate.Im = -one.Im;
         roots.push_back(std::move(root));
@@ -271,7 +322,8 @@ void Solve(Polynomial p, std::vector<Root>& roots, std::set<ExactRational>& fail
     if (p.Degree() < 1) return;
     if (p.Degree() == 1) {
         const ExactRational r = -p.At(0) / p.At(1);
-        Line(PolynomialText(p) + " = 0: λ = " + Text(r));
+        Line(PolynomialText(p) + " = 0: λ = " + Text(r),
+             worked::Series({Equation(p), worked::Text(": "), worked::Chain(Lambda()).Equals(Rational(r)).Done()}));
         Add(roots, ExactRoot(Surd(r)));
         return;
     }
@@ -284,7 +336,8 @@ void Solve(Polynomial p, std::vector<Root>& roots, std::set<ExactRational>& fail
         common = boost::multiprecision::lcm(common, denominator(c));
     if (common != 1) {
         p = p * ExactRational(common);
-        Line("Умножим на " + Text(ExactRational(common)) + ": " + PolynomialText(p) + " = 0");
+        Line("Умножим на " + Text(ExactRational(common)) + ": " + PolynomialText(p) + " = 0",
+             worked::Series({worked::Text("Умножим на " + Text(ExactRational(common)) + ": "), Equation(p)}));
     }
     const std::vector<ExactRational> rational = RationalRoots(p);
     std::size_t tried = 0;
@@ -312,7 +365,10 @@ void Solve(Polynomial p, std::vector<Root>& roots, std::set<ExactRational>& fail
             if (p.Degree() == 4) {
                 if (const auto split = SplitQuartic(p)) {
                     Line(PolynomialText(p) + " = (" + PolynomialText(split->first) + ")*(" +
-                         PolynomialText(split->second) + ")");
+                             PolynomialText(split->second) + ")",
+                         worked::Chain(PolynomialExpr(p))
+                             .Equals(worked::Product({worked::Fence(PolynomialExpr(split->first)),
+                                                      worked::Fence(PolynomialExpr(split->second))})));
                     SolveQuadratic(split->first, roots);
                     SolveQuadratic(split->second, roots);
                     return;
@@ -323,13 +379,16 @@ void Solve(Polynomial p, std::vector<Root>& roots, std::set<ExactRational>& fail
         }
         WriteTrial(p, target);
         const Polynomial quotient = WriteHorner(p, target);
-        Line(PolynomialText(p) + " = " + LinearFactor(target) + "*(" + PolynomialText(quotient) + ")");
+        Line(PolynomialText(p) + " = " + LinearFactor(target) + "*(" + PolynomialText(quotient) + ")",
+             worked::Chain(PolynomialExpr(p))
+                 .Equals(worked::Product({LinearExpr(target), worked::Fence(PolynomialExpr(quotient))})));
         Add(roots, ExactRoot(Surd(target)));
         Solve(quotient, roots, failed);
         return;
     }
     const Polynomial quotient = WriteHorner(p, 0);
-    Line(PolynomialText(p) + " = λ*(" + PolynomialText(quotient) + ")");
+    Line(PolynomialText(p) + " = λ*(" + PolynomialText(quotient) + ")",
+         worked::Chain(PolynomialExpr(p)).Equals(worked::Product({Lambda(), worked::Fence(PolynomialExpr(quotient))})));
     Add(roots, ExactRoot(Surd(ExactRational(0))));
     Solve(quotient, roots, failed);
 }
@@ -370,7 +429,9 @@ std::vector<Root> WorkRoots(const Characteristic& c) {
     for (const ExactRational& a : c.Outside) {
         std::string entry;
         AppendEntry(entry, Polynomial::DiagonalEntry(a));
-        Line(entry + " = 0: λ = " + Text(a));
+        Line(entry + " = 0: λ = " + Text(a),
+             worked::Series({worked::Chain(EntryExpr(Polynomial::DiagonalEntry(a))).Equals(worked::Int(0)).Done(),
+                             worked::Text(": "), worked::Chain(Lambda()).Equals(Rational(a)).Done()}));
         Add(roots, ExactRoot(Surd(a)));
     }
     std::set<ExactRational> failed;
@@ -423,6 +484,49 @@ double RootDouble(const Root& root) {
         Narrow(root.Factor, narrow, width / 2);
     }
     return NearestDouble((narrow.Low + narrow.High) / 2);
+}
+
+namespace {
+
+worked::Expr ApproximateExpr(const Root& root) {
+    if (root.Kind != RootKind::Complex) {
+        const std::string text = ApproximateText(root);
+        return worked::Num(worked::Number::Decimal(text, NearestDouble(root.Re)));
+    }
+    return worked::Sum(
+        {{root.Re.sign() < 0 ? '-' : '+', Rounded(abs(root.Re))},
+         {root.Im.sign() < 0 ? '-' : '+', worked::Product({Rounded(abs(root.Im)), worked::Named("i")})}});
+}
+
+} // namespace
+
+worked::Expr RootExpr(const Root& root, int index, bool withApproximation, bool numbers) {
+    auto chain = worked::Chain(Lambda(index));
+    if (numbers) {
+        // Number mode's values: the nearest Doubles as the result field writes them.
+        const auto decimal = [](const ExactRational& x) {
+            const double d = NearestDouble(x);
+            return worked::Num(worked::Number::Decimal(FormatGeneral(d == 0 ? 0.0 : d, CourseAnswerDigits), d));
+        };
+        if (root.Kind == RootKind::Complex) {
+            chain = std::move(chain).Equals(worked::Sum(
+                {{root.Re.sign() < 0 ? '-' : '+', decimal(abs(root.Re))},
+                 {root.Im.sign() < 0 ? '-' : '+', worked::Product({decimal(abs(root.Im)), worked::Named("i")})}}));
+        } else {
+            const double value = RootDouble(root);
+            const double shown = value == 0 ? 0.0 : value;
+            chain = std::move(chain).Equals(
+                worked::Num(worked::Number::Decimal(FormatGeneral(shown, CourseAnswerDigits), shown)));
+        }
+    } else if (root.Kind == RootKind::Exact) {
+        chain = std::move(chain).Equals(Value(root.Value));
+        if (withApproximation && !root.Value.IsRational() && root.Value.IsReal())
+            chain = std::move(chain).Is(worked::Relation::Approx, ApproximateExpr(root));
+    } else {
+        chain = std::move(chain).Is(worked::Relation::Approx, ApproximateExpr(root));
+    }
+    if (root.Multiplicity <= 1) return std::move(chain).Done();
+    return worked::Series({std::move(chain).Done(), worked::Text(" (кратность " + IntToStr(root.Multiplicity) + ")")});
 }
 
 std::string ApproximateText(const Root& root) {

@@ -69,12 +69,14 @@ public:
                 const char sign = e.SignAt(i);
                 if (i == 0) {
                     if (sign == '-') out_ += '-';
-                } else if (style_.SpacedSums) {
-                    out_ += ' ';
-                    out_ += sign;
-                    out_ += ' ';
                 } else {
-                    out_ += sign;
+                    const bool spaced = style_.SpacedSums && !e.Unspaced;
+                    if (spaced) out_ += ' ';
+                    if (sign == PlusMinus)
+                        out_ += "\xC2\xB1"; // ±
+                    else
+                        out_ += sign;
+                    if (spaced) out_ += ' ';
                 }
                 Write(e.Part(i));
             }
@@ -82,9 +84,13 @@ public:
         case Shape::Product: {
             const std::string_view times = inChain && style_.SpacedChainProducts ? " * " : "*";
             for (std::size_t i = 0; i < e.Parts.size(); ++i) {
-                if (i > 0) out_ += times;
                 const Expr& f = e.Part(i);
-                Bracketed(f, f.Kind == Shape::Sum || (style_.BracketNegativeFactors && IsNegative(f)) || IsSurdSum(f));
+                const bool close = i > 0 && style_.CloseCoefficients && Close(e.Part(i - 1), f);
+                if (i > 0 && !close) out_ += times;
+                const bool fraction = i + 1 < e.Parts.size() && style_.CloseCoefficients && Close(f, e.Part(i + 1)) &&
+                                      !f.Value.Den.empty();
+                Bracketed(f, f.Kind == Shape::Sum || (style_.BracketNegativeFactors && IsNegative(f)) || IsSurdSum(f) ||
+                                 fraction);
             }
             break;
         }
@@ -99,9 +105,15 @@ public:
             Bracketed(base, IsCompound(base) || IsNegative(base) ||
                                 (base.Kind == Shape::Number && base.Value.Type != Number::Kind::Decimal &&
                                  (!base.Value.Den.empty() || base.Value.Type == Number::Kind::Root)));
-            if (style_.Squares && exponent.Kind == Shape::Number && exponent.Value.Type == Number::Kind::Exact &&
-                exponent.Value.Num == "2" && exponent.Value.Den.empty()) {
-                out_ += "\xC2\xB2"; // ²
+            const bool digit = exponent.Kind == Shape::Number && exponent.Value.Type == Number::Kind::Exact &&
+                               exponent.Value.Den.empty() && exponent.Value.Num.size() == 1 &&
+                               exponent.Value.Num[0] >= '2' && exponent.Value.Num[0] <= '9';
+            if (digit && (style_.Superscripts || (style_.Squares && exponent.Value.Num == "2"))) {
+                static constexpr std::string_view Superscript[] = {
+                    "\xC2\xB2",     "\xC2\xB3",     "\xE2\x81\xB4", "\xE2\x81\xB5",
+                    "\xE2\x81\xB6", "\xE2\x81\xB7", "\xE2\x81\xB8", "\xE2\x81\xB9",
+                }; // ² ³ ⁴ ⁵ ⁶ ⁷ ⁸ ⁹
+                out_ += Superscript[exponent.Value.Num[0] - '2'];
                 break;
             }
             out_ += '^';
@@ -138,6 +150,20 @@ public:
                 }
             }
             out_ += e.Determinant ? '|' : ']';
+            break;
+        case Shape::Vector:
+            out_ += '(';
+            for (std::size_t i = 0; i < e.Parts.size(); ++i) {
+                if (i > 0) out_ += "; ";
+                Write(e.Part(i));
+            }
+            out_ += ')';
+            break;
+        case Shape::Series:
+            for (std::size_t i = 0; i < e.Parts.size(); ++i) {
+                if (i > 0) out_ += e.Words;
+                Write(e.Part(i));
+            }
             break;
         case Shape::Worded:
             out_ += e.Words;
@@ -181,6 +207,14 @@ private:
     static bool IsNegative(const Expr& e) {
         return (e.Kind == Shape::Number && e.Value.Negative()) || e.Kind == Shape::Negate ||
                (e.Kind == Shape::Sum && !e.Signs.empty() && e.Signs[0] == '-');
+    }
+    // A coefficient before a named symbol or its power, or the imaginary unit before a root.
+    static bool Close(const Expr& before, const Expr& after) {
+        const Expr& base = after.Kind == Shape::Power ? after.Part(0) : after;
+        const bool named = base.Kind == Shape::Symbol && base.Name.Kind == SymbolKind::Named;
+        if (before.Kind == Shape::Number) return named;
+        return before.Kind == Shape::Symbol && before.Name.Kind == SymbolKind::Named && before.Name.Letter == "i" &&
+               after.Kind == Shape::Root;
     }
     static bool IsSurdSum(const Expr& e) { return e.Kind == Shape::Number && e.Value.IsSum(); }
     static bool IsCompound(const Expr& e) {
@@ -241,7 +275,8 @@ private:
             break;
         case SymbolKind::Named:
             out_ += s.Letter;
-            break;
+            WriteIndices(s.Indices, style_.AppendedNames);
+            return;
         case SymbolKind::Row:
             out_ += "стр.";
             for (std::size_t i = 0; i < s.Indices.size(); ++i)
@@ -391,7 +426,7 @@ Expr Text(std::string_view words) {
 Expr Sum(std::vector<std::pair<char, Expr>> terms) {
     Expr e = Leaf(Shape::Sum);
     for (auto& term : terms) {
-        e.Signs.push_back(term.first == '-' ? '-' : '+');
+        e.Signs.push_back(term.first == '-' || (term.first == PlusMinus && !e.Parts.empty()) ? term.first : '+');
         e.Parts.push_back(std::move(term.second));
     }
     return e;
@@ -432,6 +467,18 @@ Expr Matrix(int rows, int columns, std::vector<Expr> entries, bool determinant, 
     e.Determinant = determinant;
     e.Parts = std::move(entries);
     e.Parts.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+    return e;
+}
+
+Expr Vector(std::vector<Expr> coordinates) {
+    Expr e = Leaf(Shape::Vector);
+    e.Parts = std::move(coordinates);
+    return e;
+}
+Expr Series(std::vector<Expr> parts, std::string_view between) {
+    Expr e = Leaf(Shape::Series);
+    e.Parts = std::move(parts);
+    e.Words = std::string(between);
     return e;
 }
 

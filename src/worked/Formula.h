@@ -93,7 +93,7 @@ enum class Shape : std::uint8_t {
     Number,   // Value
     Symbol,   // Name
     Words,    // Words: Russian text within a formula
-    Sum,      // Parts, each with its sign in Signs ('+' or '-')
+    Sum,      // Parts, each with its sign in Signs ('+', '-', or PlusMinus for ±)
     Product,  // Parts, the factors
     Quotient, // Parts[0] over Parts[1]
     Power,    // Parts[0] to the power Parts[1]
@@ -103,12 +103,17 @@ enum class Shape : std::uint8_t {
     Fence,    // Parts[0] in brackets that the engine's text writes whatever they hold
     Matrix,   // Rows × Columns entries in Parts, row after row
     Chain,    // Parts joined by Relations (one fewer than Parts)
+    Vector,   // a vector's coordinates: (Parts[0]; Parts[1]; ...)
+    Series,   // Parts side by side, Words between each two (", " or nothing)
     // Parts[0] for the typeset faces, Words for the result field: the
     // command's own text of it (a task as typed, a sentence that says the
     // formula). An empty formula: a link of a chain that the typeset faces
     // leave out with the relation before it (a minor's six products).
     Worded,
 };
+
+// The sign of a sum's term written ± (the two roots of a quadratic at once).
+inline constexpr char PlusMinus = 'p';
 
 struct Expr {
     Shape Kind = Shape::Empty;
@@ -128,11 +133,16 @@ struct Expr {
     bool Determinant = false;
     std::vector<std::uint8_t> Marked;
     std::vector<Expr> Notes;
+    // A sum written without spaces around its signs whatever the style (an
+    // entry 6-λ within a spaced line).
+    bool Unspaced = false;
 
     // What the faces read: a part, a sign or a relation that a formula built
     // by hand lacks is an empty part, '+' and '='.
     const Expr& Part(std::size_t i) const;
-    char SignAt(std::size_t i) const { return i < Signs.size() && Signs[i] == '-' ? '-' : '+'; }
+    char SignAt(std::size_t i) const {
+        return i < Signs.size() && (Signs[i] == '-' || Signs[i] == PlusMinus) ? Signs[i] : '+';
+    }
     Relation RelationAt(std::size_t i) const { return i < Relations.size() ? Relations[i] : Relation::Equal; }
     // A matrix's entry in row r, column c, both from 0, and its note.
     const Expr& Entry(int r, int c) const;
@@ -151,7 +161,7 @@ Expr Minor(int row, int column);
 Expr Complement(int row, int column);
 Expr RowName(int row);
 Expr Text(std::string_view words);
-// A sum of signed terms; the first term's sign is '+' or '-'.
+// A sum of signed terms; the first term's sign is '+' or '-', another's may be PlusMinus.
 Expr Sum(std::vector<std::pair<char, Expr>> terms);
 Expr Product(std::vector<Expr> factors);
 Expr Quotient(Expr num, Expr den);
@@ -164,6 +174,10 @@ Expr Fence(Expr value);
 Expr Worded(std::string_view text, Expr formula);
 // A matrix (or a determinant) of rows × columns entries given row after row.
 Expr Matrix(int rows, int columns, std::vector<Expr> entries, bool determinant = false, int bar = 0);
+// A vector of coordinates, (a; b; c).
+Expr Vector(std::vector<Expr> coordinates);
+// Formulas and words side by side, `between` written between each two (", " or "").
+Expr Series(std::vector<Expr> parts, std::string_view between = "");
 
 // A relation chain, built link by link: Chain(Named("x")).Is(Relation::Equal, Int(2)).
 class ChainBuilder {
@@ -187,6 +201,8 @@ struct TextStyle {
         Appended,       // Delta1
     };
     Index Indices = Index::Brackets;
+    // A named symbol's indices appended (λ1, c2) whatever Indices says of the other kinds.
+    bool AppendedNames = false;
     // Terms joined by " + " rather than "+".
     bool SpacedSums = true;
     // A product that is a member of the chain itself written " * ", not "*".
@@ -195,6 +211,13 @@ struct TextStyle {
     bool BracketNegativeFactors = true;
     // A power of 2 written ² rather than ^2.
     bool Squares = false;
+    // A power of a whole exponent from 2 to 9 written with a superscript
+    // digit (λ², λ³, λ⁴) rather than ^k.
+    bool Superscripts = false;
+    // A coefficient written close to a named symbol or its power (6λ²,
+    // (5/2)λ, a fraction bracketed), and the imaginary unit close to a root
+    // (i√52), rather than with "*".
+    bool CloseCoefficients = false;
     // The first relation written "= " close to what stands before it (X[1]= , Det=).
     bool TightFirstRelation = false;
     // Every relation written so: X[1]=Delta1/Det= 2.

@@ -323,6 +323,35 @@ void AppendAnswer(std::string& out, const Answer& answer) {
     out += "} \\]\n";
 }
 
+// About how many characters wide a layout is set: its letters and digits,
+// an operation with its spaces as three, the wider part of a fraction, a
+// matrix by its columns.
+std::size_t Width(const LayoutNode& node) {
+    switch (node.Kind) {
+    case Box::Operator:
+        return 3;
+    case Box::Number:
+    case Box::Identifier:
+    case Box::Words: {
+        std::size_t letters = 0;
+        for (const char c : node.Text)
+            letters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+        return letters;
+    }
+    case Box::Fraction:
+        return std::max(Width(node.Children[0]), Width(node.Children[1]));
+    case Box::Table:
+        return static_cast<std::size_t>(node.Columns) * 4 + 2;
+    default:
+        break;
+    }
+    std::size_t width = 0;
+    for (const LayoutNode& child : node.Children)
+        width += Width(child);
+    return width;
+}
+// Wider than a line of the page holds at 12pt, about.
+constexpr std::size_t LongFormulaWidth = 60;
 // A run's heading: a section of the document (its caption, the task below
 // it), so that an answer sheet of several runs reads as several exercises.
 void AppendRunStart(std::string& out, const RunStart& start, int number) {
@@ -354,9 +383,25 @@ struct Writer {
     void operator()(const Answer& answer) const { AppendAnswer(out, answer); }
     void operator()(const Figure& figure) const { out += FigureTikz(figure); }
     void operator()(const Formula& formula) const {
-        out += formula.Result ? "\\[ \\boxed{" : "\\[ ";
-        AppendLayoutLatex(out, Typeset(*formula.Value));
-        out += formula.Result ? "} \\]\n" : " \\]\n";
+        const LayoutNode layout = Typeset(*formula.Value);
+        if (formula.Result) {
+            out += "\\[ \\boxed{";
+            AppendLayoutLatex(out, layout);
+            out += "} \\]\n";
+        } else if (Width(layout) > LongFormulaWidth) {
+            // A long formula in display style within a paragraph of its own, at
+            // the displays' indent: TeX breaks it after a relation or an
+            // operation of its outer level where a display would run off the
+            // page, and indents what runs on.
+            out += "\\par{\\raggedright\\hangindent=2\\mathindent\\hangafter=1\\noindent\\hspace*{\\mathindent}"
+                   "$\\displaystyle ";
+            AppendLayoutLatex(out, layout);
+            out += "$\\par}\n";
+        } else {
+            out += "\\[ ";
+            AppendLayoutLatex(out, layout);
+            out += " \\]\n";
+        }
     }
 };
 
@@ -447,6 +492,10 @@ void AppendLatexText(std::string& out, std::string_view text) {
             break;
         case U'№':
             out += "\\textnumero{}";
+            break;
+        // The signs of the eigenvalue working, which the T2A fonts lack as text.
+        case U'λ':
+            out += "\\ensuremath{\\lambda}";
             break;
         case U'√':
             out += "\\ensuremath{\\surd}";

@@ -8,8 +8,9 @@ namespace tavrix::worked {
 
 namespace {
 
-constexpr std::string_view Minus = "\xE2\x88\x92"; // −
-constexpr std::string_view Dot = "\xC2\xB7";       // ·
+constexpr std::string_view Minus = "\xE2\x88\x92";     // −
+constexpr std::string_view Dot = "\xC2\xB7";           // ·
+constexpr std::string_view PlusMinusSign = "\xC2\xB1"; // ±
 
 LayoutNode Atom(Box kind, std::string_view text) {
     LayoutNode n;
@@ -205,6 +206,12 @@ LayoutNode LayBracketed(const Expr& e, bool bracket, Place place) {
 bool Juxtaposed(const Expr& before, const Expr& after) {
     const Expr& a = Unfenced(before);
     const Expr& b = Unfenced(after);
+    // The imaginary unit before a root: i√13.
+    if (a.Kind == Shape::Symbol && a.Name.Kind == SymbolKind::Named && a.Name.Letter == "i")
+        return b.Kind == Shape::Root;
+    // A coefficient of the imaginary unit, a decimal one too: 1,0911i.
+    if (a.Kind == Shape::Number && b.Kind == Shape::Symbol && b.Name.Kind == SymbolKind::Named && b.Name.Letter == "i")
+        return true;
     if (a.Kind != Shape::Number || a.Value.Type == Number::Kind::Decimal) return false;
     const Expr& base = b.Kind == Shape::Power ? Unfenced(b.Part(0)) : b;
     // A factor taken out of a determinant stands before its bars: 2|…|.
@@ -228,7 +235,7 @@ LayoutNode Lay(const Expr& e, Place place) {
         for (std::size_t i = 0; i < e.Parts.size(); ++i) {
             const bool minus = e.SignAt(i) == '-';
             if (i == 0 && minus) row.push_back(Sign());
-            if (i > 0) row.push_back(Op(minus ? Minus : "+"));
+            if (i > 0) row.push_back(Op(minus ? Minus : e.SignAt(i) == PlusMinus ? PlusMinusSign : "+"));
             const bool after = i > 0 || minus;
             const Expr& term = e.Part(i);
             // An empty first term leaves the next one's sign in front: a row's note «+ стр.1·(−3)».
@@ -290,6 +297,26 @@ LayoutNode Lay(const Expr& e, Place place) {
             for (int r = 0; r < table.Rows; ++r)
                 table.Notes.push_back(Lay(e.Note(r), Place::Leading));
         return table;
+    }
+    case Shape::Vector: {
+        std::vector<LayoutNode> row;
+        for (std::size_t i = 0; i < e.Parts.size(); ++i) {
+            if (i > 0) row.push_back(Op(";"));
+            row.push_back(Lay(e.Part(i), Place::Leading));
+        }
+        return Fenced(Join(std::move(row)));
+    }
+    case Shape::Series: {
+        // Words carry their own spaces; a comma between formulas is an operator.
+        std::vector<LayoutNode> row;
+        for (std::size_t i = 0; i < e.Parts.size(); ++i) {
+            if (i > 0 && e.Words.find(',') != std::string::npos) {
+                row.push_back(Op(","));
+                row.push_back(Atom(Box::Words, " "));
+            }
+            if (e.Part(i).Kind != Shape::Empty) row.push_back(Lay(e.Part(i), Place::Leading));
+        }
+        return Join(std::move(row));
     }
     case Shape::Chain: {
         std::vector<LayoutNode> row;

@@ -52,6 +52,7 @@ std::string_view LatexOperator(std::string_view op) {
     if (op == "\xE2\x89\xA0") return "\\neq ";
     if (op == "\xE2\x88\xBC") return "\\sim ";
     if (op == "\xE2\x87\x92") return "\\Rightarrow ";
+    if (op == "\xC2\xB1") return "\\pm ";
     return {};
 }
 
@@ -198,8 +199,11 @@ public:
             if (IsLatinName(n.Text)) text_ += "</i>";
             break;
         case Box::Operator:
-            if (n.Prefix || n.Text == "," || n.Text == ";") {
+            if (n.Prefix || n.Text == ",") {
                 AppendHtmlText(text_, n.Text);
+            } else if (n.Text == ";") {
+                // Between a vector's coordinates.
+                text_ += ";&nbsp;";
             } else {
                 text_ += "&nbsp;";
                 AppendHtmlText(text_, n.Text);

@@ -20,6 +20,8 @@
 #include "eigen/Polynomial.h"
 #include "eigen/RealRoots.h"
 #include "port/ResultField.h"
+#include "shell/CommandRun.h"
+#include "worked/Renderers.h"
 
 namespace tavrix {
 namespace {
@@ -350,6 +352,50 @@ TEST(EigenText, NearestDoubleIsCorrectlyRounded) {
     }
     EXPECT_EQ(NearestDouble(ExactRational(1, 3)), 1.0 / 3);
     EXPECT_EQ(NearestDouble(ExactRational(1) + ExactRational(1, boost::multiprecision::cpp_int(1) << 53)), 1.0);
+}
+
+// The typeset faces read the working's formulas: λ as a symbol, its powers,
+// roots with i, and the answers framed; the text stays the result field's.
+TEST(EigenCommand, TypesetFacesShowPowersRootsAndFramedAnswers) {
+    const struct {
+        std::string Entry;
+        std::vector<std::string> Json;
+        std::vector<std::string> Latex;
+    } runs[] = {
+        {"0,1,0\r\n0,0,1\r\n6,-11,6",
+         {R"("text":"Характеристическое уравнение: -λ³ + 6λ² - 11λ + 6 = 0")",
+          R"({"type":"scripts","base":{"type":"id","text":"λ"},"sub":null,"sup":{"type":"num","text":"3"}})",
+          R"("text":"λ1 = 3: x = c*(1; 3; 9), c ≠ 0","result":true)", R"({"type":"op","text":"±"})"},
+         {"{\\lambda }^{3}", "\\boxed{{\\lambda }_{1}=3\\text{: }x=c\\cdot \\left(1;3;9\\right),\\text{ }c\\neq 0}",
+          "\\lambda =\\frac{5\\pm 1}{2}"}},
+        // A formula longer than a line may break: order 4's expansion, its list of roots.
+        {"1,2,0,0\r\n3,4,0,0\r\n0,0,5,6\r\n0,0,7,9",
+         {R"("text":"M[1,2] = 3*((5-λ)*(9-λ) - 6*7) = 3λ² - 42λ + 9")"},
+         {"$\\displaystyle {\\lambda }_{1}=7+\\sqrt{46}\\approx 13.7823", "{M}_{12}=3\\cdot "}},
+        {"1,-2\r\n7,3",
+         {R"("text":"λ = 2 + i√13, λ = 2 - i√13")", R"({"type":"id","text":"i"},{"type":"sqrt","body":)"},
+         {"\\boxed{{\\lambda }_{2}=2-i\\sqrt{13}\\text{: }x=c\\cdot \\left(2;-1+i\\sqrt{13}\\right)"}},
+    };
+    for (const auto& r : runs) {
+        ResultField field;
+        field.EntryText = r.Entry;
+        field.KeepWorking = true;
+        ASSERT_FALSE(RunGuardedCommand(field, RunEigenCommand).has_value());
+        worked::RunFacts facts;
+        facts.Command = "eigen";
+        const std::string json = worked::RenderJson(field.Working, facts);
+        for (const std::string& part : r.Json)
+            EXPECT_NE(json.find(part), std::string::npos) << part;
+        const std::string latex = worked::RenderLatex(field.Working);
+        for (const std::string& part : r.Latex)
+            EXPECT_NE(latex.find(part), std::string::npos) << part;
+        // The answers are framed formulas, no longer text answers.
+        EXPECT_EQ(json.find(R"("type":"answer")"), std::string::npos);
+        const std::string html = worked::RenderHtml(field.Working);
+        const std::size_t frame = html.rfind("<tr><td style=\"border:");
+        ASSERT_NE(frame, std::string::npos);
+        EXPECT_NE(html.find("<i>c</i>&nbsp;≠&nbsp;0", frame), std::string::npos) << html.substr(frame);
+    }
 }
 
 } // namespace

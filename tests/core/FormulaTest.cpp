@@ -221,6 +221,72 @@ TEST(Formula, TypesetDecidesEachNotationOnce) {
         EXPECT_EQ(Structure(Typeset(c.Value)), c.Layout) << ExprText(c.Value);
 }
 
+// The eigenvalue command's notation: powers of λ with close coefficients, ±,
+// i before a root, a vector of coordinates and a series of formulas and words.
+TEST(Formula, EigenNotationInTextLayoutAndWriters) {
+    TextStyle style;
+    style.AppendedNames = true;
+    style.Superscripts = true;
+    style.CloseCoefficients = true;
+    const Expr lambda = Named("λ");
+    const Expr cubic = Sum({{'-', Power(lambda, Int(3))},
+                            {'+', Product({Int(6), Power(lambda, Int(2))})},
+                            {'-', Product({Int(11), lambda})},
+                            {'+', Int(6)}});
+    const struct {
+        Expr Value;
+        std::string Text;
+        std::string Layout;
+        std::string Latex;
+    } cases[] = {
+        {Chain(cubic).Equals(Int(0)), "-λ³ + 6λ² - 11λ + 6 = 0", "[[neg λ^{3} + [6 λ^{2}] − [11 λ] + 6] = 0]",
+         "-{\\lambda }^{3}+6{\\lambda }^{2}-11\\lambda +6=0"},
+        {Sum({{'+', Power(lambda, Int(4))}, {'+', Product({Frac(5, 2), Power(lambda, Int(2))})}}), "λ⁴ + (5/2)λ²",
+         "[λ^{4} + [frac(5,2) λ^{2}]]", "{\\lambda }^{4}+\\frac{5}{2}{\\lambda }^{2}"},
+        {Chain(lambda).Equals(Quotient(Sum({{'+', Int(5)}, {PlusMinus, Int(1)}}), Int(2))), "λ = (5 ± 1)/2",
+         "[λ = frac([5 ± 1],2)]", "\\lambda =\\frac{5\\pm 1}{2}"},
+        {Chain(lambda).Equals(Sum({{'+', Int(4)}, {PlusMinus, Product({Named("i"), Root(Int(52))})}})), "λ = 4 ± i√52",
+         "[λ = [4 ± [i sqrt(52)]]]", "\\lambda =4\\pm i\\sqrt{52}"},
+        {Series({Chain(Named("λ", {1})).Equals(Int(6)), Text(": "),
+                 Series({Chain(Named("x")).Equals(Product({Named("c"), Vector({Int(28), Int(-1), Int(6)})})),
+                         Chain(Named("c")).Is(Relation::NotEqual, Int(0))},
+                        ", ")}),
+         "λ1 = 6: x = c*(28; -1; 6), c ≠ 0", "[[λ_{1} = 6] ': ' [[x = [c · ([28 ; [neg 1] ; 6])]] , ' ' [c ≠ 0]]]",
+         "{\\lambda }_{1}=6\\text{: }x=c\\cdot \\left(28;-1;6\\right),\\text{ }c\\neq 0"},
+        {Chain(lambda).Is(Relation::Approx, Sum({{'-', Dec("0.6300", -0.63)},
+                                                 {PlusMinus, Product({Dec("1.0911", 1.0911), Named("i")})}})),
+         "λ ≈ -0.6300 ± 1.0911i", "[λ ≈ [neg 0.6300 ± [1.0911 i]]]", "\\lambda \\approx -0.6300\\pm 1.0911i"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ExprText(c.Value, style), c.Text);
+        EXPECT_EQ(Structure(Typeset(c.Value)), c.Layout) << c.Text;
+        std::string latex;
+        AppendLayoutLatex(latex, Typeset(c.Value));
+        EXPECT_EQ(latex, c.Latex) << c.Text;
+    }
+    // An entry's sum stays unspaced within a spaced line; a minor keeps its
+    // brackets while a named symbol's index is appended.
+    Expr entry = Sum({{'+', Int(6)}, {'-', lambda}});
+    entry.Unspaced = true;
+    const Expr expansion = Chain(Text("det(A - λE)"))
+                               .Equals(Sum({{'-', Product({entry, Minor(1, 1)})},
+                                            {'+', Product({Int(-2), Named("c", {2})})},
+                                            {'-', Product({Negate(lambda), Fence(Power(lambda, Int(2)))})}}));
+    EXPECT_EQ(ExprText(expansion, style), "det(A - λE) = -(6-λ)*M[1,1] + (-2)c2 - (-λ)*(λ²)");
+    EXPECT_EQ(Structure(Typeset(expansion)),
+              "['det(A - λE)' = [neg [([6 − λ]) · M_{11}] + [([neg 2]) c_{2}] − [([neg λ]) · λ^{2}]]]");
+    // The result field's other lines keep their * and ^.
+    EXPECT_EQ(ExprText(Product({Int(6), Power(lambda, Int(2))})), "6*λ^2");
+    // A ± never leads a sum.
+    EXPECT_EQ(ExprText(Sum({{PlusMinus, Int(1)}, {PlusMinus, Int(2)}})), "1 ± 2");
+
+    std::string json;
+    AppendLayoutJson(json, Typeset(Vector({Int(1), Num(Number::Exact(Surd::SquareRoot(ExactRational(3))))})));
+    EXPECT_EQ(json,
+              R"j({"type":"fence","open":"(","close":")","body":{"type":"row","items":[{"type":"num","text":"1"},)j"
+              R"({"type":"op","text":";"},{"type":"sqrt","body":{"type":"num","text":"3"}}]}})");
+}
+
 // A determinant with a bar and a wrong entry, as a table of entries.
 Expr MarkedDeterminant() {
     Expr m = Matrix(2, 3, {Int(1), Frac(1, 2), Int(3), Int(-4), Int(5), Frac(-6, 7)}, true, 3);
@@ -372,7 +438,7 @@ std::vector<Expr> RandomFormulas() {
     auto pick = [&](unsigned n) { return static_cast<int>(random() % n); };
     std::function<Expr(int)> make = [&](int depth) -> Expr {
         const int leaves = 8;
-        const int choice = depth <= 0 ? pick(leaves) : pick(leaves + 11);
+        const int choice = depth <= 0 ? pick(leaves) : pick(leaves + 13);
         switch (choice) {
         case 0:
             return Int(pick(21) - 10);
@@ -414,6 +480,11 @@ std::vector<Expr> RandomFormulas() {
         }
         case 17:
             return Chain(make(depth - 1)).Is(Relation::Approx, make(depth - 1)).Is(Relation::Implies, make(depth - 1));
+        case 18:
+            return Vector({make(depth - 1), make(depth - 1)});
+        case 19:
+            return Series({make(depth - 1), Text(": "), Sum({{'+', make(depth - 1)}, {PlusMinus, make(depth - 1)}})},
+                          pick(2) == 0 ? ", " : "");
         default:
             return Chain(Expr{}).Is(Relation::Equivalent, make(depth - 1));
         }

@@ -95,6 +95,10 @@ TEST(Rendering, LatexTextEscapesEverySpecialAndWhatTheFontsLack) {
         {"中\xFF\t\x1b", "????"},
         {"№ 5", "\\textnumero{} 5"},
         {"a\nb", "a b"},
+        {"det(A - λE) = λ² - 4λ³ + λ⁴ ≈ √3 ≠ ±1",
+         "det(A - \\ensuremath{\\lambda}E) = \\ensuremath{\\lambda}\\ensuremath{^2} - 4\\ensuremath{\\lambda}"
+         "\\ensuremath{^3} + \\ensuremath{\\lambda}\\ensuremath{^4} \\ensuremath{\\approx} \\ensuremath{\\surd}3 "
+         "\\ensuremath{\\neq} \\ensuremath{\\pm}1"},
     };
     for (const auto& c : cases) {
         std::string out;
