@@ -75,6 +75,12 @@ void WidgetServices::BeginRun(worked::RunStart start) {
     working_.Runs.push_back(std::move(start));
 }
 
+void WidgetServices::EndRun(bool headed) {
+    running_ = false;
+    if (!headed && !working_.Runs.empty() && working_.Runs.back().Item == working_.Items.size())
+        working_.Runs.pop_back();
+}
+
 void WidgetServices::ClearResults() {
     working_.Clear(running_);
     DiscardGathered();

@@ -30,7 +30,7 @@ public:
     // Keeps each item beside its lines, for the LaTeX document of the field.
     void Record(worked::Item item) override;
     void BeginRun(worked::RunStart start) override;
-    void EndRun() override { running_ = false; }
+    void EndRun(bool headed) override;
 
     // The worked solution of everything the result field holds.
     const worked::Solution& Working() const { return working_; }

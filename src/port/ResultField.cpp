@@ -47,6 +47,11 @@ void ResultField::BeginRun(worked::RunStart start) {
     Working.Runs.push_back(std::move(start));
 }
 
+void ResultField::EndRun(bool headed) {
+    running_ = false;
+    if (!headed && !Working.Runs.empty() && Working.Runs.back().Item == Working.Items.size()) Working.Runs.pop_back();
+}
+
 std::string ResultField::Text() const {
     std::string text;
     for (const std::string& piece : pieces_)

@@ -33,7 +33,7 @@ public:
     bool IsFractionMode() override { return FractionMode; }
     void Record(worked::Item item) override;
     void BeginRun(worked::RunStart start) override;
-    void EndRun() override { running_ = false; }
+    void EndRun(bool headed) override;
 
     // Every line, each followed by a line feed.
     std::string Text() const;

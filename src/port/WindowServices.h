@@ -32,7 +32,9 @@ public:
     // heading of the run in the typeset faces. The text gets nothing.
     // NOLINTNEXTLINE(performance-unnecessary-value-param): an override keeps the start it is given
     virtual void BeginRun(worked::RunStart start) { static_cast<void>(start); }
-    virtual void EndRun() {}
+    // `headed`: whether the run keeps its heading; a run of an empty entry,
+    // which ends silently, has none to show.
+    virtual void EndRun(bool headed) { static_cast<void>(headed); }
 
     // Appends the item's lines to the result field.
     void WriteText(const worked::Item& item);

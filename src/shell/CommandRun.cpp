@@ -57,8 +57,9 @@ std::optional<std::string> RunGuardedCommand(WindowServices& services, void (*bo
     } catch (...) {
         // A heading that cannot be made (no memory left) leaves the run without one.
     }
+    const bool blank = services.GetEntryText().find_first_not_of(" \t\r\n") == std::string::npos;
     std::optional<std::string> failure = RunBody(services, body);
-    services.EndRun();
+    services.EndRun(failure.has_value() || !blank);
     return failure;
 }
 
