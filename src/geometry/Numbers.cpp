@@ -122,6 +122,10 @@ ExactNumbers::Root ExactNumbers::Quotient(const Root& a, const Root& b) {
     return a / b;
 }
 
+std::string ExactNumbers::Approximation(const Root& r) {
+    return r.IsRational() ? std::string() : r.Approximate(4, DecimalSeparator);
+}
+
 void ExactNumbers::AppendRootValue(std::string& out, const Root& r) {
     AppendSurd(out, r);
     if (r.IsRational()) return;
@@ -196,6 +200,12 @@ FloatNumbers::Root FloatNumbers::Sqrt(Real v) {
 
 void FloatNumbers::AppendCell(std::string& out, Real v) {
     AppendBlockNumber(out, v.V);
+}
+
+worked::Number FloatNumbers::Leaf(Real v) {
+    std::string printed;
+    Append(printed, v);
+    return worked::Number::Decimal(printed, v.V);
 }
 
 void FloatNumbers::Append(std::string& out, Real v) {

@@ -57,6 +57,10 @@ struct ExactNumbers {
     static void AppendExact(std::string& out, const Root& r) { AppendSurd(out, r); }
     // The result field's form: "3√5 ≈ 6.7082", or the rational alone.
     static void AppendRootValue(std::string& out, const Root& r);
+    // The values as leaves of a formula, and the digits after " ≈ " of an irrational one (none for a rational).
+    static worked::Number Leaf(const Value& v) { return worked::Number::Exact(v); }
+    static worked::Number RootLeaf(const Root& r) { return worked::Number::Exact(r); }
+    static std::string Approximation(const Root& r);
     // The angle of cosine `c`: "π/3", or "arccos(√6/3) ≈ 35.26°".
     static void AppendAngle(std::string& out, const Root& c);
     // The cosine of a given angle; only the angles whose cosine is exact.
@@ -87,6 +91,9 @@ struct FloatNumbers {
     static void AppendCell(std::string& out, Real v);
     static void AppendExact(std::string& out, Real r) { Append(out, r); }
     static void AppendRootValue(std::string& out, Real r) { Append(out, r); }
+    static worked::Number Leaf(Real v);
+    static worked::Number RootLeaf(Real r) { return Leaf(r); }
+    static std::string Approximation(Real /*r*/) { return {}; }
     // In degrees: "60°".
     static void AppendAngle(std::string& out, Real c);
     static Root CosineOf(const AngleDefinition& angle);

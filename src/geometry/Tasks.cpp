@@ -54,7 +54,15 @@ template <typename N> typename Worker<N>::Root Worker<N>::Cosine(const VectorExp
     if (FirstTime(key)) {
         std::string line = key + " = (" + a + "," + b + ")/(|" + a + "|*|" + b + "|) = " + ExactText(dot) + "/(" +
                            RootFactor(ExactText(le)) + "*" + RootFactor(ExactText(lf)) + ") = " + RootText(cosine);
-        Say(worked::LineKind::Text, std::move(line));
+        const auto factor = [&](const Root& r) {
+            return ExactText(r) == RootFactor(ExactText(r)) ? RootLeaf(r) : worked::Fence(RootLeaf(r));
+        };
+        Record(Valued(worked::Chain(worked::Tuple({Name(e), Name(f)}, worked::ListKind::Arguments, "cos"))
+                          .Equals(worked::Quotient(worked::Tuple({Name(e), Name(f)}, worked::ListKind::Arguments),
+                                                   worked::Product({worked::Abs(Name(e)), worked::Abs(Name(f))})))
+                          .Equals(worked::Quotient(RootLeaf(dot), worked::Product({factor(le), factor(lf)}))),
+                      cosine),
+               line);
     }
     return cosine;
 }
@@ -111,7 +119,9 @@ typename Worker<N>::Root Worker<N>::ParallelogramArea(const VectorExpression& e,
     if (dimension_ == 2) {
         const Value d = PlaneDeterminant(e, f, "det" + cross);
         const Value magnitude = N::Sign(d) < 0 ? -d : d;
-        if (FirstTime(key)) Say(worked::LineKind::Text, key + " = |" + Text(d) + "| = " + Text(magnitude));
+        if (FirstTime(key))
+            Record(worked::Chain(AreaName(e, f, key)).Equals(worked::Abs(Leaf(d))).Equals(Leaf(magnitude)),
+                   key + " = |" + Text(d) + "| = " + Text(magnitude));
         return N::ToRoot(magnitude);
     }
     const Vec v = Cross(e, f);
@@ -124,7 +134,11 @@ typename Worker<N>::Root Worker<N>::ParallelogramArea(const VectorExpression& e,
     }
     const Root length = N::Sqrt(square);
     if (FirstTime(key))
-        Say(worked::LineKind::Text, key + " = |" + cross + "| = √(" + squares + ") = " + RootSteps(square, length));
+        Record(RootChain(worked::Chain(AreaName(e, f, key))
+                             .Equals(worked::Abs(worked::Tuple({Name(e), Name(f)}, worked::ListKind::Brackets)))
+                             .Equals(SquaresRoot(v)),
+                         square, length),
+               key + " = |" + cross + "| = √(" + squares + ") = " + RootSteps(square, length));
     return length;
 }
 
@@ -138,7 +152,11 @@ typename Worker<N>::Root Worker<N>::TriangleArea(const std::string& a, const std
         const Value d = PlaneDeterminant(ab, ac, "det" + cross);
         const Value magnitude = N::Sign(d) < 0 ? -d : d;
         const Value area = magnitude / Value(2);
-        if (FirstTime(key)) Say(worked::LineKind::Text, key + " = |" + Text(d) + "|/2 = " + Text(area));
+        if (FirstTime(key))
+            Record(worked::Chain(worked::Tuple({worked::Named(a + b + c)}, worked::ListKind::Arguments, "S"))
+                       .Equals(worked::Quotient(worked::Abs(Leaf(d)), worked::Int(2)))
+                       .Equals(Leaf(area)),
+                   key + " = |" + Text(d) + "|/2 = " + Text(area));
         return N::ToRoot(area);
     }
     const Vec v = Cross(ab, ac);
@@ -151,9 +169,18 @@ typename Worker<N>::Root Worker<N>::TriangleArea(const std::string& a, const std
     }
     const Root twice = N::Sqrt(square);
     const Root area = N::Quotient(twice, N::ToRoot(Value(2)));
-    if (FirstTime(key))
-        Say(worked::LineKind::Text, key + " = |" + cross + "|/2 = √(" + squares + ")/2 = √" + AsFactor(Text(square)) +
-                                        "/2 = " + RootText(area));
+    if (FirstTime(key)) {
+        const worked::Expr radicand = Compound(Text(square)) ? worked::Fence(Leaf(square)) : Leaf(square);
+        Record(Valued(worked::Chain(worked::Tuple({worked::Named(a + b + c)}, worked::ListKind::Arguments, "S"))
+                          .Equals(worked::Quotient(
+                              worked::Abs(worked::Tuple({Name(ab), Name(ac)}, worked::ListKind::Brackets)),
+                              worked::Int(2)))
+                          .Equals(worked::Quotient(SquaresRoot(v), worked::Int(2)))
+                          .Equals(worked::Quotient(worked::Root(radicand), worked::Int(2))),
+                      area),
+               key + " = |" + cross + "|/2 = √(" + squares + ")/2 = √" + AsFactor(Text(square)) +
+                   "/2 = " + RootText(area));
+    }
     return area;
 }
 
@@ -163,9 +190,19 @@ template <typename N> typename Worker<N>::Value Worker<N>::PyramidVolume(const s
     const Value magnitude = N::Sign(mixed) < 0 ? -mixed : mixed;
     const Value volume = magnitude / Value(6);
     const std::string key = "V(" + p[0] + p[1] + p[2] + p[3] + ")";
-    if (FirstTime(key))
-        Say(worked::LineKind::Text, key + " = |(" + p[0] + p[1] + "," + p[0] + p[2] + "," + p[0] + p[3] + ")|/6 = |" +
-                                        Text(mixed) + "|/6 = " + Text(volume));
+    if (FirstTime(key)) {
+        std::vector<worked::Expr> edges;
+        for (std::size_t i = 1; i < 4; ++i)
+            edges.push_back(worked::VectorName(p[0] + p[i]));
+        Record(
+            worked::Chain(worked::Tuple({worked::Named(p[0] + p[1] + p[2] + p[3])}, worked::ListKind::Arguments, "V"))
+                .Equals(worked::Quotient(worked::Abs(worked::Tuple(std::move(edges), worked::ListKind::Arguments)),
+                                         worked::Int(6)))
+                .Equals(worked::Quotient(worked::Abs(Leaf(mixed)), worked::Int(6)))
+                .Equals(Leaf(volume)),
+            key + " = |(" + p[0] + p[1] + "," + p[0] + p[2] + "," + p[0] + p[3] + ")|/6 = |" + Text(mixed) +
+                "|/6 = " + Text(volume));
+    }
     return volume;
 }
 
@@ -179,9 +216,22 @@ template <typename N> std::string Worker<N>::Height(const std::vector<std::strin
     const Root height = N::Quotient(N::ToRoot(Value(3) * volume), area);
     const std::string value = RootText(height);
     const std::string key = "h(" + p[0] + "," + face + ")";
-    if (FirstTime(key))
-        Say(worked::LineKind::Text, key + " = 3*V(" + face + p[0] + ")/S(" + face + ") = 3*" + AsFactor(Text(volume)) +
-                                        "/" + Divisor(ExactText(area)) + " = " + value);
+    if (FirstTime(key)) {
+        const worked::Expr v = Compound(Text(volume)) ? worked::Fence(Leaf(volume)) : Leaf(volume);
+        const worked::Expr s =
+            ExactText(area) == Divisor(ExactText(area)) ? RootLeaf(area) : worked::Fence(RootLeaf(area));
+        const auto args = [](std::vector<worked::Expr> items, std::string_view name) {
+            return worked::Tuple(std::move(items), worked::ListKind::Arguments, name);
+        };
+        Record(Valued(worked::Chain(args({worked::Named(p[0]), worked::Named(face)}, "h"))
+                          .Equals(worked::Quotient(
+                              worked::Product({worked::Int(3), args({worked::Named(face + p[0])}, "V")}),
+                              args({worked::Named(face)}, "S")))
+                          .Equals(worked::Quotient(worked::Product({worked::Int(3), v}), s)),
+                      height),
+               key + " = 3*V(" + face + p[0] + ")/S(" + face + ") = 3*" + AsFactor(Text(volume)) + "/" +
+                   Divisor(ExactText(area)) + " = " + value);
+    }
     return value;
 }
 
@@ -354,9 +404,15 @@ template <typename N> std::string Worker<N>::Answer(const Task& task) {
                             " меньше наименьшего числа: проекция не определена");
         const Root projection = N::Quotient(dot, length);
         const std::string f = ExpressionText(v[1]);
-        Say(worked::LineKind::Text, TaskText(task) + " = (" + ExpressionText(v[0]) + "," + f + ")/|" + f +
-                                        "| = " + ExactText(dot) + "/" + Divisor(ExactText(length)) + " = " +
-                                        RootText(projection));
+        const worked::Expr divisor =
+            ExactText(length) == Divisor(ExactText(length)) ? RootLeaf(length) : worked::Fence(RootLeaf(length));
+        Record(Valued(worked::Chain(worked::Tuple({Name(v[0])}, worked::ListKind::Arguments, "пр_" + f))
+                          .Equals(worked::Quotient(worked::Tuple({Name(v[0]), Name(v[1])}, worked::ListKind::Arguments),
+                                                   worked::Abs(Name(v[1]))))
+                          .Equals(worked::Quotient(RootLeaf(dot), divisor)),
+                      projection),
+               TaskText(task) + " = (" + ExpressionText(v[0]) + "," + f + ")/|" + f + "| = " + ExactText(dot) + "/" +
+                   Divisor(ExactText(length)) + " = " + RootText(projection));
         return RootText(projection);
     }
     case TaskKind::TriangleArea:
@@ -368,8 +424,13 @@ template <typename N> std::string Worker<N>::Answer(const Task& task) {
     case TaskKind::ParallelepipedVolume: {
         const Value mixed = Mixed(v[0], v[1], v[2]);
         const Value volume = N::Sign(mixed) < 0 ? -mixed : mixed;
-        Say(worked::LineKind::Text, TaskText(task) + " = |(" + ExpressionText(v[0]) + "," + ExpressionText(v[1]) + "," +
-                                        ExpressionText(v[2]) + ")| = |" + Text(mixed) + "| = " + Text(volume));
+        Record(
+            worked::Chain(worked::Tuple({Name(v[0]), Name(v[1]), Name(v[2])}, worked::ListKind::Arguments, "V"))
+                .Equals(worked::Abs(worked::Tuple({Name(v[0]), Name(v[1]), Name(v[2])}, worked::ListKind::Arguments)))
+                .Equals(worked::Abs(Leaf(mixed)))
+                .Equals(Leaf(volume)),
+            TaskText(task) + " = |(" + ExpressionText(v[0]) + "," + ExpressionText(v[1]) + "," + ExpressionText(v[2]) +
+                ")| = |" + Text(mixed) + "| = " + Text(volume));
         return Text(volume);
     }
     case TaskKind::Height:

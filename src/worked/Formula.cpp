@@ -82,7 +82,9 @@ public:
         case Shape::Product: {
             const std::string_view times = inChain && style_.SpacedChainProducts ? " * " : "*";
             for (std::size_t i = 0; i < e.Parts.size(); ++i) {
-                if (i > 0) out_ += times;
+                const bool close =
+                    style_.CloseCoefficients && e.Part(i - 1).Kind == Shape::Number && e.Part(i).Kind == Shape::Symbol;
+                if (i > 0 && !close) out_ += times;
                 const Expr& f = e.Part(i);
                 Bracketed(f, f.Kind == Shape::Sum || (style_.BracketNegativeFactors && IsNegative(f)) || IsSurdSum(f));
             }
@@ -111,8 +113,10 @@ public:
         case Shape::Root: {
             out_ += "\xE2\x88\x9A"; // √
             const Expr& r = e.Part(0);
-            Bracketed(r, !(r.Kind == Shape::Symbol || (r.Kind == Shape::Number && !r.Value.Negative() &&
-                                                       r.Value.Den.empty() && r.Value.Type != Number::Kind::Root)));
+            // The engine's own brackets (a Fence) are the radicand's.
+            Bracketed(r, !(r.Kind == Shape::Symbol || r.Kind == Shape::Fence ||
+                           (r.Kind == Shape::Number && !r.Value.Negative() && r.Value.Den.empty() &&
+                            r.Value.Type != Number::Kind::Root)));
             break;
         }
         case Shape::Abs:
@@ -139,6 +143,17 @@ public:
             }
             out_ += e.Determinant ? '|' : ']';
             break;
+        case Shape::Tuple: {
+            out_ += e.Words;
+            const bool brackets = e.List == ListKind::Brackets;
+            out_ += brackets ? '[' : '(';
+            for (std::size_t i = 0; i < e.Parts.size(); ++i) {
+                if (i > 0) out_ += e.List == ListKind::Coordinates ? "; " : ",";
+                Write(e.Part(i));
+            }
+            out_ += brackets ? ']' : ')';
+            break;
+        }
         case Shape::Chain:
             for (std::size_t i = 0; i < e.Parts.size(); ++i) {
                 if (i > 0) {
@@ -231,6 +246,7 @@ private:
             out_ += 'A';
             break;
         case SymbolKind::Named:
+        case SymbolKind::Vector:
             out_ += s.Letter;
             break;
         case SymbolKind::Row:
@@ -372,6 +388,18 @@ Expr Complement(int row, int column) {
 }
 Expr RowName(int row) {
     return Indexed(SymbolKind::Row, {row});
+}
+Expr VectorName(std::string_view name) {
+    Expr e = Indexed(SymbolKind::Vector, {});
+    e.Name.Letter = std::string(name);
+    return e;
+}
+Expr Tuple(std::vector<Expr> items, ListKind kind, std::string_view name) {
+    Expr e = Leaf(Shape::Tuple);
+    e.Parts = std::move(items);
+    e.List = kind;
+    e.Words = std::string(name);
+    return e;
 }
 Expr Text(std::string_view words) {
     Expr e = Leaf(Shape::Words);

@@ -77,6 +77,7 @@ enum class SymbolKind : std::uint8_t {
     Complement,  // A[1,2]: A₁₂
     Named,       // a matrix's, a vector's or a variable's own name: A, AB, λ, x
     Row,         // стр.2
+    Vector,      // a vector's name (Letter): AB, a, with an arrow over it
 };
 
 struct Symbol {
@@ -103,7 +104,12 @@ enum class Shape : std::uint8_t {
     Fence,    // Parts[0] in brackets that the engine's text writes whatever they hold
     Matrix,   // Rows × Columns entries in Parts, row after row
     Chain,    // Parts joined by Relations (one fewer than Parts)
+    Tuple,    // Parts as a list of kind List, after the name in Words (none when empty)
 };
+
+// How a tuple is written: coordinates (0; -3; -6), the arguments of a
+// function or a product (AB,AD), cos(AB,AD), a cross product [AB,AC].
+enum class ListKind : std::uint8_t { Coordinates, Arguments, Brackets };
 
 struct Expr {
     Shape Kind = Shape::Empty;
@@ -123,6 +129,7 @@ struct Expr {
     bool Determinant = false;
     std::vector<std::uint8_t> Marked;
     std::vector<Expr> Notes;
+    ListKind List = ListKind::Coordinates;
 
     // What the faces read: a part, a sign or a relation that a formula built
     // by hand lacks is an empty part, '+' and '='.
@@ -145,6 +152,7 @@ Expr Det(std::vector<int> indices = {});
 Expr Minor(int row, int column);
 Expr Complement(int row, int column);
 Expr RowName(int row);
+Expr VectorName(std::string_view name);
 Expr Text(std::string_view words);
 // A sum of signed terms; the first term's sign is '+' or '-'.
 Expr Sum(std::vector<std::pair<char, Expr>> terms);
@@ -155,6 +163,8 @@ Expr Root(Expr radicand);
 Expr Abs(Expr value);
 Expr Negate(Expr value);
 Expr Fence(Expr value);
+// A list: coordinates, or the arguments of `name` (of a product where it is empty).
+Expr Tuple(std::vector<Expr> items, ListKind kind = ListKind::Coordinates, std::string_view name = {});
 // A matrix (or a determinant) of rows × columns entries given row after row.
 Expr Matrix(int rows, int columns, std::vector<Expr> entries, bool determinant = false, int bar = 0);
 
@@ -190,6 +200,8 @@ struct TextStyle {
     bool Squares = false;
     // The first relation written "= " close to what stands before it (X[1]= , Det=).
     bool TightFirstRelation = false;
+    // A number's factor standing close to the symbol after it: 15i, not 15*i.
+    bool CloseCoefficients = false;
 };
 
 // An integer's decimal digits, its sign before them (the core's one conversion).

@@ -151,6 +151,11 @@ LayoutNode SymbolLayout(const Symbol& s) {
     case SymbolKind::Named:
         letter = s.Letter;
         break;
+    case SymbolKind::Vector: {
+        LayoutNode name = Atom(Box::Identifier, s.Letter);
+        name.Arrow = true;
+        return name;
+    }
     case SymbolKind::Row: {
         std::vector<LayoutNode> row{Atom(Box::Words, "стр.")};
         for (const int i : s.Indices)
@@ -209,7 +214,8 @@ bool Juxtaposed(const Expr& before, const Expr& after) {
     const Expr& base = b.Kind == Shape::Power ? Unfenced(b.Part(0)) : b;
     // A factor taken out of a determinant stands before its bars: 2|…|.
     return (base.Kind == Shape::Symbol &&
-            (base.Name.Kind == SymbolKind::Unknown || base.Name.Kind == SymbolKind::Named)) ||
+            (base.Name.Kind == SymbolKind::Unknown || base.Name.Kind == SymbolKind::Named ||
+             base.Name.Kind == SymbolKind::Vector)) ||
            b.Kind == Shape::Matrix;
 }
 
@@ -289,6 +295,23 @@ LayoutNode Lay(const Expr& e, Place place) {
             for (int r = 0; r < table.Rows; ++r)
                 table.Notes.push_back(Lay(e.Note(r), Place::Leading));
         return table;
+    }
+    case Shape::Tuple: {
+        // A function's name: one Latin letter italic (S, V, h), a word upright (cos, arccos, угол).
+        std::vector<LayoutNode> row;
+        if (!e.Words.empty()) {
+            const bool letter = e.Words.size() == 1 &&
+                                ((e.Words[0] >= 'A' && e.Words[0] <= 'Z') || (e.Words[0] >= 'a' && e.Words[0] <= 'z'));
+            row.push_back(Atom(letter ? Box::Identifier : Box::Words, e.Words));
+        }
+        std::vector<LayoutNode> items;
+        for (std::size_t i = 0; i < e.Parts.size(); ++i) {
+            if (i > 0) items.push_back(Op(e.List == ListKind::Coordinates ? ";" : ","));
+            items.push_back(Lay(e.Part(i), Place::Leading));
+        }
+        const bool brackets = e.List == ListKind::Brackets;
+        row.push_back(Fenced(Join(std::move(items)), brackets ? "[" : "(", brackets ? "]" : ")"));
+        return Join(std::move(row));
     }
     case Shape::Chain: {
         std::vector<LayoutNode> row;
