@@ -61,8 +61,8 @@ struct ExactNumbers {
     static worked::Number Leaf(const Value& v) { return worked::Number::Exact(v); }
     static worked::Number RootLeaf(const Root& r) { return worked::Number::Exact(r); }
     static std::string Approximation(const Root& r);
-    // The angle of cosine `c`: "π/3", or "arccos(√6/3) ≈ 35.26°".
-    static void AppendAngle(std::string& out, const Root& c);
+    // The angle of cosine `c`: π/3, or arccos(√6/3) ≈ 35.26°.
+    static worked::Expr Angle(const Root& c);
     // The cosine of a given angle; only the angles whose cosine is exact.
     static Root CosineOf(const AngleDefinition& angle);
     static Root SineOf(const AngleDefinition& angle);
@@ -94,8 +94,8 @@ struct FloatNumbers {
     static worked::Number Leaf(Real v);
     static worked::Number RootLeaf(Real r) { return Leaf(r); }
     static std::string Approximation(Real /*r*/) { return {}; }
-    // In degrees: "60°".
-    static void AppendAngle(std::string& out, Real c);
+    // In degrees: 60°.
+    static worked::Expr Angle(Real c);
     static Root CosineOf(const AngleDefinition& angle);
     static Root SineOf(const AngleDefinition& angle);
 };

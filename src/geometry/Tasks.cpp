@@ -69,12 +69,22 @@ template <typename N> typename Worker<N>::Root Worker<N>::Cosine(const VectorExp
 
 template <typename N> std::string Worker<N>::Angle(const VectorExpression& e, const VectorExpression& f) {
     const Root cosine = Cosine(e, f);
-    std::string angle;
-    N::AppendAngle(angle, cosine);
+    const worked::Expr value = N::Angle(cosine);
+    const std::string angle = worked::ExprText(value, Style());
     const std::string key = "угол(" + ExpressionText(e) + "," + ExpressionText(f) + ")";
     std::string line = key + " = ";
-    if (angle.rfind("arccos(", 0) != 0) line += "arccos(" + ExactText(cosine) + ") = ";
-    if (FirstTime(key)) Say(worked::LineKind::Text, line + angle);
+    worked::ChainBuilder chain = worked::Chain(worked::Tuple({Name(e), Name(f)}, worked::ListKind::Arguments, "угол"));
+    if (value.Kind != worked::Shape::Chain) {
+        line += "arccos(" + ExactText(cosine) + ") = ";
+        chain = std::move(chain)
+                    .Equals(worked::Tuple({RootLeaf(cosine)}, worked::ListKind::Arguments, "arccos"))
+                    .Equals(value);
+    } else {
+        // arccos(…) ≈ 35.26° continues the chain.
+        for (std::size_t i = 0; i < value.Parts.size(); ++i)
+            chain = std::move(chain).Is(i == 0 ? worked::Relation::Equal : value.RelationAt(i - 1), value.Parts[i]);
+    }
+    if (FirstTime(key)) Record(std::move(chain), line + angle);
     return angle;
 }
 

@@ -154,6 +154,10 @@ public:
             out_ += brackets ? ']' : ')';
             break;
         }
+        case Shape::Degrees:
+            Write(e.Part(0));
+            out_ += "\xC2\xB0"; // °
+            break;
         case Shape::Chain:
             for (std::size_t i = 0; i < e.Parts.size(); ++i) {
                 if (i > 0) {
@@ -400,6 +404,9 @@ Expr Tuple(std::vector<Expr> items, ListKind kind, std::string_view name) {
     e.List = kind;
     e.Words = std::string(name);
     return e;
+}
+Expr Degrees(Expr value) {
+    return Unary(Shape::Degrees, std::move(value));
 }
 Expr Text(std::string_view words) {
     Expr e = Leaf(Shape::Words);

@@ -105,6 +105,7 @@ enum class Shape : std::uint8_t {
     Matrix,   // Rows × Columns entries in Parts, row after row
     Chain,    // Parts joined by Relations (one fewer than Parts)
     Tuple,    // Parts as a list of kind List, after the name in Words (none when empty)
+    Degrees,  // Parts[0] degrees: 60°
 };
 
 // How a tuple is written: coordinates (0; -3; -6), the arguments of a
@@ -165,6 +166,7 @@ Expr Negate(Expr value);
 Expr Fence(Expr value);
 // A list: coordinates, or the arguments of `name` (of a product where it is empty).
 Expr Tuple(std::vector<Expr> items, ListKind kind = ListKind::Coordinates, std::string_view name = {});
+Expr Degrees(Expr value);
 // A matrix (or a determinant) of rows × columns entries given row after row.
 Expr Matrix(int rows, int columns, std::vector<Expr> entries, bool determinant = false, int bar = 0);
 

@@ -313,6 +313,8 @@ LayoutNode Lay(const Expr& e, Place place) {
         row.push_back(Fenced(Join(std::move(items)), brackets ? "[" : "(", brackets ? "]" : ")"));
         return Join(std::move(row));
     }
+    case Shape::Degrees:
+        return Join({Lay(e.Part(0), place), Atom(Box::Identifier, "\xC2\xB0")});
     case Shape::Chain: {
         std::vector<LayoutNode> row;
         for (std::size_t i = 0; i < e.Parts.size(); ++i) {

@@ -37,7 +37,7 @@ std::string_view LatexLetter(std::string_view letter) {
     static constexpr std::pair<std::string_view, std::string_view> Greek[] = {
         {"Δ", "\\Delta "}, {"λ", "\\lambda "}, {"α", "\\alpha "}, {"β", "\\beta "},
         {"γ", "\\gamma "}, {"δ", "\\delta "},  {"μ", "\\mu "},    {"φ", "\\varphi "},
-        {"π", "\\pi "},    {"σ", "\\sigma "},  {"ω", "\\omega "},
+        {"π", "\\pi "},    {"σ", "\\sigma "},  {"ω", "\\omega "}, {"°", "^{\\circ}"},
     };
     for (const auto& [utf8, command] : Greek)
         if (letter == utf8) return command;
