@@ -85,6 +85,7 @@ template <typename N> std::string Worker<N>::Angle(const VectorExpression& e, co
             chain = std::move(chain).Is(i == 0 ? worked::Relation::Equal : value.RelationAt(i - 1), value.Parts[i]);
     }
     if (FirstTime(key)) Record(std::move(chain), line + angle);
+    answer_ = value;
     return angle;
 }
 
@@ -242,6 +243,7 @@ template <typename N> std::string Worker<N>::Height(const std::vector<std::strin
                key + " = 3*V(" + face + p[0] + ")/S(" + face + ") = 3*" + AsFactor(Text(volume)) + "/" +
                    Divisor(ExactText(area)) + " = " + value);
     }
+    answer_ = RootValue(height);
     return value;
 }
 
@@ -376,6 +378,64 @@ template <typename N> void Worker<N>::Basis(const Task& task, const std::string&
     Say(worked::LineKind::Text, ExpressionText(task.Vectors[0]) + " = " + CombinationText(solution, names));
 }
 
+// The task in the table's form as a formula: |AB|, (a,b), [a,b], cos(a,b), S(ABC), h(D,ABC).
+template <typename N> worked::Expr Worker<N>::TaskFormula(const Task& task) {
+    std::vector<worked::Expr> vectors;
+    for (const VectorExpression& e : task.Vectors)
+        vectors.push_back(Name(e));
+    const auto call = [&vectors](std::string_view name) {
+        return worked::Tuple(std::move(vectors), worked::ListKind::Arguments, name);
+    };
+    const auto points = [&task](std::size_t from, std::size_t count) {
+        std::string name;
+        for (std::size_t i = from; i < from + count; ++i)
+            name += task.Points[i];
+        return worked::Named(name);
+    };
+    switch (task.Kind) {
+    case TaskKind::Coordinates:
+        return vectors[0];
+    case TaskKind::Length:
+        return worked::Abs(vectors[0]);
+    case TaskKind::Dot:
+    case TaskKind::Mixed:
+        return call("");
+    case TaskKind::Cross:
+        return worked::Tuple(std::move(vectors), worked::ListKind::Brackets);
+    case TaskKind::Cosine:
+        return call("cos");
+    case TaskKind::Angle:
+        return call("угол");
+    case TaskKind::Projection:
+        return worked::Tuple({vectors[0]}, worked::ListKind::Arguments, "пр_" + ExpressionText(task.Vectors[1]));
+    case TaskKind::TriangleArea:
+        return worked::Tuple({points(0, 3)}, worked::ListKind::Arguments, "S");
+    case TaskKind::ParallelogramArea:
+        return call("S");
+    case TaskKind::PyramidVolume:
+        return worked::Tuple({points(0, 4)}, worked::ListKind::Arguments, "V");
+    case TaskKind::ParallelepipedVolume:
+        return call("V");
+    case TaskKind::Height:
+        return worked::Tuple({points(0, 1), points(1, 3)}, worked::ListKind::Arguments, "h");
+    case TaskKind::Collinear:
+        return call("коллинеарны");
+    case TaskKind::Orthogonal:
+        return call("ортогональны");
+    case TaskKind::Coplanar:
+        return call("компланарны");
+    case TaskKind::CoplanarPoints: {
+        std::vector<worked::Expr> named;
+        for (std::size_t i = 0; i < 4; ++i)
+            named.push_back(points(i, 1));
+        return worked::Tuple(std::move(named), worked::ListKind::Arguments, "компланарны");
+    }
+    case TaskKind::Basis:
+        break;
+    }
+    return {};
+}
+
 template <typename N> void Worker<N>::RecordAnswerLine(const std::string& name, std::string value) {
     worked::Answer answer;
     answer.Name = name;
@@ -385,25 +445,43 @@ template <typename N> void Worker<N>::RecordAnswerLine(const std::string& name, 
 }
 
 template <typename N> std::string Worker<N>::Answer(const Task& task) {
+    // Each answer both as the text of its line and as a formula.
+    const auto RootAnswer = [this](const Root& r) {
+        answer_ = RootValue(r);
+        return RootText(r);
+    };
+    const auto ValueAnswer = [this](const Value& x) {
+        answer_ = Leaf(x);
+        return Text(x);
+    };
+    const auto TupleAnswer = [this](const Vec& x) {
+        answer_ = TupleOf(x);
+        return Tuple(x);
+    };
+    const auto WordAnswer = [this](std::string word) {
+        if (answer_.Kind == worked::Shape::Empty) answer_ = worked::Text(word);
+        return word;
+    };
     const std::vector<VectorExpression>& v = task.Vectors;
     const std::vector<std::string>& p = task.Points;
     switch (task.Kind) {
     case TaskKind::Coordinates:
-        return Tuple(Vector(v[0]));
+        return TupleAnswer(Vector(v[0]));
     case TaskKind::Length:
-        return RootText(Length(v[0]));
+        return RootAnswer(Length(v[0]));
     case TaskKind::Dot:
-        return RootText(Dot(v[0], v[1]));
+        return RootAnswer(Dot(v[0], v[1]));
     case TaskKind::Cross:
         NeedCoordinates(v[0]);
         NeedCoordinates(v[1]);
-        return Tuple(Cross(v[0], v[1]));
+        return TupleAnswer(Cross(v[0], v[1]));
     case TaskKind::Mixed:
-        return Text(Mixed(v[0], v[1], v[2]));
+        return ValueAnswer(Mixed(v[0], v[1], v[2]));
     case TaskKind::Cosine:
-        return RootText(Cosine(v[0], v[1]));
-    case TaskKind::Angle:
+        return RootAnswer(Cosine(v[0], v[1]));
+    case TaskKind::Angle: {
         return Angle(v[0], v[1]);
+    }
     case TaskKind::Projection: {
         if (IsZeroVector(v[1]))
             throw Exception("Вектор " + ExpressionText(v[1]) + " нулевой: проекция на него не определена");
@@ -423,14 +501,14 @@ template <typename N> std::string Worker<N>::Answer(const Task& task) {
                       projection),
                TaskText(task) + " = (" + ExpressionText(v[0]) + "," + f + ")/|" + f + "| = " + ExactText(dot) + "/" +
                    Divisor(ExactText(length)) + " = " + RootText(projection));
-        return RootText(projection);
+        return RootAnswer(projection);
     }
     case TaskKind::TriangleArea:
-        return RootText(TriangleArea(p[0], p[1], p[2]));
+        return RootAnswer(TriangleArea(p[0], p[1], p[2]));
     case TaskKind::ParallelogramArea:
-        return RootText(ParallelogramArea(v[0], v[1], TaskText(task)));
+        return RootAnswer(ParallelogramArea(v[0], v[1], TaskText(task)));
     case TaskKind::PyramidVolume:
-        return Text(PyramidVolume(p));
+        return ValueAnswer(PyramidVolume(p));
     case TaskKind::ParallelepipedVolume: {
         const Value mixed = Mixed(v[0], v[1], v[2]);
         const Value volume = N::Sign(mixed) < 0 ? -mixed : mixed;
@@ -441,18 +519,18 @@ template <typename N> std::string Worker<N>::Answer(const Task& task) {
                 .Equals(Leaf(volume)),
             TaskText(task) + " = |(" + ExpressionText(v[0]) + "," + ExpressionText(v[1]) + "," + ExpressionText(v[2]) +
                 ")| = |" + Text(mixed) + "| = " + Text(volume));
-        return Text(volume);
+        return ValueAnswer(volume);
     }
     case TaskKind::Height:
-        return Height(p);
+        return WordAnswer(Height(p));
     case TaskKind::Collinear:
-        return Collinear(v[0], v[1]);
+        return WordAnswer(Collinear(v[0], v[1]));
     case TaskKind::Orthogonal:
-        return Orthogonal(v[0], v[1]);
+        return WordAnswer(Orthogonal(v[0], v[1]));
     case TaskKind::Coplanar:
-        return Coplanar(v[0], v[1], v[2]);
+        return WordAnswer(Coplanar(v[0], v[1], v[2]));
     case TaskKind::CoplanarPoints:
-        return Coplanar(PointPair(p[0], p[1]), PointPair(p[0], p[2]), PointPair(p[0], p[3]));
+        return WordAnswer(Coplanar(PointPair(p[0], p[1]), PointPair(p[0], p[2]), PointPair(p[0], p[3])));
     case TaskKind::Basis:
         break;
     }
@@ -470,7 +548,27 @@ template <typename N> void Worker<N>::Run(const Task& task) {
         Basis(task, name);
         return;
     }
-    RecordAnswerLine(name, Answer(task));
+    answer_ = {};
+    const std::string value = Answer(task);
+    const worked::Expr asked = TaskFormula(task);
+    if (answer_.Kind != worked::Shape::Empty && asked.Kind != worked::Shape::Empty) {
+        worked::ChainBuilder chain = worked::Chain(asked);
+        // A value with its approximation continues the chain: |AB| = 3√5 ≈ 6.7082.
+        if (answer_.Kind == worked::Shape::Chain) {
+            for (std::size_t i = 0; i < answer_.Parts.size(); ++i)
+                chain =
+                    std::move(chain).Is(i == 0 ? worked::Relation::Equal : answer_.RelationAt(i - 1), answer_.Parts[i]);
+        } else {
+            chain = std::move(chain).Equals(answer_);
+        }
+        worked::Formula formula(std::move(chain), Style());
+        formula.Answer = true;
+        if (worked::ExprText(*formula.Value, formula.Style) == name + " = " + value) {
+            Items.emplace_back(std::move(formula));
+            return;
+        }
+    }
+    RecordAnswerLine(name, value);
 }
 
 // The class itself is instantiated with the vectors' members (Vectors.cpp);
@@ -493,6 +591,7 @@ template <typename N> void Worker<N>::Run(const Task& task) {
     template void Worker<N>::Basis(const Task&, const std::string&);                                                   \
     template void Worker<N>::RecordAnswerLine(const std::string&, std::string);                                        \
     template std::string Worker<N>::Answer(const Task&);                                                               \
+    template worked::Expr Worker<N>::TaskFormula(const Task&);                                                         \
     template void Worker<N>::Run(const Task&);
 
 TAVRIX_GEOMETRY_TASK_MEMBERS(ExactNumbers)

@@ -108,6 +108,20 @@ worked::Expr Worker<N>::AreaName(const VectorExpression& e, const VectorExpressi
     return worked::Abs(worked::Tuple({Name(e), Name(f)}, worked::ListKind::Brackets));
 }
 
+template <typename N> worked::Expr Worker<N>::RootValue(const Root& r) {
+    const std::string approximation = N::Approximation(r);
+    if (approximation.empty()) return RootLeaf(r);
+    return worked::Chain(RootLeaf(r))
+        .Is(worked::Relation::Approx, worked::Num(worked::Number::Decimal(approximation, 0)));
+}
+
+template <typename N> worked::Expr Worker<N>::TupleOf(const Vec& v) {
+    std::vector<worked::Expr> coordinates;
+    for (const Value& x : v)
+        coordinates.push_back(Leaf(x));
+    return worked::Tuple(std::move(coordinates));
+}
+
 template <typename N> worked::ChainBuilder Worker<N>::Valued(worked::ChainBuilder chain, const Root& r) {
     worked::ChainBuilder valued = std::move(chain).Equals(RootLeaf(r));
     const std::string approximation = N::Approximation(r);

@@ -116,6 +116,11 @@ private:
     std::string Height(const std::vector<std::string>& points);
     void Basis(const Task& task, const std::string& name);
     void RecordAnswerLine(const std::string& name, std::string value);
+    // The answer's value as a formula, set by the section that works it (Empty: none).
+    worked::Expr answer_;
+    static worked::Expr TaskFormula(const Task& task);
+    static worked::Expr RootValue(const Root& r); // 3√5 ≈ 6.7082
+    static worked::Expr TupleOf(const Vec& v);    // (0; -3; -6)
 };
 
 extern template class Worker<ExactNumbers>;

@@ -368,9 +368,19 @@ struct Writer {
     void operator()(const Expansion& expansion) const { AppendExpansion(out, expansion); }
     void operator()(const Answer& answer) const { AppendAnswer(out, answer); }
     void operator()(const worked::Formula& formula) const {
-        out += "<div>";
+        if (!formula.Answer) {
+            out += "<div>";
+            AppendLayoutHtml(out, Typeset(*formula.Value));
+            out += "</div>\n";
+            return;
+        }
+        // Framed and in bold, as the other answers.
+        out += "<table cellspacing=\"0\" cellpadding=\"4\" style=\"border-collapse:collapse; margin-top:4px; "
+               "margin-bottom:4px\"><tr><td style=\"border:";
+        out += Rule;
+        out += "; font-weight:bold\">";
         AppendLayoutHtml(out, Typeset(*formula.Value));
-        out += "</div>\n";
+        out += "</td></tr></table>\n";
     }
     // The picture itself is the window's to supply, as the resource of this name.
     void operator()(const Figure& /*figure*/) {

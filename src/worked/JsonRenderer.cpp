@@ -310,6 +310,7 @@ std::string RenderJson(const Solution& solution, const RunFacts& run) {
         } else if (const auto* formula = std::get_if<Formula>(&item)) {
             out += "{\"type\":\"formula\",\"text\":";
             AppendJsonString(out, ExprText(*formula->Value, formula->Style));
+            if (formula->Answer) out += ",\"answer\":true";
             out += ",\"layout\":{\"version\":";
             AppendNumber(out, LayoutJsonVersion);
             out += ",\"root\":";

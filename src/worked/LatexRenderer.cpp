@@ -324,9 +324,9 @@ struct Writer {
     void operator()(const Answer& answer) const { AppendAnswer(out, answer); }
     void operator()(const Figure& figure) const { out += FigureTikz(figure); }
     void operator()(const Formula& formula) const {
-        out += "\\[ ";
+        out += formula.Answer ? "\\[ \\boxed{" : "\\[ ";
         AppendLayoutLatex(out, Typeset(*formula.Value));
-        out += " \\]\n";
+        out += formula.Answer ? "} \\]\n" : " \\]\n";
     }
 };
 

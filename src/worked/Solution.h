@@ -176,6 +176,8 @@ struct Formula {
         : Value(std::make_shared<const Expr>(std::move(value))), Style(style) {}
     std::shared_ptr<const Expr> Value; // never null
     TextStyle Style;
+    // The line is an answer, framed in the typeset faces.
+    bool Answer = false;
 };
 
 // A Figure is the drawing of the run, recorded after its working.
