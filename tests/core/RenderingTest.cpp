@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "CommandRun.h"
+#include "geometry/GeometryCommand.h"
+#include "port/ResultField.h"
 #include "worked/Renderers.h"
 #include "worked/TextRenderer.h"
 
@@ -336,6 +339,41 @@ TEST(Rendering, HtmlFramesAnswersAndMarksWrongEntries) {
     const std::size_t frame = html.rfind("<td style=\"border:1px solid #000000; font-weight:bold\">", answer);
     ASSERT_NE(frame, std::string::npos);
     EXPECT_GT(frame, html.find("Неверно"));
+}
+
+} // namespace
+} // namespace tavrix::worked
+
+namespace tavrix::worked {
+namespace {
+
+// A pyramid run's working reaches the typeset faces as formulas: the edges as
+// vectors with arrows, the length under a radical, the answers framed, and
+// the text of every formula the result field's line.
+TEST(Rendering, GeometryWorkingIsTypesetAsFormulas) {
+    ResultField field;
+    field.EntryText = "A(7; 2; 4)\nB(7; -1; -2)\nC(3; 3; 1)\nD(-4; 2; 1)";
+    field.FractionMode = true;
+    field.KeepWorking = true;
+    ASSERT_FALSE(RunGuardedCommand(field, RunGeometryCommand).has_value());
+    const std::string json = RenderJson(field.Working, {"geometry", true, false, "", std::nullopt});
+    EXPECT_NE(json.find(R"({"type":"id","text":"AB","arrow":true})"), std::string::npos);
+    EXPECT_NE(json.find(R"({"type":"sqrt","body":{"type":"num","text":"45"}})"), std::string::npos);
+    int formulas = 0;
+    int answers = 0;
+    for (const Item& item : field.Working.Items)
+        if (const auto* formula = std::get_if<Formula>(&item)) {
+            ++formulas;
+            answers += formula->Answer ? 1 : 0;
+        } else {
+            EXPECT_EQ(std::get_if<Answer>(&item), nullptr) << "an answer left as text";
+        }
+    // Three edges, the length, the angle's five lines, the area's three, the
+    // volume's two and the height: each with its answer (eight).
+    EXPECT_EQ(answers, 8);
+    EXPECT_GE(formulas, 20);
+    const std::string latex = RenderLatex(field.Working);
+    EXPECT_NE(latex.find("\\boxed{\\left|\\overrightarrow{AB}\\right|=3\\sqrt{5}\\approx 6.7082}"), std::string::npos);
 }
 
 } // namespace
