@@ -407,7 +407,7 @@ template <typename N> worked::Expr Worker<N>::TaskFormula(const Task& task) {
     case TaskKind::Angle:
         return call("угол");
     case TaskKind::Projection:
-        return worked::Tuple({vectors[0]}, worked::ListKind::Arguments, "пр_" + ExpressionText(task.Vectors[1]));
+        return worked::Tuple({vectors[0]}, "пр", vectors[1]);
     case TaskKind::TriangleArea:
         return worked::Tuple({points(0, 3)}, worked::ListKind::Arguments, "S");
     case TaskKind::ParallelogramArea:
@@ -494,7 +494,7 @@ template <typename N> std::string Worker<N>::Answer(const Task& task) {
         const std::string f = ExpressionText(v[1]);
         const worked::Expr divisor =
             ExactText(length) == Divisor(ExactText(length)) ? RootLeaf(length) : worked::Fence(RootLeaf(length));
-        Record(Valued(worked::Chain(worked::Tuple({Name(v[0])}, worked::ListKind::Arguments, "пр_" + f))
+        Record(Valued(worked::Chain(worked::Tuple({Name(v[0])}, "пр", Name(v[1])))
                           .Equals(worked::Quotient(worked::Tuple({Name(v[0]), Name(v[1])}, worked::ListKind::Arguments),
                                                    worked::Abs(Name(v[1]))))
                           .Equals(worked::Quotient(RootLeaf(dot), divisor)),

@@ -145,6 +145,10 @@ public:
             break;
         case Shape::Tuple: {
             out_ += e.Words;
+            if (!e.Notes.empty()) {
+                out_ += '_';
+                Write(e.Notes[0]);
+            }
             const bool brackets = e.List == ListKind::Brackets;
             out_ += brackets ? '[' : '(';
             for (std::size_t i = 0; i < e.Parts.size(); ++i) {
@@ -403,6 +407,11 @@ Expr Tuple(std::vector<Expr> items, ListKind kind, std::string_view name) {
     e.Parts = std::move(items);
     e.List = kind;
     e.Words = std::string(name);
+    return e;
+}
+Expr Tuple(std::vector<Expr> items, std::string_view name, Expr subscript) {
+    Expr e = Tuple(std::move(items), ListKind::Arguments, name);
+    e.Notes.push_back(std::move(subscript));
     return e;
 }
 Expr Degrees(Expr value) {

@@ -129,6 +129,7 @@ struct Expr {
     int Bar = 0;
     bool Determinant = false;
     std::vector<std::uint8_t> Marked;
+    // A tuple: the subscript of its name (пр_b: the vector b), in Notes[0], or none.
     std::vector<Expr> Notes;
     ListKind List = ListKind::Coordinates;
 
@@ -166,6 +167,8 @@ Expr Negate(Expr value);
 Expr Fence(Expr value);
 // A list: coordinates, or the arguments of `name` (of a product where it is empty).
 Expr Tuple(std::vector<Expr> items, ListKind kind = ListKind::Coordinates, std::string_view name = {});
+// The arguments of a function whose name has a subscript: пр_b(a).
+Expr Tuple(std::vector<Expr> items, std::string_view name, Expr subscript);
 Expr Degrees(Expr value);
 // A matrix (or a determinant) of rows × columns entries given row after row.
 Expr Matrix(int rows, int columns, std::vector<Expr> entries, bool determinant = false, int bar = 0);

@@ -302,7 +302,9 @@ LayoutNode Lay(const Expr& e, Place place) {
         if (!e.Words.empty()) {
             const bool letter = e.Words.size() == 1 &&
                                 ((e.Words[0] >= 'A' && e.Words[0] <= 'Z') || (e.Words[0] >= 'a' && e.Words[0] <= 'z'));
-            row.push_back(Atom(letter ? Box::Identifier : Box::Words, e.Words));
+            LayoutNode name = Atom(letter ? Box::Identifier : Box::Words, e.Words);
+            if (!e.Notes.empty()) name = Scripts(std::move(name), Lay(e.Notes[0], Place::Leading), LayoutNode{});
+            row.push_back(std::move(name));
         }
         std::vector<LayoutNode> items;
         for (std::size_t i = 0; i < e.Parts.size(); ++i) {

@@ -212,6 +212,8 @@ TEST(Formula, VectorsTuplesAndDegrees) {
          "угол(a,b) = arccos(√2) ≈ 35.26°", "[['угол' ([vec(a) , vec(b)])] = ['arccos' (sqrt(2))] ≈ [35.26 °]]",
          "\\text{угол}\\left(\\vec{a},\\vec{b}\\right)=\\text{arccos}\\left(\\sqrt{2}\\right)\\approx "
          "35.26^{\\circ}"},
+        {Tuple({VectorName("a")}, "пр", VectorName("b")), "пр_b(a)", "['пр'_{vec(b)} (vec(a))]",
+         "{\\text{пр}}_{\\vec{b}}\\left(\\vec{a}\\right)"},
         {Chain(args({Named("ABC")}, "S")).Equals(Quotient(Abs(args({VectorName("AB"), VectorName("AC")})), Int(2))),
          "S(ABC) = |(AB,AC)|/2", "[[S (ABC)] = frac(|([vec(AB) , vec(AC)])|,2)]",
          "S\\left(ABC\\right)=\\frac{\\left|\\left(\\overrightarrow{AB},\\overrightarrow{AC}\\right)\\right|}{2}"},
