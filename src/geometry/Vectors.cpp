@@ -296,10 +296,13 @@ typename Worker<N>::Vec Worker<N>::Combination(const VectorExpression& e, const 
     }
     Vec v(static_cast<std::size_t>(dimension_), Value(0));
     std::string working;
+    std::vector<worked::Expr> sums;
     for (std::size_t i = 0; i < v.size(); ++i) {
         if (i != 0) working += "; ";
+        std::vector<std::pair<char, worked::Expr>> terms;
         for (std::size_t t = 0; t < parts.size(); ++t) {
-            v[i] += factors[t] * parts[t][i];
+            const Value& x = parts[t][i];
+            v[i] += factors[t] * x;
             const Value& k = factors[t];
             const bool negative = N::Sign(k) < 0;
             const Value magnitude = negative ? -k : k;
@@ -309,11 +312,15 @@ typename Worker<N>::Vec Worker<N>::Combination(const VectorExpression& e, const 
                 working += negative ? " - " : " + ";
             }
             if (magnitude == Value(1)) {
-                working += t == 0 && !negative ? Text(parts[t][i]) : Bracketed(parts[t][i]);
+                const bool bare = t == 0 && !negative;
+                working += bare ? Text(x) : Bracketed(x);
+                terms.emplace_back(negative ? '-' : '+', bare || N::Sign(x) >= 0 ? Leaf(x) : worked::Fence(Leaf(x)));
             } else {
-                working += Text(magnitude) + "*" + Bracketed(parts[t][i]);
+                working += Text(magnitude) + "*" + Bracketed(x);
+                terms.emplace_back(negative ? '-' : '+', worked::Product({Leaf(magnitude), Leaf(x)}));
             }
         }
+        sums.push_back(worked::Sum(std::move(terms)));
     }
     std::string line = name.empty() ? "" : name + " = ";
     std::string spaced;
@@ -321,7 +328,22 @@ typename Worker<N>::Vec Worker<N>::Combination(const VectorExpression& e, const 
     if (!name.empty() || !e.IsAtom()) {
         line += spaced + " = ";
         if (!unitsOnly) line += "(" + working + ") = ";
-        if (FirstTime("=" + (name.empty() ? ExpressionText(e) : name))) Say(worked::LineKind::Text, line + Tuple(v));
+        // The combination as typed: 2a - 3b + AB.
+        std::vector<std::pair<char, worked::Expr>> combination;
+        for (std::size_t t = 0; t < parts.size(); ++t) {
+            const bool negative = N::Sign(factors[t]) < 0;
+            const Value magnitude = negative ? -factors[t] : factors[t];
+            worked::Expr vector = worked::VectorName(AtomName(e.Terms[t].Of));
+            combination.emplace_back(negative ? '-' : '+', e.Terms[t].Coefficient.empty()
+                                                               ? std::move(vector)
+                                                               : worked::Product({Leaf(magnitude), std::move(vector)}));
+        }
+        worked::ChainBuilder chain =
+            name.empty() ? worked::Chain(worked::Sum(std::move(combination)))
+                         : worked::Chain(worked::VectorName(name)).Equals(worked::Sum(std::move(combination)));
+        if (!unitsOnly) chain = std::move(chain).Equals(worked::Tuple(std::move(sums)));
+        if (FirstTime("=" + (name.empty() ? ExpressionText(e) : name)))
+            Record(std::move(chain).Equals(TupleOf(v)), line + Tuple(v));
     }
     return v;
 }
