@@ -436,7 +436,12 @@ template <typename N> typename Worker<N>::Root Worker<N>::Gram(std::size_t i, st
     if (i == j) {
         const Value square = li * li;
         if (FirstTime(key))
-            Say(worked::LineKind::Text, key + " = |" + bases_[i] + "|² = " + Squared(li) + " = " + Text(square));
+            Record(worked::Chain(worked::Tuple({worked::VectorName(bases_[i]), worked::VectorName(bases_[i])},
+                                               worked::ListKind::Arguments))
+                       .Equals(worked::Power(worked::Abs(worked::VectorName(bases_[i])), worked::Int(2)))
+                       .Equals(SquareOf(li))
+                       .Equals(Leaf(square)),
+                   key + " = |" + bases_[i] + "|² = " + Squared(li) + " = " + Text(square));
         return N::ToRoot(square);
     }
     const Value lj = BaseLength(j);
@@ -445,9 +450,19 @@ template <typename N> typename Worker<N>::Root Worker<N>::Gram(std::size_t i, st
     const Root value = N::Product(N::ToRoot(li * lj), cosine);
     if (FirstTime(key)) {
         std::string cosText = ExactText(cosine);
-        if (cosText.find_first_of("/√-E") != std::string::npos) cosText = "(" + cosText + ")";
-        Say(worked::LineKind::Text, key + " = |" + bases_[i] + "|*|" + bases_[j] + "|*cos(" + angle.Source +
-                                        ") = " + Text(li) + "*" + Text(lj) + "*" + cosText + " = " + RootText(value));
+        const bool bracket = cosText.find_first_of("/√-E") != std::string::npos;
+        if (bracket) cosText = "(" + cosText + ")";
+        const worked::Expr p = worked::VectorName(bases_[i]);
+        const worked::Expr q = worked::VectorName(bases_[j]);
+        Record(Valued(worked::Chain(worked::Tuple({p, q}, worked::ListKind::Arguments))
+                          .Equals(worked::Product(
+                              {worked::Abs(p), worked::Abs(q),
+                               worked::Tuple({worked::Text(angle.Source)}, worked::ListKind::Arguments, "cos")}))
+                          .Equals(worked::Product(
+                              {Leaf(li), Leaf(lj), bracket ? worked::Fence(RootLeaf(cosine)) : RootLeaf(cosine)})),
+                      value),
+               key + " = |" + bases_[i] + "|*|" + bases_[j] + "|*cos(" + angle.Source + ") = " + Text(li) + "*" +
+                   Text(lj) + "*" + cosText + " = " + RootText(value));
     }
     return value;
 }
