@@ -40,49 +40,96 @@ void CheckShown(const char* face, std::string_view text) {
 }
 
 // The commands that the document's packages (article, cmap, fontenc T2A,
-// inputenc, babel russian, textcomp, amsmath) define and the renderer writes.
+// inputenc, babel russian, textcomp, amsmath, tikz) define and the renderer writes.
 const std::set<std::string_view> LatexCommands{
     "Delta",
-    "hspace",
-    "newcommand",
-    "wordbreak",
+    "Omega",
+    "Phi",
+    "Rightarrow",
+    "Sigma",
     "allowbreak",
     "allowdisplaybreaks",
+    "alpha",
+    "approx",
     "arraystretch",
     "begin",
+    "beta",
     "boxed",
     "cdot",
+    "chi",
+    "circ",
+    "clip",
+    "colon",
+    "definecolor",
+    "delta",
+    "dfrac",
     "documentclass",
+    "draw",
     "emph",
     "end",
     "ensuremath",
+    "eta",
+    "fill",
     "frac",
+    "gamma",
+    "ge",
+    "hspace",
+    "iota",
+    "kappa",
+    "lambda",
     "ldots",
+    "le",
     "left",
     "leftrightarrow",
     "linewidth",
     "mathindent",
     "mathrel",
     "medskip",
+    "mu",
+    "neq",
+    "newcommand",
+    "node",
     "noindent",
+    "nu",
+    "omega",
+    "par",
     "parindent",
     "phantom",
+    "phi",
+    "pi",
+    "pm",
+    "psi",
     "quad",
     "renewcommand",
+    "rho",
     "right",
     "rule",
+    "scriptsize",
+    "section",
     "setlength",
+    "sigma",
     "sim",
+    "sqrt",
+    "surd",
+    "tau",
     "text",
     "textasciicircum",
     "textasciitilde",
     "textbackslash",
     "textbf",
     "textnumero",
+    "theta",
     "times",
     "to",
+    "upsilon",
     "usepackage",
+    "varepsilon",
+    "varphi",
+    "varsigma",
     "vphantom",
+    "wordbreak",
+    "xi",
+    "zeta",
 };
 constexpr std::string_view LatexSymbols = "\\{}$%#&_[],; ";
 
@@ -126,7 +173,7 @@ void CheckLatex(std::string_view latex) {
     if (latex.find("\\end{document}") + 15 != latex.size()) Fail("LaTeX: not one document", latex, 0);
 }
 
-const std::set<std::string_view> HtmlTags{"html", "body", "p", "b", "i", "table", "tr", "td", "sub", "sup", "hr"};
+const std::set<std::string_view> HtmlTags{"html", "body", "p", "b", "i", "table", "tr", "td", "sub", "sup", "hr", "h3"};
 const std::set<std::string_view> HtmlEntities{"lt", "gt", "amp", "quot", "#39", "nbsp"};
 
 void CheckHtml(std::string_view html) {
@@ -197,6 +244,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     field.FractionMode = (choice & 16) == 0;
     tavrix::DecimalSeparator = (choice & 32) != 0 ? ',' : '.';
     std::optional<std::string> error;
+    // Headed as the guarded runner heads it, so that the heading of every task is written too.
+    field.BeginRun(tavrix::worked::MakeRunStart(tavrix::PlainCaption(command), field.EntryText));
     {
         const tavrix::ScopedWindowServices bound(field);
         try {

@@ -14,11 +14,12 @@ import os
 import re
 import sys
 
-# Lowest first. The exact number types stand below every engine that computes
-# with them; the engines are ordered among themselves as they use each other:
-# the expression evaluator below the course (which formats with it), the
-# course's row reduction and readers of typed matrices below the original
-# commands, matrix algebra and the check that read with them. The front ends
+# Lowest first. The exact number types stand below the worked solution, whose
+# formulas hold them, and so below every engine that computes with them; the
+# engines are ordered among themselves as they use each other: the expression
+# evaluator below the course (which formats with it), the course's row
+# reduction and readers of typed matrices below the original commands, matrix
+# algebra and the check that read with them. The front ends
 # share the top layer and never include one another.
 LAYERS = [
     ["platform"],  # exceptions, extended arithmetic, conversions, the locale

@@ -138,15 +138,14 @@ try {
         await page.getByRole('textbox', { name: 'Ввод задачи' }).focus();
         await page.keyboard.press('Control+G');
         runTimes.push(await page.evaluate(() => window.tavrixRun));
-        text = await page.getByRole('textbox', { name: 'Результаты' }).inputValue();
+        text = await page.getByRole('textbox', { name: 'Результаты' }).textContent();
         await page.getByRole('button', { name: 'Очистить результаты' }).click();
         floorRunTimes.push(await page.evaluate(async (prepared) => {
+            // The text laid out at once in the result field, as one block of lines.
             const area = document.getElementById('result');
             const started = performance.now();
-            area.value = prepared;
+            area.textContent = prepared;
             // Shown as the page shows a command's last line: from its start, scrolled to the end.
-            const last = prepared.lastIndexOf('\n') + 1;
-            area.setSelectionRange(last, last);
             area.scrollTop = area.scrollHeight;
             area.scrollLeft = 0;
             await window.tavrixShown();
@@ -182,7 +181,7 @@ try {
                     await page.keyboard.press(key);
                     times.push(await page.evaluate(() => window.tavrixRun));
                 }
-                const shownText = view === 'Текст' ? await page.getByRole('textbox', { name: 'Результаты' }).inputValue()
+                const shownText = view === 'Текст' ? await page.getByRole('textbox', { name: 'Результаты' }).textContent()
                     : await page.locator('#typeset').innerText();
                 if (!shownText.includes(answer)) throw new Error(`${title}: no answer shown`);
                 waits[view] = median(times);

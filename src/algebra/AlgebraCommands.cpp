@@ -61,13 +61,18 @@ template <typename Arithmetic> void InverseByComplementsBody(const TypedMatrix& 
         for (int j = 1; j <= n; ++j)
             adjugate.At(i, j) = complements.At(j, i);
     algebra::RecordGrid<Arithmetic>(adjugate, "Присоединённая матрица (транспонированная):");
-    RecordLine(worked::LineKind::Heading, "Обратная матрица = 1/Det * присоединённая:");
+    using worked::Named, worked::Power, worked::Int;
+    // A⁻¹ = (1/Det)·Adj and A·A⁻¹ = E in the typeset faces; the result field's words as always.
+    Record(worked::Formula(
+        worked::Worded("Обратная матрица = 1/Det * присоединённая:",
+                       worked::Chain(Power(Named("A"), Int(-1)))
+                           .Equals(worked::Product({worked::Quotient(Int(1), worked::Det()), Named("Adj")})))));
     Grid<Value> inverse(n, n);
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j)
             inverse.At(i, j) = Arithmetic::Quotient(adjugate.At(i, j), det);
     algebra::RecordGrid<Arithmetic>(inverse, "Обратная матрица:", true);
-    RecordLine(worked::LineKind::Heading, "Проверка: A*A^-1 = E");
+    RecordInverseCheck();
     long long written = 0;
     algebra::RecordGrid<Arithmetic>(algebra::RecordedProduct<Arithmetic>(a, inverse, written));
 }

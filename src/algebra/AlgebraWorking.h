@@ -47,9 +47,11 @@ template <typename Value> Grid<Value> Minor(const Grid<Value>& m, int row, int c
 }
 
 // The determinant of order 1 to 3 by its formula, its terms appended to
-// `line`: "a", "a*d-b*c", or the six terms in the order of the 3 by 3 determinant.
+// `line`: "a", "a*d-b*c", or the six terms in the order of the 3 by 3
+// determinant; and, when asked, the same terms as a formula in `terms`.
 template <typename Arithmetic>
-typename Arithmetic::Value FormulaDeterminant(const Grid<typename Arithmetic::Value>& m, worked::Expansion& line) {
+typename Arithmetic::Value FormulaDeterminant(const Grid<typename Arithmetic::Value>& m, worked::Expansion& line,
+                                              worked::Expr* terms = nullptr) {
     struct Pick {
         int Row[3];
         bool Plus;
@@ -60,27 +62,50 @@ typename Arithmetic::Value FormulaDeterminant(const Grid<typename Arithmetic::Va
     const int n = m.Rows;
     if (n == 1) {
         line.Terms.push_back({0, {MakeFactor<Arithmetic>(m.At(1, 1))}});
+        if (terms != nullptr) *terms = ValueExpr<Arithmetic>(m.At(1, 1));
         return m.At(1, 1);
     }
     Accumulator<Arithmetic> sum;
+    std::vector<std::pair<char, worked::Expr>> formula;
     const Pick* picks = n == 2 ? Two : Three;
     const int count = n == 2 ? 2 : 6;
     for (int t = 0; t < count; ++t) {
         worked::Term& term = line.Terms.emplace_back();
         term.Sign = t == 0 ? 0 : picks[t].Plus ? '+' : '-';
+        std::vector<worked::Expr> factors;
         // a*d-b*c: the order 2 takes its factors along the rows; the six terms along the columns.
         typename Arithmetic::Value product(1);
         for (int k = 0; k < n; ++k) {
             const auto& entry = n == 2 ? m.At(k + 1, picks[t].Row[k]) : m.At(picks[t].Row[k], k + 1);
             term.Factors.push_back(MakeFactor<Arithmetic>(entry));
+            if (terms != nullptr) factors.push_back(ValueExpr<Arithmetic>(entry));
             product = k == 0 ? entry : Arithmetic::Product(product, entry);
         }
+        if (terms != nullptr) formula.emplace_back(picks[t].Plus ? '+' : '-', worked::Product(std::move(factors)));
         if (picks[t].Plus)
             sum.Add(product);
         else
             sum.Subtract(product);
     }
+    if (terms != nullptr) *terms = worked::Sum(std::move(formula));
     return sum.Result();
+}
+
+// A matrix of values as a determinant of a formula.
+template <typename Arithmetic> worked::Expr DeterminantExpr(const Grid<typename Arithmetic::Value>& m) {
+    std::vector<worked::Expr> entries;
+    entries.reserve(m.Cells.size());
+    for (const auto& v : m.Cells)
+        entries.push_back(ValueExpr<Arithmetic>(v));
+    return worked::Matrix(m.Rows, m.Columns, std::move(entries), true);
+}
+
+// The result field's conventions of a complement: "A[1,2] = (-1)^(1+2) * M[1,2] = -(2*1-0*3) = -2".
+inline worked::TextStyle ComplementStyle() {
+    worked::TextStyle style;
+    style.SpacedSums = false;
+    style.SpacedChainProducts = true;
+    return style;
 }
 
 // A line or column along which a determinant is expanded.
@@ -114,7 +139,11 @@ typename Arithmetic::Value ExpandedDeterminant(const Grid<typename Arithmetic::V
 
 // The algebraic complement of entry (i, j) of m: "A[1,2] = (-1)^(1+2) * M[1,2] =
 // -(2*1-0*3) = -2", its minor written out by the formula up to order 3 and
-// expanded along its own line, after its block, from order 4.
+// expanded along its own line, after its block, from order 4. A complement of
+// the whole matrix is a formula, its minor shown to the typeset faces as the
+// determinant of its entries (A₁₂ = (−1)^{1+2}·M₁₂ = −|2 1; 0 3| = −(2·3 − 1·0)
+// = −6, a minor of order 3 without its six products); one of a minor's own
+// expansion (named after `prefix`) keeps the lead of its text.
 template <typename Arithmetic>
 typename Arithmetic::Value Complement(const Grid<typename Arithmetic::Value>& m, int i, int j,
                                       const std::string& prefix) {
@@ -126,18 +155,45 @@ typename Arithmetic::Value Complement(const Grid<typename Arithmetic::Value>& m,
     line.Lead = line.Name + " = (-1)^(" + IntToStr(i) + "+" + IntToStr(j) + ") * " + minorName + " = ";
     line.Negated = negated;
     const Grid<Value> minor = Minor(m, i, j);
+    const bool formula = prefix.empty();
+    worked::Expr terms;
     Value minorValue;
     if (minor.Rows <= 3) {
-        minorValue = FormulaDeterminant<Arithmetic>(minor, line);
+        minorValue = FormulaDeterminant<Arithmetic>(minor, line, formula ? &terms : nullptr);
     } else {
         RecordGrid<Arithmetic>(minor, minorName + ":", false, true);
         minorValue = ExpandedDeterminant<Arithmetic>(minor, minorName, minorName + ".", {});
         line.Terms.push_back({0, {MakeFactor<Arithmetic>(minorValue)}});
+        terms = ValueExpr<Arithmetic>(minorValue);
     }
     Value value = negated ? Arithmetic::Negated(minorValue) : minorValue;
-    if (line.Terms.size() == 1 && line.Terms[0].Factors.size() == 1) {
+    const bool oneNumber = line.Terms.size() == 1 && line.Terms[0].Factors.size() == 1;
+    if (formula) {
+        using namespace worked;
+        auto chain = Chain(worked::Complement(i, j))
+                         .Equals(Product({Power(Int(-1), Sum({{'+', Int(i)}, {'+', Int(j)}})), worked::Minor(i, j)}));
+        // The minor as the determinant of its entries, for the typeset faces:
+        // the text goes on to its terms. A minor of order 1 is its entry.
+        TextStyle style = ComplementStyle();
+        if (minor.Rows >= 2 && minor.Rows <= 3) {
+            Expr table = DeterminantExpr<Arithmetic>(minor);
+            chain = std::move(chain).Equals(negated ? Negate(std::move(table)) : std::move(table));
+            style.TypesetOnly = 1U << 2;
+        }
         // One number: its own brackets are those of the sign, and without a
         // sign it is the value itself, written once.
+        if (!oneNumber) {
+            Expr written = negated ? Negate(std::move(terms)) : std::move(terms);
+            // The six products of a minor of order 3 are the text's: the typeset
+            // line would run past the page with its determinant before them.
+            if (minor.Rows == 3) written = Worded(ExprText(written, ComplementStyle()), Expr{});
+            chain = std::move(chain).Equals(std::move(written));
+        } else if (negated)
+            chain = std::move(chain).Equals(Negate(Fence(std::move(terms))));
+        Record(worked::Formula(std::move(chain).Equals(ValueExpr<Arithmetic>(value)), style));
+        return value;
+    }
+    if (oneNumber) {
         if (!negated) {
             RecordAnswer(line.Name, line.Lead, ValueText<Arithmetic>(value));
             return value;
@@ -174,29 +230,52 @@ typename Arithmetic::Value ExpandedDeterminant(const Grid<typename Arithmetic::V
         RecordAnswer(name, name + " = ", "0");
         return Value(0);
     }
-    std::string symbolic = name + " = ";
-    for (std::size_t t = 0; t < places.size(); ++t) {
-        if (t > 0) symbolic += " + ";
-        const worked::Factor factor = MakeFactor<Arithmetic>(m.At(places[t].first, places[t].second));
-        symbolic += factor.Bracketed ? "(" + factor.Value + ")" : factor.Value;
-        symbolic += '*';
-        symbolic += prefix + Indexed("A", places[t].first, places[t].second);
+    // The expansion of the whole matrix as a formula, "Det = 3*A[2,2] + 1*A[3,2]";
+    // a minor's, whose complements are named after it, as its line of text.
+    const bool formula = prefix.empty();
+    // What is expanded: the determinant Det, or a name of the command's own.
+    const auto expanded = [&name] { return name == "Det" ? worked::Det() : worked::Worded(name, worked::Named(name)); };
+    if (formula) {
+        std::vector<std::pair<char, worked::Expr>> symbolic;
+        symbolic.reserve(places.size());
+        for (const auto& [i, j] : places)
+            symbolic.emplace_back('+', worked::Product({ValueExpr<Arithmetic>(m.At(i, j)), worked::Complement(i, j)}));
+        Record(worked::Formula(worked::Chain(expanded()).Equals(worked::Sum(std::move(symbolic)))));
+    } else {
+        std::string symbolic = name + " = ";
+        for (std::size_t t = 0; t < places.size(); ++t) {
+            if (t > 0) symbolic += " + ";
+            const worked::Factor factor = MakeFactor<Arithmetic>(m.At(places[t].first, places[t].second));
+            symbolic += factor.Bracketed ? "(" + factor.Value + ")" : factor.Value;
+            symbolic += '*';
+            symbolic += prefix + Indexed("A", places[t].first, places[t].second);
+        }
+        RecordLine(worked::LineKind::Text, symbolic);
     }
-    RecordLine(worked::LineKind::Text, symbolic);
 
     worked::Expansion total;
     total.Name = name;
     total.Lead = name + " = ";
     total.Spaced = true;
     Accumulator<Arithmetic> sum;
+    std::vector<std::pair<char, worked::Expr>> products;
     for (const auto& [i, j] : places) {
         const Value complement = Complement<Arithmetic>(m, i, j, prefix);
         worked::Term& term = total.Terms.emplace_back();
         term.Sign = total.Terms.size() == 1 ? 0 : '+';
         term.Factors = {MakeFactor<Arithmetic>(m.At(i, j)), MakeFactor<Arithmetic>(complement)};
+        if (formula)
+            products.emplace_back(
+                '+', worked::Product({ValueExpr<Arithmetic>(m.At(i, j)), ValueExpr<Arithmetic>(complement)}));
         sum.Add(Arithmetic::Product(m.At(i, j), complement));
     }
     Value value = sum.Result();
+    if (formula) {
+        // "Det = 3*1 + 1*(-3) = 0".
+        Record(worked::Formula(
+            worked::Chain(expanded()).Equals(worked::Sum(std::move(products))).Equals(ValueExpr<Arithmetic>(value))));
+        return value;
+    }
     Arithmetic::AppendValue(total.Value, value);
     Record(std::move(total));
     return value;
@@ -206,13 +285,26 @@ typename Arithmetic::Value ExpandedDeterminant(const Grid<typename Arithmetic::V
 // to order 3, along the first row from order 4 (the inverse's way), or, given
 // a line, along it. `name` leads the line.
 template <typename Arithmetic>
-typename Arithmetic::Value RecordedDeterminant(const Grid<typename Arithmetic::Value>& m, const std::string& name) {
+typename Arithmetic::Value RecordedDeterminant(const Grid<typename Arithmetic::Value>& m, const std::string& name,
+                                               const worked::Expr* typeset = nullptr) {
     RecordGrid<Arithmetic>(m, {}, false, true);
     if (m.Rows >= 4) return ExpandedDeterminant<Arithmetic>(m, name, {}, {true, 1});
     worked::Expansion line;
     line.Name = name;
     line.Lead = name + " = ";
-    auto value = FormulaDeterminant<Arithmetic>(m, line);
+    worked::Expr terms;
+    auto value = FormulaDeterminant<Arithmetic>(m, line, typeset != nullptr ? &terms : nullptr);
+    if (typeset != nullptr) {
+        // "det A = 1*4-2*3 = -2" with the name as typed; |A| = 1·4 − 2·3 = −2 typeset.
+        // A determinant of order 1 brackets its negative entry as a factor.
+        if (m.Rows == 1 && Arithmetic::IsNegative(value)) terms = worked::Fence(std::move(terms));
+        worked::TextStyle style;
+        style.SpacedSums = false;
+        Record(worked::Formula(
+            worked::Chain(worked::Worded(name, *typeset)).Equals(std::move(terms)).Equals(ValueExpr<Arithmetic>(value)),
+            style));
+        return value;
+    }
     Arithmetic::AppendValue(line.Value, value);
     Record(std::move(line));
     return value;

@@ -537,6 +537,67 @@ private:
 
 // ---- Evaluation with the working ----
 
+// The part of a task that node `i` computes, as a formula for the typeset
+// faces: its numbers read by the mode's reader, a determinant between bars, Aᵀ,
+// A⁻¹ and Aⁿ as powers. The result field keeps the task as typed (Worded).
+template <typename Arithmetic> worked::Expr NodeFormula(const std::vector<Node>& nodes, int i) {
+    using namespace worked;
+    const Node& node = nodes[static_cast<std::size_t>(i)];
+    const auto part = [&nodes](int k) { return NodeFormula<Arithmetic>(nodes, k); };
+    // A sum or a product whose left operand is one of its kind continues it
+    // (A + B - C, A·B·C); a right one stays whole, in the brackets it was typed in.
+    const auto flat = [&part](int k, Shape shape, std::vector<std::pair<char, Expr>>& into) {
+        Expr e = part(k);
+        if (e.Kind != shape) {
+            into.emplace_back('+', std::move(e));
+            return;
+        }
+        for (std::size_t t = 0; t < e.Parts.size(); ++t)
+            into.emplace_back(e.SignAt(t), std::move(e.Parts[t]));
+    };
+    switch (node.Kind) {
+    case Op::Number:
+        return ValueExpr<Arithmetic>(Arithmetic::Read(node.Literal));
+    case Op::Name:
+    case Op::Unit:
+        return Named(node.Name.empty() ? "E" : node.Name);
+    case Op::Det:
+        return Abs(part(node.A));
+    case Op::Negate:
+        return Negate(part(node.A));
+    case Op::Add:
+    case Op::Subtract: {
+        std::vector<std::pair<char, Expr>> terms;
+        flat(node.A, Shape::Sum, terms);
+        terms.emplace_back(node.Kind == Op::Subtract ? '-' : '+', part(node.B));
+        return Sum(std::move(terms));
+    }
+    case Op::Multiply: {
+        std::vector<std::pair<char, Expr>> factors;
+        flat(node.A, Shape::Product, factors);
+        std::vector<Expr> parts;
+        parts.reserve(factors.size() + 1);
+        for (auto& f : factors)
+            parts.push_back(std::move(f.second));
+        parts.push_back(part(node.B));
+        return Product(std::move(parts));
+    }
+    case Op::Transpose:
+        return Power(part(node.A), Named("T"));
+    case Op::Power:
+        return Power(part(node.A), Int(node.Exponent));
+    case Op::Inverse:
+        return Power(part(node.A), Int(-1));
+    }
+    return {};
+}
+
+// A line of the working that is a formula: "A^2-3A+2E =" as typed, A² − 3A + 2E = typeset
+// (without `text`, the formula's own text).
+inline void FormulaLine(const std::string& text, worked::Expr formula) {
+    Record(worked::Formula(text.empty() ? std::move(formula) : worked::Worded(text, std::move(formula))));
+}
+
 template <typename Arithmetic> class Evaluator {
 public:
     using Value = typename Arithmetic::Value;
@@ -580,7 +641,8 @@ public:
                 return Scalar(EliminationDeterminant<Arithmetic>(
                     m.Rows, [&m](int r, int c) { return m.At(r, c); }, name));
             }
-            return Scalar(algebra::RecordedDeterminant<Arithmetic>(a.Matrix, name));
+            const worked::Expr typeset = Formula(node);
+            return Scalar(algebra::RecordedDeterminant<Arithmetic>(a.Matrix, name, &typeset));
         }
         case Op::Negate: {
             Result a = Evaluate(node.A);
@@ -610,7 +672,7 @@ public:
                     v = Arithmetic::Product(k, v);
                 return Step(node, std::move(m));
             }
-            StepLine(node.Text);
+            StepLine(node.Text, Formula(node));
             return Block(Matrix(algebra::RecordedProduct<Arithmetic>(a.Matrix, b.Matrix, written_)));
         }
         case Op::Transpose: {
@@ -652,7 +714,13 @@ private:
         return sum.Result();
     }
 
-    static void StepLine(std::string_view name) { RecordLine(worked::LineKind::Heading, std::string(name) + " ="); }
+    // "name =" before a matrix, the name as typed and as a formula.
+    static void StepLine(std::string_view name, worked::Expr formula) {
+        FormulaLine(std::string(name) + " =", worked::Chain(std::move(formula)).Equals(worked::Expr{}));
+    }
+    worked::Expr Formula(const Node& node) const {
+        return NodeFormula<Arithmetic>(*nodes_, static_cast<int>(&node - nodes_->data()));
+    }
 
     static Result Block(Result r) {
         algebra::RecordGrid<Arithmetic>(r.Matrix);
@@ -660,13 +728,15 @@ private:
     }
 
     // One step: "name = value" for a number, "name =" and the block for a matrix.
-    static Result Step(const Node& node, Result r) { return Step(std::string(node.Text), std::move(r)); }
-    static Result Step(const std::string& name, Result r) {
+    Result Step(const Node& node, Result r) const {
         if (r.Scalar) {
-            RecordAnswer(name, name + " = ", algebra::ValueText<Arithmetic>(r.Number));
+            // "2*det A = -4": the part as typed, its value as the course writes it.
+            FormulaLine(
+                std::string(),
+                worked::Chain(worked::Worded(node.Text, Formula(node))).Equals(ValueExpr<Arithmetic>(r.Number)));
             return r;
         }
-        StepLine(name);
+        StepLine(node.Text, Formula(node));
         return Block(std::move(r));
     }
 
@@ -684,7 +754,8 @@ private:
         if (node.Exponent == 1) return Step(node, std::move(base));
         Grid<Value> power = base.Matrix;
         for (int k = 2; k <= node.Exponent; ++k) {
-            StepLine(k == node.Exponent ? std::string(node.Text) : std::string(node.Base) + "^" + IntToStr(k));
+            StepLine(k == node.Exponent ? std::string(node.Text) : std::string(node.Base) + "^" + IntToStr(k),
+                     worked::Power(Formula((*nodes_)[static_cast<std::size_t>(node.A)]), worked::Int(k)));
             power = algebra::RecordedProduct<Arithmetic>(power, base.Matrix, written_);
             algebra::RecordGrid<Arithmetic>(power);
         }
@@ -699,7 +770,7 @@ private:
         }
         const Grid<Value>& m = base.Matrix;
         const int n = m.Rows;
-        StepLine(node.Text);
+        StepLine(node.Text, Formula(node));
         RowReducer<Arithmetic> work = InverseWork<Arithmetic>(n, [&m](int r, int c) { return m.At(r, c); });
         if (!ReduceToInverse(work, n))
             throw Exception("Матрица " + std::string(node.Base) + " вырождена: обратной матрицы нет");
@@ -777,6 +848,11 @@ std::optional<Equation> ParseEquation(std::string_view task, const Entry& entry)
     return equation;
 }
 
+inline const std::string& StringX() {
+    static const std::string x = "X";
+    return x;
+}
+
 // One task read and checked: its tree, and its equation when it is one.
 struct Plan {
     std::string_view Typed;
@@ -797,7 +873,8 @@ template <typename Arithmetic> void Work(Evaluator<Arithmetic>& evaluator, const
             if (!InverseExists<Arithmetic>(named(*factor), *factor))
                 throw Exception("Матрица " + *factor + " вырождена: обратной матрицы нет");
         }
-        RecordLine(worked::LineKind::Heading, "X = " + equation->Solution);
+        FormulaLine("X = " + equation->Solution,
+                    worked::Chain(worked::Named("X")).Equals(NodeFormula<Arithmetic>(plan.Nodes, plan.Root)));
     }
     evaluator.Work(plan.Nodes);
     const auto result = evaluator.Evaluate(plan.Root);
@@ -809,15 +886,24 @@ template <typename Arithmetic> void Work(Evaluator<Arithmetic>& evaluator, const
     if (!equation || (equation->Left.empty() && equation->Right.empty())) return;
 
     // The solution substituted back: the side with X, every entry of its products written out.
-    RecordLine(worked::LineKind::Heading, "Проверка: " + equation->Product + " = " + equation->Other);
+    // The side with X as a product of names, the other side as typed, read again.
+    std::vector<worked::Expr> names;
+    for (const std::string* name : {&equation->Left, &StringX(), &equation->Right})
+        if (!name->empty()) names.push_back(worked::Named(*name));
+    int otherRoot = 0;
+    const std::vector<Node> other = Parser(equation->Other).Parse(otherRoot);
+    FormulaLine("Проверка: " + equation->Product + " = " + equation->Other,
+                worked::Chain(worked::Product(names)).Equals(NodeFormula<Arithmetic>(other, otherRoot)));
     auto product = result.Matrix;
     if (!equation->Left.empty()) {
-        if (!equation->Right.empty()) RecordLine(worked::LineKind::Heading, equation->Left + "*X =");
+        if (!equation->Right.empty())
+            FormulaLine(equation->Left + "*X =", worked::Chain(worked::Product({names[0], names[1]})).Equals({}));
         product = algebra::RecordedProduct<Arithmetic>(named(equation->Left), product, evaluator.Written());
         algebra::RecordGrid<Arithmetic>(product);
     }
     if (!equation->Right.empty()) {
-        if (!equation->Left.empty()) RecordLine(worked::LineKind::Heading, equation->Product + " =");
+        if (!equation->Left.empty())
+            FormulaLine(equation->Product + " =", worked::Chain(worked::Product(names)).Equals({}));
         product = algebra::RecordedProduct<Arithmetic>(product, named(equation->Right), evaluator.Written());
         algebra::RecordGrid<Arithmetic>(product);
     }

@@ -215,6 +215,7 @@ QWidget* MainWindowBuilder::BuildFields() {
     entryEdit_ = new QPlainTextEdit(central);
     entryEdit_->setObjectName("EntryEdit");
     entryEdit_->setAccessibleName(FromView(EntryFieldName));
+    entryEdit_->setPlaceholderText(FromView(EntryPlaceholder));
     entryEdit_->setFont(FieldFont());
     entryEdit_->setFixedHeight(120);
     // One matrix row per line, scrolled sideways rather than wrapped: a wrapped
@@ -361,11 +362,18 @@ void TForm1::SetPdfPathChooser(PdfPathChooser chooser) {
 }
 
 // The file name in a failure's text is the user's; the error box shows it as plain text.
+// «Текст» prints its lines; «Формулы» its formulas, unless the working is too
+// long for them and the tab sends the reader to the text.
 void TForm1::PrintResults(QPrinter& printer) {
+    const worked::Solution& working = services_->Working();
+    const bool formulas =
+        resultTabs_->currentWidget() == formulasView_ && worked::TypesetWeight(working) <= worked::TypesetWeightLimit;
     std::vector<std::string> figures;
-    for (const worked::Item& item : services_->Working().Items)
-        if (const auto* figure = std::get_if<worked::Figure>(&item)) figures.push_back(worked::FigureSvg(*figure));
-    if (const std::optional<QString> failure = PrintResultLines(ResultLines(), printer, figures))
+    if (!formulas)
+        for (const worked::Item& item : working.Items)
+            if (const auto* figure = std::get_if<worked::Figure>(&item)) figures.push_back(worked::FigureSvg(*figure));
+    if (const std::optional<QString> failure =
+            formulas ? PrintFormulas(working, lastError_, printer) : PrintResultLines(ResultLines(), printer, figures))
         ShowErrorBox(*failure);
 }
 

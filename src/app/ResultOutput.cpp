@@ -2,16 +2,22 @@
 #include "app/ResultOutput.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTextDocument>
 
+#include "app/FigureImages.h"
 #include "app/ResultPrinter.h"
+#include "worked/Renderers.h"
 
 namespace tavrix {
 
@@ -84,6 +90,30 @@ std::optional<QString> PrintResultLines(const QStringList& lines, QPrinter& prin
     const QString file = printer.outputFileName();
     if (file.isEmpty()) return QStringLiteral("Не удалось напечатать результаты: принтер недоступен.");
     return CannotWrite(file);
+}
+
+std::optional<QString> PrintFormulas(const worked::Solution& working, const std::optional<std::string>& error,
+                                     QPrinter& printer) {
+    // QTextDocument prints without saying whether it could: a file that cannot
+    // be written is found before.
+    const QString file = printer.outputFileName();
+    if (!file.isEmpty() && !QFile(file).open(QIODevice::WriteOnly)) return CannotWrite(file);
+    if (file.isEmpty() && !printer.isValid())
+        return QStringLiteral("Не удалось напечатать результаты: принтер недоступен.");
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    QString page = QString::fromStdString(worked::RenderHtml(working, error));
+    const QString heading = QStringLiteral("<table width=\"100%\" style=\"border-bottom:1px solid #000000\"><tr>"
+                                           "<td><b style=\"font-size:x-large\">Tavrix</b></td><td align=\"right\">") +
+                            russian.toString(QDateTime::currentDateTime(), "dd.MM.yyyy HH:mm") +
+                            QStringLiteral("</td></tr></table>\n");
+    page.insert(page.indexOf(u"<body>") + 6, heading);
+    QTextDocument document;
+    document.setHtml(page);
+    AddFigureImages(document, working);
+    document.print(&printer);
+    QApplication::restoreOverrideCursor();
+    return std::nullopt;
 }
 
 } // namespace tavrix

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "worked/Solution.h"
+
 class QPrinter;
 class QWidget;
 
@@ -41,5 +43,11 @@ std::optional<QString> WriteTextFile(const QString& path, const std::string& tex
 // The figures (SVG documents) follow the lines, each on a page of its own.
 std::optional<QString> PrintResultLines(const QStringList& lines, QPrinter& printer,
                                         const std::vector<std::string>& figures = {});
+
+// The same for the «Формулы» view: the rich text of `working` (RenderHtml's,
+// with `error` at its end, the figures drawn in it) under the heading "Tavrix"
+// with the date and time, paged by Qt's rich text, each page's number at its foot.
+std::optional<QString> PrintFormulas(const worked::Solution& working, const std::optional<std::string>& error,
+                                     QPrinter& printer);
 
 } // namespace tavrix

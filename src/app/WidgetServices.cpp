@@ -69,15 +69,21 @@ void WidgetServices::Record(worked::Item item) {
     working_.Items.push_back(std::move(item));
 }
 
+void WidgetServices::BeginRun(worked::RunStart start) {
+    running_ = true;
+    start.Item = working_.Items.size();
+    working_.Runs.push_back(std::move(start));
+}
+
 void WidgetServices::ClearResults() {
-    working_.Items.clear();
+    working_.Clear(running_);
     DiscardGathered();
     result_.clear();
     resultHasLines_ = false;
 }
 
 void WidgetServices::SetResultText(std::string_view text) {
-    working_.Items.clear();
+    working_.Clear(running_);
     DiscardGathered();
     QString lines;
     bool first = true;

@@ -29,6 +29,8 @@ public:
     bool IsFractionMode() override;
     // Keeps each item beside its lines, for the LaTeX document of the field.
     void Record(worked::Item item) override;
+    void BeginRun(worked::RunStart start) override;
+    void EndRun() override { running_ = false; }
 
     // The worked solution of everything the result field holds.
     const worked::Solution& Working() const { return working_; }
@@ -55,6 +57,8 @@ private:
     // the field's first after a line break, in pieces of whole lines.
     std::vector<std::string> pending_;
     worked::Solution working_;
+    // A command is under way: a clear then is its own, and keeps its run's heading.
+    bool running_ = false;
 };
 
 } // namespace tavrix

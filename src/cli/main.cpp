@@ -148,10 +148,7 @@ int Run(int argc, char** argv) {
     // Whatever the command throws, the lines it printed before still come out.
     const std::optional<std::string> error = tavrix::RunGuardedCommand(field, command->Run);
     if (format == Format::Json) {
-        const std::string text = field.Text();
-        tavrix::worked::RunFacts run{command->CliName, fractionMode, field.Replaced, text, std::nullopt};
-        if (error) run.Error = *error;
-        std::cout << tavrix::worked::RenderJson(field.Working, run) << '\n';
+        std::cout << tavrix::RenderRunJson(field, command->CliName, error) << '\n';
     } else if (format == Format::Latex) {
         std::cout << tavrix::worked::RenderLatex(field.Working,
                                                  error ? std::optional<std::string_view>(*error) : std::nullopt);

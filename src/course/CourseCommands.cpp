@@ -93,7 +93,7 @@ template <typename Arithmetic> Grid<typename Arithmetic::Value> Invert(const Gri
 template <typename Arithmetic> void InverseBody(const TypedMatrix& typed) {
     const auto a = TypedSquare<Arithmetic>(typed, typed.Rows);
     const auto inverse = Invert<Arithmetic>(a);
-    RecordLine(worked::LineKind::Heading, "Проверка: A*A^-1 = E");
+    RecordInverseCheck();
     long long written = 0;
     RecordGrid<Arithmetic>(RecordedProduct<Arithmetic>(a, inverse, written, CheckTextLimit));
 }
@@ -141,29 +141,26 @@ template <typename Arithmetic> void InvestigationBody(const TypedMatrix& typed) 
     std::vector<bool> basic(static_cast<std::size_t>(n) + 1, false);
     for (const int col : pivots)
         basic[static_cast<std::size_t>(col)] = true;
+    // Each basic unknown, X[1]= 3 - 2*X[2] + X[4]: x₁ = 3 − 2x₂ + x₄ typeset.
+    worked::TextStyle tight;
+    tight.TightFirstRelation = true;
     for (int k = 1; k <= rank; ++k) {
         const int unknown = pivots[static_cast<std::size_t>(k - 1)];
-        std::string line;
+        std::vector<std::pair<char, worked::Expr>> terms;
         const auto& constant = work.At(k, n + 1);
-        bool written = !Arithmetic::IsExactZero(constant);
-        if (written) Arithmetic::AppendValue(line, constant);
+        if (!Arithmetic::IsExactZero(constant)) terms.emplace_back('+', ValueExpr<Arithmetic>(constant));
         for (int j = 1; j <= n; ++j) {
             if (basic[static_cast<std::size_t>(j)] || Arithmetic::IsExactZero(work.At(k, j))) continue;
             // X[basic] = constant - a(k,j) X[j]: the coefficient is -a(k,j).
             const bool minus = !Arithmetic::IsNegative(work.At(k, j));
             const auto magnitude = minus ? work.At(k, j) : Arithmetic::Negated(work.At(k, j));
-            if (written)
-                line += minus ? " - " : " + ";
-            else if (minus)
-                line += '-';
-            std::string coefficient;
-            Arithmetic::AppendValue(coefficient, magnitude);
-            if (coefficient != "1") line += coefficient + "*";
-            AppendUnknown(line, j);
-            written = true;
+            worked::Expr term = worked::Unknown(j);
+            if (ValueText<Arithmetic>(magnitude) != "1")
+                term = worked::Product({ValueExpr<Arithmetic>(magnitude), std::move(term)});
+            terms.emplace_back(minus ? '-' : '+', std::move(term));
         }
-        if (!written) Arithmetic::AppendValue(line, constant);
-        RecordAnswer(Unknown(unknown), Unknown(unknown) + "= ", std::move(line));
+        worked::Expr value = terms.empty() ? ValueExpr<Arithmetic>(constant) : worked::Sum(std::move(terms));
+        Record(worked::Formula(worked::Chain(worked::Unknown(unknown)).Equals(std::move(value)), tight));
     }
     std::vector<int> free;
     for (int j = 1; j <= n; ++j)
@@ -193,7 +190,11 @@ template <typename Arithmetic> void InvestigationBody(const TypedMatrix& typed) 
     // the other free ones 0, each basic one minus its coefficient of that unknown.
     RecordLine(worked::LineKind::Heading, homogeneous ? "Фундаментальная система решений:"
                                                       : "Фундаментальная система решений однородной системы:");
-    std::string general = homogeneous ? "" : "X0 + ";
+    // e1 = (-2; 1; 0; 0) and X = X0 + c1*e1 + c2*e2, each vector a column when typeset.
+    worked::TextStyle appended;
+    appended.Indices = worked::TextStyle::Index::Appended;
+    std::vector<std::pair<char, worked::Expr>> general;
+    if (!homogeneous) general.emplace_back('+', worked::Named("X", {0}));
     for (std::size_t f = 0; f < free.size(); ++f) {
         const int j = free[f];
         std::vector<Value> e(static_cast<std::size_t>(n), Value(0));
@@ -203,13 +204,19 @@ template <typename Arithmetic> void InvestigationBody(const TypedMatrix& typed) 
             if (!Arithmetic::IsExactZero(a))
                 e[static_cast<std::size_t>(pivots[static_cast<std::size_t>(k - 1)] - 1)] = Arithmetic::Negated(a);
         }
-        const std::string name = "e" + IntToStr(static_cast<long long>(f) + 1);
-        RecordAnswer(name, name + " = ", VectorText<Arithmetic>(e));
-        if (f > 0) general += " + ";
-        general += "c" + IntToStr(static_cast<long long>(f) + 1) + "*" + name;
+        const int index = static_cast<int>(f) + 1;
+        std::vector<worked::Expr> column;
+        column.reserve(e.size());
+        for (const Value& v : e)
+            column.push_back(ValueExpr<Arithmetic>(v));
+        Record(worked::Formula(
+            worked::Chain(worked::Named("e", {index}))
+                .Equals(worked::Worded(VectorText<Arithmetic>(e), worked::Matrix(n, 1, std::move(column)))),
+            appended));
+        general.emplace_back('+', worked::Product({worked::Named("c", {index}), worked::Named("e", {index})}));
     }
     // The general solution is the answer.
-    RecordAnswer("X", "X = ", std::move(general));
+    Record(worked::Formula(worked::Chain(worked::Named("X")).Equals(worked::Sum(std::move(general))), appended));
 }
 
 template <typename Arithmetic> void MatrixMethodBody(const TypedMatrix& typed) {
@@ -243,7 +250,9 @@ template <typename Arithmetic> void MatrixMethodBody(const TypedMatrix& typed) {
         x.At(i, 1) = value;
         Record(std::move(line));
     }
-    RecordLine(worked::LineKind::Heading, "Проверка: A*X = B");
+    Record(worked::Formula(worked::Worded(
+        "Проверка: A*X = B",
+        worked::Chain(worked::Product({worked::Named("A"), worked::Named("X")})).Equals(worked::Named("B")))));
     long long written = 0;
     RecordGrid<Arithmetic>(RecordedProduct<Arithmetic>(a, x, written, CheckTextLimit));
 }

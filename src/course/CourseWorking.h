@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "course/RowReducer.h"
@@ -21,6 +22,26 @@ template <typename Arithmetic> worked::Factor MakeFactor(const typename Arithmet
     Arithmetic::AppendValue(factor.Value, v);
     factor.Bracketed = Arithmetic::IsNegative(v);
     return factor;
+}
+
+// A value as a number of a formula: exact in fraction mode, in number mode
+// the text the result field writes for it beside the Double.
+template <typename Arithmetic> worked::Expr ValueExpr(const typename Arithmetic::Value& v) {
+    if constexpr (std::is_same_v<typename Arithmetic::Value, double>) {
+        std::string text;
+        Arithmetic::AppendValue(text, v);
+        return worked::Num(worked::Number::Decimal(text, v));
+    } else {
+        return worked::Num(worked::Number::Exact(v));
+    }
+}
+
+// "Проверка: A*A^-1 = E" before the product that checks an inverse; A·A⁻¹ = E typeset.
+inline void RecordInverseCheck() {
+    using worked::Named, worked::Power, worked::Int;
+    Record(worked::Formula(
+        worked::Worded("Проверка: A*A^-1 = E",
+                       worked::Chain(worked::Product({Named("A"), Power(Named("A"), Int(-1))})).Equals(Named("E")))));
 }
 
 // The working matrix of an inverse: entry(r, c) of the n by n matrix, and the

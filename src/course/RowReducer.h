@@ -69,6 +69,8 @@ public:
     // the pivot rows are neither divided nor cleared above. A column with no
     // pivot keeps its zero on the diagonal. Gives the number of row exchanges.
     int ReduceTriangular() {
+        // Its matrices are determinants, equal (or, after an exchange, opposite) one to the next.
+        determinant_ = true;
         ClearTypedZeros();
         int exchanges = 0;
         for (int col = 1; col <= rows_; ++col) {
@@ -109,6 +111,7 @@ private:
         block.ExchangedA = a;
         block.ExchangedB = b;
         block.Chain = chain_;
+        block.Determinant = determinant_;
         block.Notes = std::move(notes);
         PrintBlock(std::move(block), [this](std::string& s, int r, int c) { arithmetic_.AppendEntry(s, At(r, c)); });
     }
@@ -190,6 +193,7 @@ private:
     bool shown_ = false;
     // The chain of this elimination's blocks, taken at the first block.
     int chain_ = 0;
+    bool determinant_ = false;
 };
 
 } // namespace tavrix

@@ -263,6 +263,7 @@ public:
         int lines = 0;
         std::size_t start = 0;
         std::vector<std::pair<std::string, std::string>> tasks;
+        std::vector<std::pair<std::string, std::string>> flats;
         while (start <= text.size()) {
             std::size_t end = text.find('\n', start);
             std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
@@ -272,14 +273,27 @@ public:
             if (squeezed.empty()) continue;
             if (++lines > MaxEntryLines)
                 throw Exception("Не больше " + IntToStr(MaxEntryLines) + " строк: разбейте задание на части");
-            if (!ReadDefinition(squeezed)) tasks.emplace_back(squeezed, Trimmed(line));
+            std::string flat;
+            if (IsFlatDefinition(squeezed, flat))
+                flats.emplace_back(flat, squeezed);
+            else if (!ReadDefinition(squeezed))
+                tasks.emplace_back(squeezed, Trimmed(line));
         }
+        NameFlats(entry_, flats);
         for (const auto& [squeezed, source] : tasks) {
+            Task task;
+            if (ReadFlatTask(squeezed, source, entry_, task.Flat)) {
+                task.Kind = TaskKind::Flat;
+                entry_.Tasks.push_back(std::move(task));
+                continue;
+            }
             entry_.Tasks.push_back(TaskReader(squeezed, source).Read());
             for (const VectorExpression& vector : entry_.Tasks.back().Vectors)
                 NoteUnits(vector, usesK_);
         }
         FixDimension();
+        entry_.Dimension = FlatDimension(flats, entry_.Dimension, !firstName_.empty() || usesK_);
+        ReadFlatEquations(entry_);
         return std::move(entry_);
     }
 
@@ -517,6 +531,9 @@ std::string TaskText(const Task& task) {
         out += "компланарны(";
         points(0, 4, true);
         out += ')';
+        break;
+    case TaskKind::Flat:
+        out = task.Flat.Text;
         break;
     case TaskKind::Basis:
         vectors(0, 1);

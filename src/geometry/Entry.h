@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "geometry/Expression.h"
+#include "geometry/FlatEntry.h"
 
 namespace tavrix::geometry {
 
@@ -61,12 +62,14 @@ enum class TaskKind {
     Coplanar,             // компланарны(e,f,g)
     CoplanarPoints,       // компланарны(A,B,C,D)
     Basis,                // x в базисе p,q,r: Vectors = {x, p, q, r}
+    Flat,                 // a task on lines and planes: Flat
 };
 
 struct Task {
     TaskKind Kind = TaskKind::Coordinates;
     std::vector<VectorExpression> Vectors;
     std::vector<std::string> Points;
+    FlatTask Flat;
 };
 
 struct Entry {
@@ -74,6 +77,7 @@ struct Entry {
     std::vector<VectorDefinition> Vectors;
     std::vector<LengthDefinition> Lengths;
     std::vector<AngleDefinition> Angles;
+    std::vector<FlatDefinition> Flats;
     std::vector<Task> Tasks;
     // 2 for the plane, 3 for space.
     int Dimension = 2;

@@ -57,6 +57,21 @@ Atom ReadAtom(std::string_view text, std::size_t& at) {
     const std::size_t start = at;
     if (ReadVectorName(text, at, atom.First)) {
         atom.Kind = (atom.First == "i" || atom.First == "j" || atom.First == "k") ? AtomKind::Unit : AtomKind::Vector;
+        // n(P), s(L): the normal of a plane, the direction of a line (P, L, ABC or AB).
+        if ((atom.First == "n" || atom.First == "s") && at < text.size() && text[at] == '(') {
+            std::size_t p = at + 1;
+            std::string name;
+            std::string names;
+            if (ReadVectorName(text, p, name)) {
+                names = name;
+            } else {
+                while (p < text.size() && ReadPointName(text, p, name))
+                    names += name;
+            }
+            if (names.empty() || p >= text.size() || text[p] != ')') throw SyntaxError{at + 1};
+            atom.First += "(" + names + ")";
+            at = p + 1;
+        }
         return atom;
     }
     if (ReadPointName(text, at, atom.First)) {

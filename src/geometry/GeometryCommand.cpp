@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "geometry/Entry.h"
+#include "geometry/Flats.h"
 #include "geometry/StandardTasks.h"
 #include "geometry/Worker.h"
 #include "platform/Exceptions.h"
@@ -19,6 +20,7 @@ std::vector<worked::Item> Work(const geometry::Entry& entry, const std::vector<g
     geometry::Worker<Numbers> worker(entry);
     for (const geometry::Task& task : tasks)
         worker.Run(task);
+    geometry::RecordFigure(entry, worker);
     return std::move(worker.Items);
 }
 

@@ -181,6 +181,23 @@ worked::Expr ExactNumbers::Angle(const Root& c) {
             worked::Degrees(worked::Num(worked::Number::Decimal(degrees, static_cast<double>(hundredths) / 100))));
 }
 
+namespace {
+
+void AppendAngleText(std::string& out, const worked::Expr& angle) {
+    worked::TextStyle style;
+    style.CloseCoefficients = true; // 2π/3
+    worked::AppendExprText(out, angle, style);
+}
+
+} // namespace
+
+void ExactNumbers::AppendAngle(std::string& out, const Root& c) {
+    AppendAngleText(out, Angle(c));
+}
+void FloatNumbers::AppendAngle(std::string& out, Real c) {
+    AppendAngleText(out, Angle(c));
+}
+
 ExactNumbers::Root ExactNumbers::CosineOf(const AngleDefinition& angle) {
     return TableValue(angle, false);
 }

@@ -63,6 +63,8 @@ struct ExactNumbers {
     static std::string Approximation(const Root& r);
     // The angle of cosine `c`: π/3, or arccos(√6/3) ≈ 35.26°.
     static worked::Expr Angle(const Root& c);
+    // Its text: "π/3", "arccos(√6/3) ≈ 35.26°".
+    static void AppendAngle(std::string& out, const Root& c);
     // The cosine of a given angle; only the angles whose cosine is exact.
     static Root CosineOf(const AngleDefinition& angle);
     static Root SineOf(const AngleDefinition& angle);
@@ -96,6 +98,7 @@ struct FloatNumbers {
     static std::string Approximation(Real /*r*/) { return {}; }
     // In degrees: 60°.
     static worked::Expr Angle(Real c);
+    static void AppendAngle(std::string& out, Real c);
     static Root CosineOf(const AngleDefinition& angle);
     static Root SineOf(const AngleDefinition& angle);
 };

@@ -1,6 +1,7 @@
 // The standard tasks by what the entry defines.
 #include "geometry/StandardTasks.h"
 
+#include "geometry/Flats.h"
 #include "geometry/Worker.h"
 
 namespace tavrix::geometry {
@@ -32,6 +33,7 @@ std::vector<Task> Pyramid(const Entry& entry) {
     if (entry.Dimension == 3) {
         tasks.push_back(Make(TaskKind::PyramidVolume, {}, {a, b, c, d}));
         tasks.push_back(Make(TaskKind::Height, {}, {d, a, b, c}));
+        AppendFlatPyramidTasks(entry, tasks);
     }
     return tasks;
 }
@@ -40,6 +42,8 @@ std::vector<Task> Pyramid(const Entry& entry) {
 
 std::vector<Task> StandardTasks(const Entry& entry) {
     if (entry.Points.size() == 4 && entry.Vectors.empty() && entry.Lengths.empty()) return Pyramid(entry);
+    if (entry.Points.size() == 3 && entry.Vectors.empty() && entry.Lengths.empty() && entry.Dimension == 2)
+        return FlatTriangleTasks(entry);
     std::vector<VectorExpression> v;
     for (const VectorDefinition& vector : entry.Vectors)
         v.push_back(NamedVector(vector.Name));

@@ -2,6 +2,7 @@
 // ends with "TASK = VALUE".
 #include <utility>
 
+#include "geometry/Flats.h"
 #include "geometry/Worker.h"
 #include "platform/Exceptions.h"
 
@@ -431,6 +432,7 @@ template <typename N> worked::Expr Worker<N>::TaskFormula(const Task& task) {
         return worked::Tuple(std::move(named), worked::ListKind::Arguments, "компланарны");
     }
     case TaskKind::Basis:
+    case TaskKind::Flat:
         break;
     }
     return {};
@@ -532,6 +534,7 @@ template <typename N> std::string Worker<N>::Answer(const Task& task) {
     case TaskKind::CoplanarPoints:
         return WordAnswer(Coplanar(PointPair(p[0], p[1]), PointPair(p[0], p[2]), PointPair(p[0], p[3])));
     case TaskKind::Basis:
+    case TaskKind::Flat:
         break;
     }
     return {};
@@ -544,6 +547,10 @@ template <typename N> void Worker<N>::Run(const Task& task) {
     // The task's own working is shown in its section even when an earlier one needed it.
     shown_.erase(name);
     shown_.erase("=" + name);
+    if (task.Kind == TaskKind::Flat) {
+        FlatWorker<N>(*this).Run(task.Flat);
+        return;
+    }
     if (task.Kind == TaskKind::Basis) {
         Basis(task, name);
         return;
@@ -562,7 +569,7 @@ template <typename N> void Worker<N>::Run(const Task& task) {
             chain = std::move(chain).Equals(answer_);
         }
         worked::Formula formula(std::move(chain), Style());
-        formula.Answer = true;
+        formula.Result = true;
         if (worked::ExprText(*formula.Value, formula.Style) == name + " = " + value) {
             Items.emplace_back(std::move(formula));
             return;

@@ -2,6 +2,7 @@
 // worked as the course writes it.
 #include <utility>
 
+#include "geometry/Flats.h"
 #include "geometry/Worker.h"
 #include "matrix/Printers.h"
 #include "platform/Exceptions.h"
@@ -266,6 +267,7 @@ template <typename N> typename Worker<N>::Vec Worker<N>::AtomVector(const Atom& 
     case AtomKind::Vector:
         break;
     }
+    if (atom.First.find('(') != std::string::npos) return FlatWorker<N>(*this).VectorOf(atom.First);
     const auto found = vectors_.find(atom.First);
     if (found == vectors_.end()) Undefined(atom.First);
     const VectorDefinition& definition = *found->second;

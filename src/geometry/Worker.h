@@ -8,12 +8,17 @@
 #include <vector>
 
 #include "geometry/Entry.h"
+#include "geometry/FigureNotes.h"
 #include "geometry/Numbers.h"
 #include "worked/Solution.h"
 
 namespace tavrix::geometry {
 
+template <typename N> class FlatWorker;
+
 template <typename N> class Worker {
+    friend class FlatWorker<N>;
+
 public:
     using Value = typename N::Value;
     using Root = typename N::Root;
@@ -24,6 +29,8 @@ public:
     void Run(const Task& task);
     // The items recorded so far, to be shown once the whole entry has been worked.
     std::vector<worked::Item> Items;
+    // What the tasks found for the figure.
+    FigureNotes<Value> Figure;
 
 private:
     const Entry& entry_;

@@ -22,7 +22,7 @@ void ResultField::AppendResultLine(std::string_view line) {
 void ResultField::ClearResults() {
     Replaced = true;
     pieces_.clear();
-    Working.Items.clear();
+    Working.Clear(running_);
 }
 
 void ResultField::SetResultText(std::string_view text) {
@@ -38,6 +38,13 @@ void ResultField::SetResultText(std::string_view text) {
 void ResultField::Record(worked::Item item) {
     WriteText(item);
     if (KeepWorking) Working.Items.push_back(std::move(item));
+}
+
+void ResultField::BeginRun(worked::RunStart start) {
+    running_ = true;
+    if (!KeepWorking) return;
+    start.Item = Working.Items.size();
+    Working.Runs.push_back(std::move(start));
 }
 
 std::string ResultField::Text() const {

@@ -32,6 +32,8 @@ public:
     void SetResultText(std::string_view text) override;
     bool IsFractionMode() override { return FractionMode; }
     void Record(worked::Item item) override;
+    void BeginRun(worked::RunStart start) override;
+    void EndRun() override { running_ = false; }
 
     // Every line, each followed by a line feed.
     std::string Text() const;
@@ -40,6 +42,7 @@ public:
 
 private:
     std::vector<std::string> pieces_;
+    bool running_ = false;
 };
 
 } // namespace tavrix

@@ -27,6 +27,12 @@ public:
     // (JSON, LaTeX, the typeset page) keeps the item too, or instead.
     // NOLINTNEXTLINE(performance-unnecessary-value-param): an override keeps the item it is given
     virtual void Record(worked::Item item) { WriteText(item); }
+    // Where a run begins and ends (the guarded runner calls both around the
+    // command): a front end that keeps the working keeps `start` too, for the
+    // heading of the run in the typeset faces. The text gets nothing.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): an override keeps the start it is given
+    virtual void BeginRun(worked::RunStart start) { static_cast<void>(start); }
+    virtual void EndRun() {}
 
     // Appends the item's lines to the result field.
     void WriteText(const worked::Item& item);

@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "port/ResultField.h"
 #include "port/WindowServices.h"
 
 namespace tavrix {
@@ -26,7 +28,16 @@ inline constexpr std::string_view MsgOutOfMemory = "Недостаточно п�
 // Tavrix's own or any other, gives the error box's text (its message with the
 // full stop of ErrorBoxText); success gives nothing. The lines appended before
 // a failure stay in `services`. An entry text longer than MaxEntryTextBytes is
-// refused before the command starts.
+// refused before the command starts. A body of the command table runs as its
+// command: where its run begins, with its caption and its task as typed
+// (MakeRunStart), goes to `services` first, for the typeset faces' heading.
 std::optional<std::string> RunGuardedCommand(WindowServices& services, void (*body)());
+
+// The JSON object of the run of `command` (its tavrix-cli name) that left
+// `field` as it is and failed with `error`, if it did: what tavrix-cli
+// --format json prints and the page's module answers. With `itemsSerial` the
+// object's "items" is that number instead of the list.
+std::string RenderRunJson(const ResultField& field, std::string_view command, const std::optional<std::string>& error,
+                          std::optional<unsigned> itemsSerial = std::nullopt);
 
 } // namespace tavrix

@@ -81,14 +81,21 @@ const auto Commands = std::to_array<CommandEntry>({
      "указанной последней строкой «по строке i» / «по столбцу j»), дополнения — до порядка 3 и 2.",
      true, false, RunDeterminantByExpansionCommand},
     {"Geometry1", "Векторы и &геометрия", "Ctrl+Shift+X", "", "", "", "geometry",
-     "points and vectors by name, then tasks: products, lengths, angles, areas, volumes, heights, a basis",
+     "points, vectors, lines and planes by name, then tasks: products, lengths, angles, areas, volumes, heights, "
+     "a basis, equations of lines and planes, distances, intersections, projections",
      "Решает задачи векторной алгебры: сначала точки <code>A(7; 2; 4)</code> и векторы <code>a = (1; 2; 3)</code>, "
      "<code>b = 2i - j + 3k</code>, <code>c = 2a - 3b + AB</code> или длины и угол <code>|p| = 2</code>, "
      "<code>угол(p,q) = π/3</code>, затем задачи по строке: <code>AB</code>, <code>|a|</code>, <code>(a,b)</code>, "
      "<code>[a,b]</code>, <code>(a,b,c)</code>, <code>cos(a,b)</code>, <code>угол(a,b)</code>, <code>пр_b(a)</code>, "
      "<code>S(ABC)</code>, <code>V(ABCD)</code>, <code>h(D,ABC)</code>, <code>коллинеарны(a,b)</code>, "
-     "<code>ортогональны(a,b)</code>, <code>компланарны(a,b,c)</code>, <code>x в базисе p,q,r</code>. Без задач "
-     "четыре точки дают задачу о пирамиде, два, три и четыре вектора — свои стандартные задачи. В режиме «Дроби» "
+     "<code>ортогональны(a,b)</code>, <code>компланарны(a,b,c)</code>, <code>x в базисе p,q,r</code>. Прямые и "
+     "плоскости: <code>P: 2x - y + z - 5 = 0</code>, <code>L: y = 2x + 1</code>, "
+     "<code>L: (x - 1)/2 = (y + 1)/3 = z/4</code>, <code>L: x = 1 + 2t, y = -1 + 3t, z = 4t</code>; задачи "
+     "<code>плоскость(ABC)</code>, <code>прямая(AB)</code>, <code>расстояние(M,P)</code>, <code>угол(L,P)</code>, "
+     "<code>пересечение(L,P)</code>, <code>проекция(M,P)</code>, <code>симметричная(M,P)</code>, "
+     "<code>высота(D,ABC)</code>, <code>медиана(A,BC)</code>, <code>параллельны(P1,P2)</code>. Без задач "
+     "четыре точки дают задачу о пирамиде, три точки на плоскости — о треугольнике, два, три и четыре вектора — "
+     "свои стандартные задачи. В режиме «Дроби» "
      "ответы точные, корни упрощены.",
      true, true, RunGeometryCommand},
     {"Eigen1", "&Собственные значения и векторы", "", "", "", "", "eigen",

@@ -34,6 +34,8 @@ inline constexpr MenuText AboutItem{WindowMenuItems[5].Caption, WindowMenuItems[
 inline constexpr std::string_view MainMenuName = "Главное меню";
 inline constexpr std::string_view ToolBarName = "Панель команд";
 inline constexpr std::string_view EntryFieldName = "Ввод задачи";
+// Shown grey in the empty entry field, gone at the first character typed.
+inline constexpr std::string_view EntryPlaceholder = "2,1,5 / 1,3,10 — строка на строку";
 inline constexpr std::string_view ClearButtonCaption = "Очистить результаты";
 inline constexpr std::string_view ModeGroupCaption = " Режим ";
 inline constexpr std::string_view ModeGroupName = "Режим";

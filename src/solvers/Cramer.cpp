@@ -11,6 +11,7 @@
 #include "platform/Extended.h"
 #include "port/WindowServices.h"
 #include "solvers/Determinant.h"
+#include "solvers/Recorded.h"
 #include "solvers/SystemShape.h"
 #include "worked/Solution.h"
 
@@ -23,11 +24,15 @@ struct NumberRule {
     static void Read(const std::string& text) { ReadNumberSystem(text); }
     static double& Entry(int r, int c) { return NumberMatrix[r][c]; }
     static double Rhs(int r) { return NumberRhs[r]; }
-    static double Determinant() { return MatrixSize == 2 ? NumberDet2("", true) : NumberDet3("", true); }
+    static double Determinant(DetName name) {
+        return MatrixSize == 2 ? NumberDet2("", true, name) : NumberDet3("", true, name);
+    }
     // Also what the rounding leaves of a zero determinant (0.1*0.9 - 0.3*0.3).
     static bool IsZero(double det) { return NumberDeterminantCountsAsZero(det); }
     static double Quotient(double delta, double det) { return RoundToDouble(ExtDiv(delta, det)); }
-    static void AppendValue(std::string& out, double x) { AppendFormatFixed(out, x, 15, 3); }
+    // A determinant as its expansion writes it, an unknown with three decimals.
+    static worked::Expr DeterminantValue(double det) { return NumberValue(det, 2); }
+    static worked::Expr UnknownValue(double x) { return NumberValue(x, 3); }
 };
 
 struct FractionRule {
@@ -35,11 +40,11 @@ struct FractionRule {
     static void Read(const std::string& text) { ReadFractionSystem(text, false); }
     static Fraction& Entry(int r, int c) { return FractionMatrix[r][c]; }
     static Fraction Rhs(int r) { return FractionRhs[r]; }
-    static Fraction Determinant() {
+    static Fraction Determinant(DetName name) {
         if (MatrixSize == 2)
-            FractionDet2("", true);
+            FractionDet2("", true, name);
         else
-            FractionDet3("", true);
+            FractionDet3("", true, name);
         return DetResult;
     }
     static bool IsZero(const Fraction& det) { return det.Num == 0; }
@@ -48,7 +53,8 @@ struct FractionRule {
         FractionNormalize(FractionResult);
         return FractionResult;
     }
-    static void AppendValue(std::string& out, Fraction x) { AppendFraction(out, x); }
+    static worked::Expr DeterminantValue(Fraction det) { return FractionValue(det); }
+    static worked::Expr UnknownValue(Fraction x) { return FractionValue(x); }
 };
 
 template <typename Rule> void Cramer(const std::string& text) {
@@ -59,14 +65,19 @@ template <typename Rule> void Cramer(const std::string& text) {
                         ": выберите «Исследование системы»");
     Rule::Read(text);
 
-    RecordLine(worked::LineKind::Heading, "Det=");
-    const typename Rule::Value det = Rule::Determinant();
+    // The headings name the determinant that follows: "Det=", "Delta1=".
+    worked::TextStyle heading;
+    heading.TightFirstRelation = true;
+    heading.AppendedDeterminantIndices = true;
+    Record(worked::Formula{worked::Chain(worked::Det()).Equals(worked::Expr{}), heading});
+    const typename Rule::Value det = Rule::Determinant(DetName{0, true});
     // No quotient over a zero determinant: the ranks tell what the system has instead.
     if (Rule::IsZero(det)) {
         RecordLine(worked::LineKind::Message, "Определитель системы равен нулю: правило Крамера неприменимо.");
         RecordSingularSystemVerdict(text);
         return;
     }
+    typename Rule::Value delta[4];
     typename Rule::Value x[4];
     for (int k = 1; k <= n; ++k) {
         typename Rule::Value saved[4];
@@ -74,27 +85,27 @@ template <typename Rule> void Cramer(const std::string& text) {
             saved[r] = Rule::Entry(r, k);
             Rule::Entry(r, k) = Rule::Rhs(r);
         }
-        std::string heading = "Delta";
-        AppendInt(heading, k);
-        heading += '=';
-        RecordLine(worked::LineKind::Heading, heading);
-        x[k] = Rule::Quotient(Rule::Determinant(), det);
+        Record(worked::Formula{worked::Chain(worked::Det({k})).Equals(worked::Expr{}), heading});
+        delta[k] = Rule::Determinant(DetName{k, false});
+        x[k] = Rule::Quotient(delta[k], det);
         for (int r = 1; r <= n; ++r)
             Rule::Entry(r, k) = saved[r];
     }
 
-    RecordLine(worked::LineKind::Text, "");
-    for (int k = 1; k <= n; ++k) {
-        std::string name = "X[";
-        AppendInt(name, k);
-        name += ']';
-        std::string lead = name + "=Delta";
-        AppendInt(lead, k);
-        lead += "/Det= ";
-        std::string value;
-        Rule::AppendValue(value, x[k]);
-        RecordAnswer(std::move(name), std::move(lead), std::move(value));
-    }
+    RecordLine(worked::LineKind::Blank, "");
+    // "X[1]=Delta1/Det= 2": the typeset faces also show the quotient of the values, 24/12.
+    worked::TextStyle answer;
+    answer.ClosedFirstRelation = true;
+    answer.TightRelations = true;
+    answer.AppendedDeterminantIndices = true;
+    answer.TypesetOnly = 1U << 2;
+    for (int k = 1; k <= n; ++k)
+        Record(
+            worked::Formula{worked::Chain(worked::Unknown(k))
+                                .Equals(worked::Quotient(worked::Det({k}), worked::Det()))
+                                .Equals(worked::Quotient(Rule::DeterminantValue(delta[k]), Rule::DeterminantValue(det)))
+                                .Equals(Rule::UnknownValue(x[k])),
+                            answer, true});
 }
 
 } // namespace

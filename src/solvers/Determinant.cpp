@@ -1,15 +1,17 @@
 // The determinant routines: the matrix block, then the expansion line with the matrix's own entries.
 #include "solvers/Determinant.h"
 
-#include "matrix/FormatFixed.h"
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 #include "matrix/Printers.h"
 #include "matrix/Readers.h"
 #include "matrix/Storage.h"
 #include "platform/Extended.h"
-#include <initializer_list>
-#include <utility>
-
 #include "port/WindowServices.h"
+#include "solvers/Recorded.h"
+#include "solvers/SystemShape.h"
 #include "worked/Solution.h"
 
 namespace tavrix {
@@ -31,34 +33,40 @@ constexpr Term SarrusTerms[6] = {
     {{1, 3, 2}, false}, // a11 a32 a23
 };
 
-void AppendNumber(std::string& out, double value) {
-    AppendFormatFixed(out, value, 15, 2);
-}
-
-// The expansion " = a11*a22-a21*a12" or the six Sarrus terms, each entry
-// written by `write`; the caller adds the value.
-template <typename WriteEntry> worked::Expansion Formula(int size, WriteEntry write) {
-    worked::Expansion expansion;
-    expansion.Lead = " = ";
+// The expansion " = a11*a22-a21*a12 = value" or the six Sarrus terms, each
+// entry as `entry` records it. The typeset faces alone name the determinant
+// before it and end Cramer's determinant of the system (`nonZero`) «≠ 0».
+template <typename Entry> void RecordExpansion(int size, Entry entry, worked::Expr value, DetName name, bool nonZero) {
+    std::vector<std::pair<char, worked::Expr>> terms;
     const auto term = [&](char sign, std::initializer_list<std::pair<int, int>> entries) {
-        worked::Term& t = expansion.Terms.emplace_back();
-        t.Sign = sign;
+        std::vector<worked::Expr> factors;
         for (const auto& [r, c] : entries)
-            write(t.Factors.emplace_back().Value, r, c);
+            factors.push_back(entry(r, c));
+        terms.emplace_back(sign, worked::Product(std::move(factors)));
     };
     if (size == 2) {
-        term(0, {{1, 1}, {2, 2}});
+        term('+', {{1, 1}, {2, 2}});
         term('-', {{2, 1}, {1, 2}});
-        return expansion;
+    } else {
+        for (const Term& sarrus : SarrusTerms)
+            term(sarrus.Plus ? '+' : '-', {{sarrus.Row[0], 1}, {sarrus.Row[1], 2}, {sarrus.Row[2], 3}});
     }
-    for (int t = 0; t < 6; ++t) {
-        const Term& sarrus = SarrusTerms[t];
-        term(t == 0 ? 0 : sarrus.Plus ? '+' : '-', {{sarrus.Row[0], 1}, {sarrus.Row[1], 2}, {sarrus.Row[2], 3}});
+    // The command writes the factors as they are, its terms unspaced: " = 1*-4*-1+2*6".
+    worked::TextStyle style;
+    style.SpacedSums = false;
+    style.BracketNegativeFactors = false;
+    style.TypesetOnly = 1U;
+    auto chain = worked::Chain(name.Column == 0 ? worked::Det() : worked::Det({name.Column}))
+                     .Equals(worked::Sum(std::move(terms)))
+                     .Equals(std::move(value));
+    if (nonZero) {
+        chain = std::move(chain).Is(worked::Relation::NotEqual, worked::Int(0));
+        style.TypesetOnly |= 1U << 3;
     }
-    return expansion;
+    Record(worked::Formula{std::move(chain), style});
 }
 
-double NumberDet(int size, const std::string& text, bool MatrixLoaded) {
+double NumberDet(int size, const std::string& text, bool MatrixLoaded, DetName name) {
     if (!MatrixLoaded) ReadNumberMatrix(text);
     PrintNumberMatrix(true);
     const auto a = [](int r, int c) { return static_cast<Extended>(NumberMatrix[r][c]); };
@@ -74,14 +82,13 @@ double NumberDet(int size, const std::string& text, bool MatrixLoaded) {
         }
     }
     const double value = RoundToDouble(sum);
-    worked::Expansion line =
-        Formula(size, [](std::string& out, int r, int c) { AppendNumber(out, NumberMatrix[r][c]); });
-    AppendNumber(line.Value, value);
-    Record(std::move(line));
+    RecordExpansion(
+        size, [](int r, int c) { return NumberValue(NumberMatrix[r][c], 2); }, NumberValue(value, 2), name,
+        name.System && !NumberDeterminantCountsAsZero(value));
     return value;
 }
 
-void FractionDet(int size, const std::string& text, bool MatrixLoaded) {
+void FractionDet(int size, const std::string& text, bool MatrixLoaded, DetName name) {
     if (!MatrixLoaded) ReadFractionMatrix(text);
     PrintFractionMatrix(true, Fraction{0, 1}, 0, 0);
     const auto a = [](int r, int c) { return FractionMatrix[r][c]; };
@@ -112,25 +119,24 @@ void FractionDet(int size, const std::string& text, bool MatrixLoaded) {
     }
     FractionNormalize(sum);
     DetResult = FractionResult;
-    worked::Expansion line =
-        Formula(size, [](std::string& out, int r, int c) { AppendFraction(out, FractionMatrix[r][c]); });
-    AppendFraction(line.Value, DetResult);
-    Record(std::move(line));
+    RecordExpansion(
+        size, [](int r, int c) { return FractionValue(FractionMatrix[r][c]); }, FractionValue(DetResult), name,
+        name.System && DetResult.Num != 0);
 }
 
 } // namespace
 
-double NumberDet2(const std::string& text, bool MatrixLoaded) {
-    return NumberDet(2, text, MatrixLoaded);
+double NumberDet2(const std::string& text, bool MatrixLoaded, DetName name) {
+    return NumberDet(2, text, MatrixLoaded, name);
 }
-double NumberDet3(const std::string& text, bool MatrixLoaded) {
-    return NumberDet(3, text, MatrixLoaded);
+double NumberDet3(const std::string& text, bool MatrixLoaded, DetName name) {
+    return NumberDet(3, text, MatrixLoaded, name);
 }
-void FractionDet2(const std::string& text, bool MatrixLoaded) {
-    FractionDet(2, text, MatrixLoaded);
+void FractionDet2(const std::string& text, bool MatrixLoaded, DetName name) {
+    FractionDet(2, text, MatrixLoaded, name);
 }
-void FractionDet3(const std::string& text, bool MatrixLoaded) {
-    FractionDet(3, text, MatrixLoaded);
+void FractionDet3(const std::string& text, bool MatrixLoaded, DetName name) {
+    FractionDet(3, text, MatrixLoaded, name);
 }
 
 } // namespace tavrix

@@ -9,6 +9,7 @@
 #include "platform/Conversions.h"
 #include "platform/Extended.h"
 #include "port/WindowServices.h"
+#include "solvers/Recorded.h"
 #include "solvers/SystemShape.h"
 #include "worked/Solution.h"
 
@@ -82,7 +83,7 @@ struct NumberArithmetic {
         });
     }
 
-    static void AppendAnswer(std::string& line, int i) { AppendFormatFixed(line, NumberRhs[i], 15, 4); }
+    static worked::Expr Answer(int i) { return NumberValue(NumberRhs[i], 4); }
 };
 
 // Exact fractions: the factor and every stored value are reduced; the matrix
@@ -139,9 +140,9 @@ struct FractionArithmetic {
         });
     }
 
-    static void AppendAnswer(std::string& line, int i) {
+    static worked::Expr Answer(int i) {
         FractionNormalize(FractionRhs[i]);
-        AppendFraction(line, FractionResult);
+        return FractionValue(FractionResult);
     }
 };
 
@@ -190,17 +191,13 @@ template <typename Arithmetic> void Gauss(const std::string& text) {
     }
     Arithmetic::FinishLastPass(chain);
 
-    for (int i = 1; i <= n; ++i) {
-        std::string name = "X[";
-        AppendInt(name, i);
-        std::string lead = "X[ ";
-        AppendInt(lead, i);
-        lead += " ]= ";
-        std::string value;
-        Arithmetic::AppendAnswer(value, i);
-        RecordAnswer(name + ']', std::move(lead), std::move(value));
-    }
-    RecordLine(worked::LineKind::Text, SeparatorLine);
+    // "X[ 1 ]= 2", then the rule under the answers.
+    worked::TextStyle answer;
+    answer.Indices = worked::TextStyle::Index::SpacedBrackets;
+    answer.TightFirstRelation = true;
+    for (int i = 1; i <= n; ++i)
+        Record(worked::Formula{worked::Chain(worked::Unknown(i)).Equals(Arithmetic::Answer(i)), answer, true});
+    RecordLine(worked::LineKind::Rule, SeparatorLine);
 }
 
 } // namespace

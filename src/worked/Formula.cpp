@@ -49,7 +49,7 @@ Expr Indexed(SymbolKind kind, std::vector<int> indices) {
 
 class TextWriter {
 public:
-    TextWriter(std::string& out, const TextStyle& style) : out_(out), style_(style) {}
+    TextWriter(std::string& out, const TextStyle& style, const Expr& top) : out_(out), style_(style), top_(&top) {}
 
     void Write(const Expr& e, bool inChain = false) {
         switch (e.Kind) {
@@ -162,17 +162,25 @@ public:
             Write(e.Part(0));
             out_ += "\xC2\xB0"; // °
             break;
-        case Shape::Chain:
+        case Shape::Worded:
+            out_ += e.Words;
+            break;
+        case Shape::Chain: {
+            // Only the formula's own chain leaves members to the typeset faces.
+            const std::uint32_t typesetOnly = &e == top_ ? style_.TypesetOnly : 0;
             for (std::size_t i = 0; i < e.Parts.size(); ++i) {
+                if (i < 32 && ((typesetOnly >> i) & 1U) != 0) continue;
                 if (i > 0) {
-                    const bool tight = i == 1 && style_.TightFirstRelation;
+                    const bool closed = i == 1 && style_.ClosedFirstRelation;
+                    const bool tight = (i == 1 && style_.TightFirstRelation) || style_.TightRelations || closed;
                     if (!tight) out_ += ' ';
                     out_ += RelationText(e.RelationAt(i - 1));
-                    if (e.Part(i).Kind != Shape::Empty) out_ += ' ';
+                    if (e.Part(i).Kind != Shape::Empty && !closed) out_ += ' ';
                 }
                 Write(e.Part(i), true);
             }
             break;
+        }
         }
     }
 
@@ -227,9 +235,9 @@ private:
         }
     }
 
-    void WriteIndices(const std::vector<int>& indices) {
+    void WriteIndices(const std::vector<int>& indices, bool appended = false) {
         if (indices.empty()) return;
-        const bool brackets = style_.Indices != TextStyle::Index::Appended;
+        const bool brackets = style_.Indices != TextStyle::Index::Appended && !appended;
         const bool spaced = style_.Indices == TextStyle::Index::SpacedBrackets;
         if (brackets) out_ += spaced ? "[ " : "[";
         for (std::size_t i = 0; i < indices.size(); ++i) {
@@ -246,7 +254,8 @@ private:
             break;
         case SymbolKind::Determinant:
             out_ += s.Indices.empty() ? "Det" : "Delta";
-            break;
+            WriteIndices(s.Indices, style_.AppendedDeterminantIndices);
+            return;
         case SymbolKind::Minor:
             out_ += 'M';
             break;
@@ -268,6 +277,7 @@ private:
 
     std::string& out_;
     const TextStyle& style_;
+    const Expr* top_;
 };
 
 } // namespace
@@ -453,6 +463,11 @@ Expr Negate(Expr value) {
 Expr Fence(Expr value) {
     return Unary(Shape::Fence, std::move(value));
 }
+Expr Worded(std::string_view text, Expr formula) {
+    Expr e = Unary(Shape::Worded, std::move(formula));
+    e.Words = std::string(text);
+    return e;
+}
 Expr Matrix(int rows, int columns, std::vector<Expr> entries, bool determinant, int bar) {
     Expr e = Leaf(Shape::Matrix);
     e.Rows = rows;
@@ -481,7 +496,7 @@ ChainBuilder Chain(Expr first) {
 }
 
 void AppendExprText(std::string& out, const Expr& expr, const TextStyle& style) {
-    TextWriter(out, style).Write(expr);
+    TextWriter(out, style, expr).Write(expr);
 }
 
 std::string ExprText(const Expr& expr, const TextStyle& style) {

@@ -106,6 +106,11 @@ enum class Shape : std::uint8_t {
     Chain,    // Parts joined by Relations (one fewer than Parts)
     Tuple,    // Parts as a list of kind List, after the name in Words (none when empty)
     Degrees,  // Parts[0] degrees: 60°
+    // Parts[0] for the typeset faces, Words for the result field: the
+    // command's own text of it (a task as typed, a sentence that says the
+    // formula). An empty formula: a link of a chain that the typeset faces
+    // leave out with the relation before it (a minor's six products).
+    Worded,
 };
 
 // How a tuple is written: coordinates (0; -3; -6), the arguments of a
@@ -170,6 +175,8 @@ Expr Tuple(std::vector<Expr> items, ListKind kind = ListKind::Coordinates, std::
 // The arguments of a function whose name has a subscript: пр_b(a).
 Expr Tuple(std::vector<Expr> items, std::string_view name, Expr subscript);
 Expr Degrees(Expr value);
+// `formula` typeset, `text` in the result field (see Shape::Worded).
+Expr Worded(std::string_view text, Expr formula);
 // A matrix (or a determinant) of rows × columns entries given row after row.
 Expr Matrix(int rows, int columns, std::vector<Expr> entries, bool determinant = false, int bar = 0);
 
@@ -207,6 +214,16 @@ struct TextStyle {
     bool TightFirstRelation = false;
     // A number's factor standing close to the symbol after it: 15i, not 15*i.
     bool CloseCoefficients = false;
+    // Every relation written so: X[1]=Delta1/Det= 2.
+    bool TightRelations = false;
+    // The first relation with no space on either side: X[1]=Delta1/Det.
+    bool ClosedFirstRelation = false;
+    // A determinant's indices appended (Delta1) whatever Indices says of the others (X[1]).
+    bool AppendedDeterminantIndices = false;
+    // The members of the formula's own chain (bit i for member i, from 0) that
+    // the result field leaves out with the relation before them: the typeset
+    // faces alone show Cramer's 24/12 and «≠ 0», the Δ before an expansion.
+    std::uint32_t TypesetOnly = 0;
 };
 
 // An integer's decimal digits, its sign before them (the core's one conversion).

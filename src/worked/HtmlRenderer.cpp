@@ -238,7 +238,8 @@ void AppendBlock(std::string& out, const Block& block, bool joined) {
             out += "<td rowspan=\"";
             out += std::to_string(block.Rows);
             out += "\" valign=\"middle\" width=\"20\">";
-            if (joined) out += '~';
+            // Equal determinants, opposite after an exchange; equivalent matrices.
+            if (joined) out += !block.Determinant ? "~" : block.ExchangedA != 0 ? "=&nbsp;\xE2\x88\x92" : "=";
             out += "</td>";
         }
         AppendBracket(out, block, r, true);
@@ -317,25 +318,27 @@ void AppendExpansion(std::string& out, const Expansion& expansion) {
     out += stacked ? "\n" : "</p>\n";
 }
 
-// An answer framed, in bold.
+// An answer framed, in bold: the frame's opening, closed by "</td></tr></table>".
+constexpr std::string_view AnswerFrame = "<table cellspacing=\"0\" cellpadding=\"4\" style=\"border-collapse:collapse; "
+                                         "margin-top:4px; margin-bottom:4px\"><tr><td style=\"border:1px solid "
+                                         "#000000; font-weight:bold\">";
+
 void AppendAnswer(std::string& out, const Answer& answer) {
     Formula formula;
     formula.Name(answer.Name);
-    formula.Html("&nbsp;=&nbsp;");
+    formula.Html(IsEquationAnswer(answer) ? ":&nbsp;" : "&nbsp;=&nbsp;");
     AnswerValue(formula, answer.Value);
-    out += "<table cellspacing=\"0\" cellpadding=\"4\" style=\"border-collapse:collapse; margin-top:4px; "
-           "margin-bottom:4px\"><tr><td style=\"border:";
-    out += Rule;
-    out += "; font-weight:bold\">";
+    out += AnswerFrame;
     out += formula.Finish();
     out += "</td></tr></table>\n";
 }
 
 void AppendLine(std::string& out, const Line& line) {
     const std::string_view text = line.Text;
-    // The text's empty lines only part the blocks, which the tables' margins do here.
-    if (text.find_first_not_of(' ') == std::string_view::npos) return;
-    if (text.find_first_not_of("_ ") == std::string_view::npos) {
+    // The text's empty lines only part the blocks, which the tables' margins do
+    // here. Engines that record one as text have it recognised by its characters.
+    if (line.Kind == LineKind::Blank || text.find_first_not_of(' ') == std::string_view::npos) return;
+    if (line.Kind == LineKind::Rule || text.find_first_not_of("_ ") == std::string_view::npos) {
         out += "<hr>\n";
         return;
     }
@@ -352,6 +355,8 @@ void AppendLine(std::string& out, const Line& line) {
         out += "</i></p>\n";
         break;
     case LineKind::Text:
+    case LineKind::Blank:
+    case LineKind::Rule:
         out += "<p>";
         AppendHtmlText(out, text);
         out += "</p>\n";
@@ -359,26 +364,45 @@ void AppendLine(std::string& out, const Line& line) {
     }
 }
 
+// A run's heading: its caption as a heading of the document, the task below
+// it, so that several runs read as several exercises, on screen and on paper.
+void AppendRunStart(std::string& out, const RunStart& start, int number) {
+    out += "<h3>";
+    AppendHtmlText(out, RunTitle(start, number));
+    out += "</h3>\n";
+    for (const TaskPart& part : start.Parts) {
+        if (!part.Rows.empty()) {
+            AppendBlock(out, TaskBlock(part), false);
+            continue;
+        }
+        // A paragraph a line, as typed: a heading's task is short, and a number in it never breaks.
+        out += "<p style=\"white-space:nowrap; margin-top:0px; margin-bottom:0px\">";
+        if (part.Text.empty())
+            out += "&nbsp;";
+        else
+            AppendHtmlText(out, part.Text);
+        out += "</p>\n";
+    }
+}
+
 // Writes each item of a solution with the functions above.
 struct Writer {
     std::string& out;
     int figures = 0;
+    void operator()(const RunStart& start, int number) const { AppendRunStart(out, start, number); }
     void operator()(const Block& block, bool joined) const { AppendBlock(out, block, joined); }
     void operator()(const Line& line) const { AppendLine(out, line); }
     void operator()(const Expansion& expansion) const { AppendExpansion(out, expansion); }
     void operator()(const Answer& answer) const { AppendAnswer(out, answer); }
     void operator()(const worked::Formula& formula) const {
-        if (!formula.Answer) {
+        if (!formula.Result) {
             out += "<div>";
             AppendLayoutHtml(out, Typeset(*formula.Value));
             out += "</div>\n";
             return;
         }
-        // Framed and in bold, as the other answers.
-        out += "<table cellspacing=\"0\" cellpadding=\"4\" style=\"border-collapse:collapse; margin-top:4px; "
-               "margin-bottom:4px\"><tr><td style=\"border:";
-        out += Rule;
-        out += "; font-weight:bold\">";
+        // An answer framed, in bold, as the answers of the other items.
+        out += AnswerFrame;
         AppendLayoutHtml(out, Typeset(*formula.Value));
         out += "</td></tr></table>\n";
     }
@@ -428,6 +452,21 @@ std::string FigureResourceName(int index) {
     return name;
 }
 
+namespace {
+
+// A formula's weight: each number 1, a stacked fraction StackedWeight.
+std::size_t FormulaWeight(const Expr& e) {
+    std::size_t weight = 0;
+    if (e.Kind == Shape::Number) weight += e.Value.Den.empty() || e.Value.Den == "1" ? 1 : StackedWeight;
+    for (const Expr& part : e.Parts)
+        weight += FormulaWeight(part);
+    for (const Expr& note : e.Notes)
+        weight += FormulaWeight(note);
+    return weight;
+}
+
+} // namespace
+
 std::size_t TypesetWeight(const Solution& solution) {
     // A slash is a stacked fraction (one over 1 counted too: it is rare).
     const auto stacked = [](std::string_view text) {
@@ -438,6 +477,8 @@ std::size_t TypesetWeight(const Solution& solution) {
         if (const auto* block = std::get_if<Block>(&item)) {
             weight += static_cast<std::size_t>(block->Rows) * static_cast<std::size_t>(block->Columns);
             if (block->Kind == Numbers::Fractions) weight += stacked(block->Cells);
+        } else if (const auto* formula = std::get_if<worked::Formula>(&item)) {
+            weight += FormulaWeight(*formula->Value);
         } else if (const auto* expansion = std::get_if<Expansion>(&item)) {
             weight += 1 + stacked(expansion->Value);
             for (const Term& term : expansion->Terms)

@@ -24,6 +24,10 @@ const char* KindName(LineKind kind) {
         return "verdict";
     case LineKind::Message:
         return "message";
+    case LineKind::Blank:
+        return "blank";
+    case LineKind::Rule:
+        return "rule";
     case LineKind::Text:
         break;
     }
@@ -278,21 +282,11 @@ void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-std::string RenderJson(const Solution& solution, const RunFacts& run) {
-    // The items take about as many bytes as the text: one allocation for both, near enough.
-    std::string out;
-    out.reserve(2 * run.Text.size() + 256);
-    out += "{\"version\":";
-    AppendNumber(out, JsonVersion);
-    out += ",\"command\":";
-    AppendJsonString(out, run.Command);
-    out += ",\"mode\":";
-    out += run.FractionMode ? "\"fractions\"" : "\"numbers\"";
-    out += ",\"replaced\":";
-    out += run.Replaced ? "true" : "false";
-    out += ",\"weight\":";
-    AppendNumber(out, static_cast<long long>(TypesetWeight(solution)));
-    out += ",\"items\":[";
+namespace {
+
+// The list of a solution's items.
+void AppendItems(std::string& out, const Solution& solution) {
+    out += '[';
     bool first = true;
     for (const Item& item : solution.Items) {
         if (!first) out += ',';
@@ -310,7 +304,7 @@ std::string RenderJson(const Solution& solution, const RunFacts& run) {
         } else if (const auto* formula = std::get_if<Formula>(&item)) {
             out += "{\"type\":\"formula\",\"text\":";
             AppendJsonString(out, ExprText(*formula->Value, formula->Style));
-            if (formula->Answer) out += ",\"answer\":true";
+            if (formula->Result) out += ",\"result\":true";
             out += ",\"layout\":{\"version\":";
             AppendNumber(out, LayoutJsonVersion);
             out += ",\"root\":";
@@ -321,12 +315,75 @@ std::string RenderJson(const Solution& solution, const RunFacts& run) {
             AppendJsonString(out, answer->Name);
             out += ",\"value\":";
             AppendJsonString(out, answer->Value);
+            if (IsEquationAnswer(*answer)) out += ",\"equation\":true";
             out += '}';
         } else {
             AppendFigure(out, std::get<Figure>(item));
         }
     }
-    out += "],\"text\":";
+    out += ']';
+}
+
+} // namespace
+
+std::string RenderJson(const Solution& solution, const RunFacts& run) {
+    // The items take about as many bytes as the text: one allocation for both, near enough.
+    std::string out;
+    out.reserve(2 * run.Text.size() + 256);
+    out += "{\"version\":";
+    AppendNumber(out, JsonVersion);
+    out += ",\"command\":";
+    AppendJsonString(out, run.Command);
+    out += ",\"mode\":";
+    out += run.FractionMode ? "\"fractions\"" : "\"numbers\"";
+    out += ",\"replaced\":";
+    out += run.Replaced ? "true" : "false";
+    out += ",\"weight\":";
+    AppendNumber(out, static_cast<long long>(TypesetWeight(solution)));
+    // The run's heading for the typeset faces: its command's caption and its
+    // task as typed, and the task in parts: lines of text and matrices.
+    out += ",\"heading\":";
+    if (solution.Runs.empty()) {
+        out += "null";
+    } else {
+        const RunStart& start = solution.Runs.front();
+        out += "{\"command\":";
+        AppendJsonString(out, start.Command);
+        out += ",\"task\":";
+        AppendJsonString(out, start.Task);
+        out += ",\"parts\":[";
+        for (std::size_t p = 0; p < start.Parts.size(); ++p) {
+            const TaskPart& part = start.Parts[p];
+            if (p > 0) out += ',';
+            if (part.Rows.empty()) {
+                out += "{\"text\":";
+                AppendJsonString(out, part.Text);
+                out += '}';
+                continue;
+            }
+            const Block task = TaskBlock(part);
+            out += "{\"rows\":[";
+            for (int r = 1; r <= task.Rows; ++r) {
+                if (r > 1) out += ',';
+                out += '[';
+                for (int c = 1; c <= task.Columns; ++c) {
+                    if (c > 1) out += ',';
+                    AppendCell(out, TypesetParts(task.Text(r, c)));
+                }
+                out += ']';
+            }
+            out += "]}";
+        }
+        out += ']';
+        out += '}';
+    }
+    out += ",\"items\":";
+    if (run.ItemsSerial) {
+        AppendNumber(out, *run.ItemsSerial);
+    } else {
+        AppendItems(out, solution);
+    }
+    out += ",\"text\":";
     AppendJsonString(out, run.Text);
     out += ",\"error\":";
     if (run.Error)

@@ -220,12 +220,16 @@ void AppendBlock(std::string& out, const Block& block, bool joined) {
                     (note != nullptr && note->Kind != NoteKind::None && !TypesetParts(note->Factor).Den.empty());
     }
     if (fractions) out += "\\renewcommand{\\arraystretch}{1.6}\n";
-    // Every matrix of a chain behind a «~», the first one behind an empty
-    // one as wide, so that they all start at one left edge.
-    if (joined)
+    // Every matrix of a chain behind a «~» (determinants behind «=», «= −»
+    // after an exchange), the first one behind an empty one as wide, so that
+    // they all start at one left edge.
+    if (joined && block.Determinant)
+        out += block.ExchangedA != 0 ? "\\mathrel{=}-\\quad\n" : "\\mathrel{=}\\phantom{-}\\quad\n";
+    else if (joined)
         out += "\\sim\\quad\n";
     else if (block.Chain != 0)
-        out += "\\mathrel{\\phantom{\\sim}}\\quad\n";
+        out +=
+            block.Determinant ? "\\mathrel{\\phantom{=}}\\phantom{-}\\quad\n" : "\\mathrel{\\phantom{\\sim}}\\quad\n";
     out += block.Determinant ? "\\left|" : "\\left(";
     out += "\\begin{array}{";
     for (int c = 1; c <= block.Columns; ++c) {
@@ -283,11 +287,12 @@ void AppendExpansion(std::string& out, const Expansion& expansion) {
 
 void AppendLine(std::string& out, const Line& line) {
     const std::string_view text = line.Text;
-    if (text.find_first_not_of(' ') == std::string_view::npos) {
+    // Engines that record a blank line or a rule as text have it recognised by its characters.
+    if (line.Kind == LineKind::Blank || text.find_first_not_of(' ') == std::string_view::npos) {
         out += "\\medskip\n\n";
         return;
     }
-    if (text.find_first_not_of("_ ") == std::string_view::npos) {
+    if (line.Kind == LineKind::Rule || text.find_first_not_of("_ ") == std::string_view::npos) {
         out += "\\noindent\\rule{\\linewidth}{0.4pt}\n\n";
         return;
     }
@@ -300,6 +305,8 @@ void AppendLine(std::string& out, const Line& line) {
         out += "\\emph{";
         break;
     case LineKind::Text:
+    case LineKind::Blank:
+    case LineKind::Rule:
         out += "{";
         break;
     }
@@ -310,27 +317,72 @@ void AppendLine(std::string& out, const Line& line) {
 void AppendAnswer(std::string& out, const Answer& answer) {
     out += "\\[ \\boxed{";
     AppendName(out, answer.Name);
-    out += " = ";
+    // An equation's answer ("плоскость(ABC): 2x + y - z - 5 = 0") follows its name after a colon.
+    out += IsEquationAnswer(answer) ? "\\colon\\ " : " = ";
     AppendAnswerValue(out, answer.Value);
     out += "} \\]\n";
+}
+
+// A run's heading: a section of the document (its caption, the task below
+// it), so that an answer sheet of several runs reads as several exercises.
+void AppendRunStart(std::string& out, const RunStart& start, int number) {
+    out += "\\section*{";
+    AppendLatexText(out, RunTitle(start, number));
+    out += "}\n";
+    for (const TaskPart& part : start.Parts) {
+        if (!part.Rows.empty()) {
+            AppendBlock(out, TaskBlock(part), false);
+        } else if (part.Text.empty()) {
+            out += "\\medskip\n";
+        } else {
+            // A paragraph a line, so that no line of the task is read as an option of "\\\\".
+            out += "\\noindent ";
+            AppendLatexText(out, part.Text);
+            out += "\\par\n";
+        }
+    }
+    out += "\\medskip\n\n";
 }
 
 // Writes each item of a solution with the functions above.
 struct Writer {
     std::string& out;
+    void operator()(const RunStart& start, int number) const { AppendRunStart(out, start, number); }
     void operator()(const Block& block, bool joined) const { AppendBlock(out, block, joined); }
     void operator()(const Line& line) const { AppendLine(out, line); }
     void operator()(const Expansion& expansion) const { AppendExpansion(out, expansion); }
     void operator()(const Answer& answer) const { AppendAnswer(out, answer); }
     void operator()(const Figure& figure) const { out += FigureTikz(figure); }
     void operator()(const Formula& formula) const {
-        out += formula.Answer ? "\\[ \\boxed{" : "\\[ ";
+        out += formula.Result ? "\\[ \\boxed{" : "\\[ ";
         AppendLayoutLatex(out, Typeset(*formula.Value));
-        out += formula.Answer ? "} \\]\n" : " \\]\n";
+        out += formula.Result ? "} \\]\n" : " \\]\n";
     }
 };
 
 } // namespace
+
+// The math command of a Greek letter, or nothing for any other character.
+std::string_view GreekCommand(char32_t code) {
+    static constexpr std::string_view Lower[] = {
+        "alpha", "beta",   "gamma",   "delta",  "varepsilon", "zeta", "eta",   "theta", "iota",
+        "kappa", "lambda", "mu",      "nu",     "xi",         "",     "pi",    "rho",   "varsigma",
+        "sigma", "tau",    "upsilon", "varphi", "chi",        "psi",  "omega",
+    };
+    if (code >= 0x3B1 && code <= 0x3C9) return Lower[code - 0x3B1];
+    switch (code) {
+    case 0x394:
+        return "Delta";
+    case 0x3A6:
+        return "Phi";
+    case 0x3A3:
+        return "Sigma";
+    case 0x3A9:
+        return "Omega";
+    default:
+        return {};
+    }
+}
 
 void AppendLatexText(std::string& out, std::string_view text) {
     std::size_t run = 0;
@@ -396,6 +448,49 @@ void AppendLatexText(std::string& out, std::string_view text) {
         case U'№':
             out += "\\textnumero{}";
             break;
+        case U'√':
+            out += "\\ensuremath{\\surd}";
+            break;
+        case U'≈':
+            out += "\\ensuremath{\\approx}";
+            break;
+        case U'≠':
+            out += "\\ensuremath{\\neq}";
+            break;
+        case U'±':
+            out += "\\ensuremath{\\pm}";
+            break;
+        case U'·':
+            out += "\\ensuremath{\\cdot}";
+            break;
+        case U'°':
+            out += "\\ensuremath{^\\circ}";
+            break;
+        case U'≤':
+            out += "\\ensuremath{\\le}";
+            break;
+        case U'≥':
+            out += "\\ensuremath{\\ge}";
+            break;
+        case U'⇒':
+            out += "\\ensuremath{\\Rightarrow}";
+            break;
+        case U'→':
+            out += "\\ensuremath{\\to}";
+            break;
+        case U'∼':
+            out += "\\ensuremath{\\sim}";
+            break;
+        case U'¹':
+        case U'²':
+        case U'³':
+            out += "\\ensuremath{^";
+            out += static_cast<char>(code == U'¹' ? '1' : code == U'²' ? '2' : '3');
+            out += '}';
+            break;
+        case U'⁴':
+            out += "\\ensuremath{^4}";
+            break;
         case '\n':
             // A line break of the text is a space: two would end the paragraph.
             out += ' ';
@@ -406,6 +501,11 @@ void AppendLatexText(std::string& out, std::string_view text) {
             } else if ((code >= 0x410 && code <= 0x44F) || code == 0x401 || code == 0x451) {
                 // Cyrillic letters: two bytes of UTF-8, which the T2A fonts hold.
                 AppendUtf8(out, code);
+            } else if (const std::string_view greek = GreekCommand(code); !greek.empty()) {
+                // The Greek letters of the working (λ, Δ, φ, π, α…) in math.
+                out += "\\ensuremath{\\";
+                out += greek;
+                out += '}';
             } else {
                 // What the fonts do not hold, U+FFFD of the rule included.
                 out += '?';

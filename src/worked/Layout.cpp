@@ -169,7 +169,7 @@ LayoutNode SymbolLayout(const Symbol& s) {
 }
 
 const Expr& Unfenced(const Expr& e) {
-    return e.Kind == Shape::Fence ? Unfenced(e.Part(0)) : e;
+    return e.Kind == Shape::Fence || e.Kind == Shape::Worded ? Unfenced(e.Part(0)) : e;
 }
 
 // Written with a leading minus.
@@ -276,6 +276,7 @@ LayoutNode Lay(const Expr& e, Place place) {
         return Join({Sign(), LayBracketed(body, IsNegative(body) || IsSum(body), Place::Inner)});
     }
     case Shape::Fence:
+    case Shape::Worded:
         return Lay(e.Part(0), place);
     case Shape::Matrix: {
         LayoutNode table;
@@ -320,6 +321,8 @@ LayoutNode Lay(const Expr& e, Place place) {
     case Shape::Chain: {
         std::vector<LayoutNode> row;
         for (std::size_t i = 0; i < e.Parts.size(); ++i) {
+            // A link of the result field's text alone.
+            if (e.Part(i).Kind == Shape::Worded && e.Part(i).Part(0).Kind == Shape::Empty) continue;
             if (i > 0) {
                 switch (e.RelationAt(i - 1)) {
                 case Relation::Equal:

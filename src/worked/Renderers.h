@@ -22,6 +22,9 @@ struct RunFacts {
     bool Replaced = false;                 // the command emptied or replaced the field first
     std::string_view Text;                 // the result field's lines, each followed by LF
     std::optional<std::string_view> Error; // the error box's text when the command failed
+    // When set, "items" is this number rather than the list: the page fetches
+    // a run's items by it only when it first shows them.
+    std::optional<unsigned> ItemsSerial = std::nullopt;
 };
 
 // One JSON object for a run (see the README for its fields).

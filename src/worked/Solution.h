@@ -2,6 +2,7 @@
 // every renderer (the result field's text, JSON, LaTeX, the page's formulas) reads.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -153,6 +154,11 @@ struct Answer {
     std::string Value;
 };
 
+// An answer that is an equation, its value after "NAME: " rather than "NAME = ".
+inline bool IsEquationAnswer(const Answer& answer) {
+    return answer.Lead.size() >= 2 && answer.Lead.compare(answer.Lead.size() - 2, 2, ": ") == 0;
+}
+
 enum class LineKind : std::uint8_t {
     // A line that names what follows ("Прямой ход", "Det=", "Delta1=").
     Heading,
@@ -160,8 +166,12 @@ enum class LineKind : std::uint8_t {
     Verdict,
     // The command's refusal or a remark ("Матрица сингулярна").
     Message,
-    // Anything else, as it stands (an empty line, a rule).
+    // Anything else, as it stands.
     Text,
+    // An empty line that parts the working (its text is empty).
+    Blank,
+    // The rule under a run's answers (its text is the rule the command writes).
+    Rule,
 };
 
 struct Line {
@@ -172,12 +182,12 @@ struct Line {
 // A line that is one formula of the record, with the conventions of its text.
 // The formula is shared and never changed: an item stays as small as a block.
 struct Formula {
-    Formula(Expr value, TextStyle style = {}) // NOLINT(google-explicit-constructor)
-        : Value(std::make_shared<const Expr>(std::move(value))), Style(style) {}
+    Formula(Expr value, TextStyle style = {}, bool result = false) // NOLINT(google-explicit-constructor)
+        : Value(std::make_shared<const Expr>(std::move(value))), Style(style), Result(result) {}
     std::shared_ptr<const Expr> Value; // never null
     TextStyle Style;
-    // The line is an answer, framed in the typeset faces.
-    bool Answer = false;
+    // An answer of the run (X[1] = 2), which the typeset faces frame.
+    bool Result = false;
 };
 
 // A Figure is the drawing of the run, recorded after its working.
@@ -191,18 +201,82 @@ using Item = std::variant<Line, Block, Expansion, Answer, Formula, Figure>;
 // keeps the brackets its command has always written (Factor::Bracketed).
 bool TypesetBrackets(const Expansion& expansion, std::size_t term, std::size_t factor);
 
-// Everything recorded in one result field, in order.
+// Where a run begins in a result field, for the heading that the typeset
+// faces set above its working ("Задание 3. Метод Гаусса" and the task). The
+// result field's text has no such line.
+// A piece of a task as the typeset faces set it: a line of its text, or
+// consecutive rows of numbers as one matrix (Text empty). A part with
+// neither is an empty line between two.
+struct TaskPart {
+    std::string Text;
+    std::vector<std::vector<std::string>> Rows;
+};
+
+struct RunStart {
+    // The index in Solution::Items of the run's first item.
+    std::size_t Item = 0;
+    // The command's menu caption, without its access key.
+    std::string Command;
+    // The task as typed, shown by the one rule (ShownText), its lines parted
+    // by LF, cut for a heading (MakeRunStart).
+    std::string Task;
+    // The same task line by line, its rows of numbers gathered as matrices.
+    std::vector<TaskPart> Parts;
+};
+
+// The heading of a run of `command` on the entry text `entry` (lines parted
+// by CR LF): the task without its spaces around each line, each run of empty
+// lines between two lines kept as one empty line; at most
+// RunTaskLines lines of RunTaskCharacters characters in all, a cut one ending
+// in «…»; and its parts: consecutive rows of numbers of one length (entries
+// parted by "," or ";", at most RunTaskColumns, two entries at least in all)
+// as a matrix, every other line as text.
+RunStart MakeRunStart(std::string command, std::string_view entry);
+inline constexpr std::size_t RunTaskLines = 10;
+inline constexpr std::size_t RunTaskColumns = 10;
+inline constexpr std::size_t RunTaskCharacters = 400;
+// The caption of a run's heading: "Задание 3. Метод Гаусса".
+std::string RunTitle(const RunStart& start, int number);
+// A part of rows of numbers as a block, as the typeset faces set it under the heading.
+Block TaskBlock(const TaskPart& part);
+
+// Everything recorded in one result field, in order, and where each run begins.
 struct Solution {
     std::vector<Item> Items;
+    std::vector<RunStart> Runs{};
+
+    // Empties the record. `running`: a command under way replaced the field
+    // (the expression does), and its run keeps its heading, now the first.
+    void Clear(bool running) {
+        Items.clear();
+        if (!running || Runs.empty()) {
+            Runs.clear();
+            return;
+        }
+        RunStart last = std::move(Runs.back());
+        last.Item = 0;
+        Runs.clear();
+        Runs.push_back(std::move(last));
+    }
 };
 
 // Calls visitor(block, joined) for each block, `joined` when it follows a
 // block of the same elimination (the two are equivalent matrices, set apart
-// by «~»), and visitor(line), visitor(expansion), visitor(answer) or
-// visitor(formula) for the rest.
+// by «~»), visitor(line), visitor(expansion), visitor(answer) or
+// visitor(formula) for the rest, and visitor(run, number) where a run begins,
+// numbered from 1.
 template <typename Visitor> void VisitItems(const Solution& solution, Visitor&& visitor) {
     int lastChain = 0;
-    for (const Item& item : solution.Items) {
+    std::size_t run = 0;
+    const auto runsFrom = [&](std::size_t index) {
+        for (; run < solution.Runs.size() && solution.Runs[run].Item <= index; ++run) {
+            visitor(solution.Runs[run], static_cast<int>(run + 1));
+            lastChain = 0;
+        }
+    };
+    for (std::size_t index = 0; index < solution.Items.size(); ++index) {
+        runsFrom(index);
+        const Item& item = solution.Items[index];
         if (const auto* block = std::get_if<Block>(&item)) {
             visitor(*block, block->Chain != 0 && block->Chain == lastChain);
             lastChain = block->Chain;
@@ -220,6 +294,8 @@ template <typename Visitor> void VisitItems(const Solution& solution, Visitor&& 
         else
             visitor(std::get<Figure>(item));
     }
+    // Runs that recorded nothing (a refusal before the first line).
+    runsFrom(solution.Items.size());
 }
 
 } // namespace tavrix::worked

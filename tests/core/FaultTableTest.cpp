@@ -431,6 +431,13 @@ TEST(FaultTable, CourseCommandsInNumberMode) {
          "Длина вектора a меньше наименьшего числа: угол не определён."},
         {RunGeometryCommand, "a=(1;0;0)\r\nb=(1E-300;0;0)\r\nпр_b(a)",
          "Длина вектора b меньше наименьшего числа: проекция не определена."},
+        // A line's direction whose square goes to zero is refused before anything is divided by it.
+        {RunGeometryCommand, "A(0;0;0)\r\nB(1E-300;0;0)\r\nM(1;1;1)\r\nрасстояние(M,AB)",
+         "Длина вектора s(AB) меньше наименьшего числа: расстояние не определено."},
+        {RunGeometryCommand, "A(0;0)\r\nB(1E-300;0)\r\nC(1;1)\r\nпроекция(C,AB)",
+         "Длина вектора n(AB) меньше наименьшего числа: основание перпендикуляра не определено."},
+        {RunGeometryCommand, "A(0;0;0)\r\nB(1E300;0;0)\r\nC(0;1E300;0)\r\nM(1;1;1)\r\nрасстояние(M,ABC)",
+         "Floating point overflow."},
     };
     for (const auto& row : rows) {
         const test::Outcome run = test::RunCommand(row.Command, row.Entry, false);

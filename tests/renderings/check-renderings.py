@@ -111,9 +111,14 @@ def main():
         flat = re.sub(r"\s+", " ", pdf_text)
         wanted = list(shown)
         for item in doc["items"]:
+            value = None
             if item["type"] == "answer" or item["type"] == "expansion":
                 value = item["value"]
                 value = value if isinstance(value, str) else "/".join(value)
+            elif item["type"] == "formula" and (item.get("result") or item["text"].startswith(" = ")):
+                # An answer's or a written-out value's formula: the value after its last «=».
+                value = item["text"].rsplit("=", 1)[-1].strip()
+            if value is not None:
                 # A value too long to read on paper is cut with a mark.
                 # (the mark of a number is in the document, past the page's edge).
                 wanted.extend(numbers_of(value) if len(value) <= 10000 else [])

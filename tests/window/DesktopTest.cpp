@@ -352,6 +352,78 @@ private slots:
         QVERIFY(saved().find("Ошибка:") == std::string::npos);
     }
 
+    // An answer sheet of three runs reads as three: the LaTeX document that
+    // pdflatex compiles has a section for each, in order, each run's working
+    // under its own; the printout of «Формулы» heads them alike, and the
+    // printout of «Текст» stays the field's lines.
+    void threeRunsUnderThreeHeadings() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        Window window;
+        window.Type("1,2\n3,4");
+        QVERIFY(!window.Run(Determinant).Box);
+        window.Type("2,1,5\n1,3,10");
+        QVERIFY(!window.Run(Gauss).Box);
+        window.Type("3,2,1,5\n2,3,1,1\n2,1,3,11");
+        QVERIFY(!window.Run(Cramer).Box);
+        const QStringList headings{"Задание 1. Определитель", "Задание 2. Метод Гаусса", "Задание 3. Правило Крамера"};
+
+        const QString tex = dir.filePath("three.tex");
+        window.Form.SetLatexPathChooser([&](QWidget*, const QString&) { return tex; });
+        window.Find<QAction>("SaveLatex1")->trigger();
+        QFile source(tex);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QString document = QString::fromUtf8(source.readAll());
+        const QRegularExpression section("\\\\section\\*\\{([^}]*)\\}");
+        QStringList sections;
+        for (const QRegularExpressionMatch& match : section.globalMatch(document))
+            sections << match.captured(1);
+        QCOMPARE(sections, headings);
+        const QString pdflatex = QStandardPaths::findExecutable("pdflatex");
+        if (pdflatex.isEmpty()) qFatal("pdflatex is not installed (texlive-latex-base)");
+        QProcess compile;
+        compile.setWorkingDirectory(dir.path());
+        compile.start(pdflatex, {"-interaction=nonstopmode", "-halt-on-error", "three.tex"});
+        QVERIFY(compile.waitForFinished(120000));
+        QVERIFY2(compile.exitCode() == 0, compile.readAllStandardOutput().right(2000).constData());
+        const auto inOrder = [&](const QString& text) {
+            qsizetype at = 0;
+            for (const QString& heading : headings) {
+                const qsizetype found = text.indexOf(heading, at);
+                if (found < 0) return QString("no %1 after %2").arg(heading).arg(at);
+                at = found + heading.size();
+            }
+            return QString();
+        };
+        QString compiled;
+        for (const QString& page : ReadPdf(dir.filePath("three.pdf")).Pages)
+            compiled += page;
+        QCOMPARE(inOrder(compiled), QString());
+        // The runs' own steps under their own headings.
+        QVERIFY(compiled.indexOf(headings[1]) < compiled.indexOf("Прямой ход"));
+        QVERIFY(compiled.indexOf("Прямой ход") < compiled.indexOf(headings[2]));
+
+        const QString printed = dir.filePath("formulas.pdf");
+        window.Form.SetPrinterChooser([&](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printed);
+            return true;
+        });
+        window.Find<QTabWidget>("ResultTabs")->setCurrentIndex(1);
+        window.Find<QAction>("N2")->trigger();
+        QString formulas;
+        for (const QString& page : ReadPdf(printed).Pages)
+            formulas += page;
+        QVERIFY(formulas.trimmed().startsWith("Tavrix"));
+        QCOMPARE(inOrder(formulas), QString());
+        QVERIFY(formulas.indexOf(headings[1]) < formulas.indexOf("Прямой ход"));
+        QVERIFY(formulas.indexOf("Прямой ход") < formulas.indexOf(headings[2]));
+
+        window.Find<QTabWidget>("ResultTabs")->setCurrentIndex(0);
+        window.Find<QAction>("N2")->trigger();
+        QCOMPARE(PrintedTexts(ReadPdf(printed)), VisibleLines(window.Form.ResultLines()));
+    }
+
     void unwritablePdfGivesAnErrorBoxAndKeepsTheResults() {
         QTemporaryDir dir;
         const QString path = dir.filePath("нет такой папки/результаты.pdf");

@@ -39,6 +39,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Locale.h"
 #include "port/ResultField.h"
+#include "shell/CommandRun.h"
 #include "shell/CommandTable.h"
 #include "shell/MenuTable.h"
 #include "solvers/Commands.h"
@@ -52,7 +53,7 @@ const QStringList DeterminantLines{"", "1 , 2 , ", "3 , 4 , ", "", " = 1*4-3*2 =
 using Shapes = QList<QPair<int, int>>;
 
 // The rows and columns of the tables that the worked solution of `entry`
-// sets for its blocks: one each, its entries between two bracket columns, a
+// sets for its task and its blocks: one each, its entries between two bracket columns, a
 // column for «~» and one for the notes.
 Shapes BlockShapes(void (*command)(), const std::string& entry) {
     tavrix::ResultField field;
@@ -60,11 +61,13 @@ Shapes BlockShapes(void (*command)(), const std::string& entry) {
     for (const char c : entry)
         field.EntryText += c == '\n' ? std::string("\r\n") : std::string(1, c);
     field.KeepWorking = true;
-    {
-        tavrix::ScopedWindowServices bound(field);
-        command();
-    }
+    tavrix::RunGuardedCommand(field, command);
     Shapes shapes;
+    // The task under the run's heading, when it is rows of numbers.
+    for (const tavrix::worked::RunStart& start : field.Working.Runs)
+        for (const tavrix::worked::TaskPart& part : start.Parts)
+            if (!part.Rows.empty())
+                shapes.append({static_cast<int>(part.Rows.size()), static_cast<int>(part.Rows.front().size()) + 4});
     for (const tavrix::worked::Item& item : field.Working.Items)
         if (const auto* block = std::get_if<tavrix::worked::Block>(&item))
             shapes.append({block->Rows, block->Columns + 4});
@@ -78,6 +81,21 @@ Shapes TableShapes(QTextDocument* document) {
         if (auto* table = qobject_cast<QTextTable*>(frame); table != nullptr && table->columns() > 1)
             shapes.append({table->rows(), table->columns()});
     return shapes;
+}
+
+// The document's headings (the runs' headings) in order, each with the text
+// of the block that follows it: the task's first line or first entry.
+QStringList Headings(QTextDocument* document) {
+    QStringList headings;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        if (block.blockFormat().headingLevel() != 0) {
+            QTextBlock next = block.next();
+            while (next.isValid() && next.text().trimmed().isEmpty())
+                next = next.next();
+            headings << block.text() + " | " +
+                            (next.isValid() ? next.text().replace(QChar::Nbsp, u' ').trimmed() : QString());
+        }
+    return headings;
 }
 
 } // namespace
@@ -95,6 +113,8 @@ private slots:
         QCOMPARE(form.size(), QSize(562, 469));
         QCOMPARE(form.ResultLines(), QStringList{"Результат"});
         QCOMPARE(window.Entry()->toPlainText(), QString());
+        // The empty entry shows how a task is typed.
+        QCOMPARE(window.Entry()->placeholderText(), QString("2,1,5 / 1,3,10 — строка на строку"));
         QVERIFY(window.Entry()->hasFocus());
         QVERIFY(window.Find<QRadioButton>("ChkFractions")->isChecked());
         QVERIFY(!window.Find<QRadioButton>("RadioButton1")->isChecked());
@@ -461,6 +481,38 @@ private slots:
         QCOMPARE(view->toHtml(), before);
         tabs->setCurrentWidget(view);
         QCOMPARE(TableShapes(view->document()), inverse + gauss);
+    }
+
+    // Each run in «Формулы» under a heading of its own, numbered in the
+    // field's order, with its command and its task as typed: rows of numbers
+    // as a matrix, anything else as its lines. The expression, which replaces
+    // the field, is then the field's one run.
+    void formulasHeadEachRun() {
+        Window window;
+        auto* view = window.Find<QTextBrowser>("FormulasView");
+        window.Find<QTabWidget>("ResultTabs")->setCurrentWidget(view);
+        window.Type("1,2\n3,4");
+        QVERIFY(!window.Run(Determinant).Box);
+        window.Type("2,1,5\n1,3,10");
+        QVERIFY(!window.Run(Gauss).Box);
+        window.Type("A =\n1,2\n3,4\n\n2A");
+        QVERIFY(
+            !window.Run(Command{"MatrixAlgebra1", nullptr, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier}).Box);
+        QCOMPARE(Headings(view->document()), QStringList({"Задание 1. Определитель | 1", "Задание 2. Метод Гаусса | 2",
+                                                          "Задание 3. Действия с матрицами | A ="}));
+        // The task's matrix is the first table under its heading.
+        QCOMPARE(TableShapes(view->document()).first(), qMakePair(2, 2 + 4));
+        // A failed run is headed too, its error at the end.
+        window.Type("1,2\n3");
+        QVERIFY(window.Run(Determinant).Box);
+        QCOMPARE(Headings(view->document()).size(), 4);
+        QCOMPARE(Headings(view->document()).last(), QString("Задание 4. Определитель | 1"));
+        // The text has no heading.
+        QVERIFY(!window.Form.ResultLines().join('\n').contains("Задание"));
+
+        window.Type("2+3");
+        QVERIFY(!window.Run(Expression).Box);
+        QCOMPARE(Headings(view->document()), QStringList{"Задание 1. Вычислить выражение | 2+3"});
     }
 
     // A working too large for tables in reasonable time says so in one line.

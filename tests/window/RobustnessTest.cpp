@@ -210,6 +210,13 @@ private slots:
                                        "|a|\n(a,b)\n[a,b]\n(a,b,c)\ncos(a,b)\nугол(a,b)\nпр_b a\nS(ABC)\nS(a,b)\n"
                                        "V(ABCD)\nV(a,b,c)\nh(D,ABC)\nколлинеарны(a,b)\nортогональны(a,b)\n"
                                        "компланарны(a,b,c)\nкомпланарны(A,B,C,D)\nc в базисе a,b,AD";
+        QTest::newRow("every line and plane task")
+            << "A(1;2;3)\nB(2;3;5)\nC(0;1;1)\nD(4;4;4)\nM(1E-300;1;1)\nP: 2x - y + z - 5 = 0\n"
+               "L: (x - 1)/0 = (y + 1)/3 = z/4\nK: x = 1 + 2t, y = -1 + 3t, z = 2 - t\n"
+               "G: x + y + z = 1, 2x + 2y + 2z = 2\nплоскость(ABC)\nплоскость(M,n(P))\nпрямая(AB)\n"
+               "расстояние(M,P)\nрасстояние(M,L)\nугол(L,P)\nугол(AD,ABC)\nпересечение(L,K)\n"
+               "проекция(M,L)\nсимметричная(M,P)\nвысота(D,ABC)\nпараллельны(L,K)\nпрямая(G)";
+        QTest::newRow("equations that are not linear") << "P: x^2 + y*y = 0\nL: (x-1)/(y-1) = z\nрасстояние(A,P)";
     }
 
     // Every command on every entry ends in a result or an error box, soon, and

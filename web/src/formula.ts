@@ -31,6 +31,7 @@ export interface FormulaLayout {
 export interface FormulaItem {
     type: 'formula';
     text: string; // the line as the result field writes it
+    result?: boolean; // an answer of the run, framed
     layout: FormulaLayout;
 }
 

@@ -3,7 +3,7 @@ import './style.css';
 import { showBox, showErrorBox } from './errorBox';
 import { renderHelp } from './help';
 import { MenuBar, plainCaption, type Menu } from './menus';
-import { Tavrix, type CommandRow, type WindowText } from './module';
+import { Tavrix, type CommandRow, type RunJson, type WindowText } from './module';
 import { preparePrintout, prepareTypesetPrintout } from './print';
 import { ResultField } from './resultField';
 import { LinkTooLongToMake, MaxLinkLength, parseTaskFragment, taskFragment } from './taskLink';
@@ -12,13 +12,15 @@ import { LinkTooLongToMake, MaxLinkLength, parseTaskFragment, taskFragment } fro
 declare const __TAVRIX_ICONS__: string[];
 
 const entry = document.getElementById('entry') as HTMLTextAreaElement;
-const resultArea = document.getElementById('result') as HTMLTextAreaElement;
+const resultArea = document.getElementById('result') as HTMLDivElement;
 const typesetRegion = document.getElementById('typeset') as HTMLDivElement;
 const fractions = document.getElementById('fractions') as HTMLInputElement;
 const numbers = document.getElementById('numbers') as HTMLInputElement;
 const formulasView = document.getElementById('view-formulas') as HTMLInputElement;
 const textView = document.getElementById('view-text') as HTMLInputElement;
 const status = document.getElementById('status') as HTMLDivElement;
+
+const ModuleFailed = 'Вычислительный модуль Tavrix не ответил. Очистите результаты или обновите страницу.';
 
 // The separator the browser's locale writes between the units and the
 // fraction of a number; the core keeps the point when it is more than one byte.
@@ -42,6 +44,7 @@ function labelControls(text: Record<string, WindowText>): void {
     label('menubar', 'mainmenu');
     label('toolbar', 'toolbar');
     label('entry', 'entry');
+    (document.getElementById('entry') as HTMLTextAreaElement).placeholder = text.placeholder.caption;
     caption('clear', 'clear');
     label('mode', 'modename');
     caption('mode-caption', 'modegroup');
@@ -82,14 +85,30 @@ function main(tavrix: Tavrix): void {
     // The command a copied link names: the one last run, or the one a link named.
     let lastCommand = commands[0].name;
 
+    // What the status line said of the field's size, so that only that text is replaced.
+    let fieldWarning: string | null = null;
     const runCommand = (command: CommandRow) => {
         lastCommand = command.name;
         radix ??= localeRadix();
-        const run = tavrix.run(command.name, fractions.checked ? 'fractions' : 'numbers', radix, entry.value,
-            result.shownView() === 'text');
+        let run: RunJson;
+        try {
+            run = tavrix.run(command.name, fractions.checked ? 'fractions' : 'numbers', radix, entry.value,
+                result.shownView() === 'text');
+        } catch {
+            // The module answers every run, also one it has no memory for; should it
+            // still fail, the page stays as it was and says so.
+            showErrorBox(ModuleFailed);
+            return;
+        }
         result.apply(run);
         // The lines appended before a failure stay, and are shown first.
         if (run.error !== null) showErrorBox(run.error);
+        showFieldWarning(tavrix.fieldWarning());
+    };
+    const showFieldWarning = (warning: string | null) => {
+        if (warning !== null) status.textContent = warning;
+        else if (fieldWarning !== null && status.textContent === fieldWarning) status.textContent = '';
+        fieldWarning = warning;
     };
 
     // Laid out when first asked for, so that it costs the start nothing.
@@ -163,6 +182,7 @@ function main(tavrix: Tavrix): void {
     document.getElementById('clear')!.addEventListener('click', () => {
         result.clear();
         tavrix.clear();
+        showFieldWarning(null);
     });
     document.getElementById('about-version')!.textContent = texts.about.version;
     document.getElementById('about-summary')!.textContent = texts.about.summary;
@@ -170,6 +190,18 @@ function main(tavrix: Tavrix): void {
     window.addEventListener('beforeprint', preparePrint);
 
     const names = commands.map((command) => command.name);
+    // The command of a link that has no tool button to take the focus: Enter
+    // in the entry solves it until the student types or leaves the entry.
+    let linkCommand: CommandRow | null = null;
+    entry.addEventListener('keydown', (event) => {
+        if (linkCommand === null || event.key !== 'Enter' || event.ctrlKey || event.altKey || event.shiftKey ||
+            event.metaKey || event.isComposing) return;
+        event.preventDefault();
+        const command = linkCommand;
+        linkCommand = null;
+        runCommand(command);
+    });
+    for (const type of ['input', 'blur']) entry.addEventListener(type, () => { linkCommand = null; });
     const openTaskLink = () => {
         const task = parseTaskFragment(location.hash, names);
         if (task === null) return;
@@ -184,7 +216,13 @@ function main(tavrix: Tavrix): void {
         const command = commands.find((c) => c.name === task.Command)!;
         const how = command.shortcut ? ` (${command.shortcut})` : '';
         status.textContent = `Задача из ссылки: «${plainCaption(command.caption)}»${how}.`;
-        (document.getElementById(`tool-${command.name}`) ?? entry).focus();
+        const button = document.getElementById(`tool-${command.name}`);
+        if (button !== null) {
+            button.focus();
+        } else {
+            entry.focus();
+            linkCommand = command;
+        }
     };
     entry.focus();
     openTaskLink();

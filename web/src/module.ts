@@ -41,6 +41,14 @@ export interface RunJson {
     command: string;
     mode: 'fractions' | 'numbers';
     replaced: boolean; // the command emptied or replaced the field before appending
+    // The run's heading for «Формулы» and its printout: the command's caption,
+    // the task as typed (lines parted by LF, cut for a heading) and the task in
+    // parts, its rows of numbers as matrices of cells, every other line as text.
+    heading: {
+        command: string;
+        task: string;
+        parts: ({ rows: (string | [string, string])[][] } | { text: string })[];
+    } | null;
     // The worked solution's items, read when first asked for: «Текст» never
     // needs the largest runs' hundreds of thousands of entries as objects.
     items: () => Item[];
@@ -68,24 +76,25 @@ export class Tavrix {
     run(command: string, mode: 'fractions' | 'numbers', radix: string, entry: string, itemsLater = false): RunJson {
         const request: Record<string, string> = { op: 'run', command, mode, radix, entry };
         if (itemsLater) request.items = 'later';
-        const json = this.answer(request);
-        const parts = splitRun(json);
-        if (parts === null) throw new Error(`unknown command ${command}`);
-        const head = JSON.parse(parts.head) as Omit<RunJson, 'items' | 'text' | 'error'>;
-        const tail = JSON.parse(parts.tail) as Pick<RunJson, 'text' | 'error'>;
-        let read: Item[] | undefined;
-        const items = itemsLater ? () => this.items(parts.items) : () => JSON.parse(parts.items) as Item[];
-        return { ...head, ...tail, items: () => (read ??= items()) };
+        const run = this.request(request) as Omit<RunJson, 'items'> & { items?: Item[] | number };
+        if (run.items === undefined) throw new Error(`no run of ${command}`);
+        const { items } = run;
+        let read: Item[] | undefined = typeof items === 'number' ? undefined : items;
+        return { ...run, items: () => (read ??= typeof items === 'number' ? this.items(items) : items) };
     }
 
     // The items of the run the module numbered `serial`.
-    private items(serial: string): Item[] {
-        const parts = splitRun(this.answer({ op: 'items', run: serial }));
-        return parts === null ? [] : (JSON.parse(parts.items) as Item[]);
+    private items(serial: number): Item[] {
+        return (this.request({ op: 'items', run: String(serial) }) as { items: Item[] }).items;
     }
 
     texts(): Texts {
         return this.request({ op: 'texts' }) as Texts;
+    }
+
+    // The status line's warning when the result field is nearly full, or null.
+    fieldWarning(): string | null {
+        return (this.request({ op: 'field' }) as { warning: string | null }).warning;
     }
 
     // The LaTeX document of everything in the result field.
@@ -116,21 +125,6 @@ export class Tavrix {
             m._free(pointer);
         }
     }
-}
-
-// A run's JSON object cut into its head (version, command, mode, replaced),
-// its items and its tail (text, error), each to be parsed when needed. Every
-// quote inside a JSON string is escaped, so the last ',"text":' is the run's
-// own (line items have theirs before it).
-function splitRun(json: string): { head: string; items: string; tail: string } | null {
-    const items = json.indexOf(',"items":');
-    const text = json.lastIndexOf(',"text":');
-    if (items < 0 || text < items) return null;
-    return {
-        head: json.slice(0, items) + '}',
-        items: json.slice(items + ',"items":'.length, text),
-        tail: '{' + json.slice(text + 1),
-    };
 }
 
 // The browser copies a slice that is ASCII throughout into a string as it is,

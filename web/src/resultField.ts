@@ -3,6 +3,7 @@
 // field's text. Only the view shown is kept up to date; the other is laid
 // out from the field's text and items when it is chosen.
 import type { RunJson } from './module';
+import { TextView } from './textView';
 import { TypesetView } from './typeset';
 import type { Item } from './worked';
 
@@ -16,14 +17,16 @@ export class ResultField {
     // The items of each run that the field holds, in order.
     private runs: (() => Item[])[];
     private readonly typeset: TypesetView;
+    private readonly textView: TextView;
 
-    constructor(private readonly area: HTMLTextAreaElement, private readonly region: HTMLElement,
+    constructor(private readonly area: HTMLElement, private readonly region: HTMLElement,
         startText: string, private view: View) {
         this.value = startText;
         this.hasLines = startText !== '';
         const start: Item[] = [{ type: 'line', kind: 'text', text: startText }];
         this.runs = this.hasLines ? [() => start] : [];
         this.typeset = new TypesetView(region);
+        this.textView = new TextView(area, () => (this.hasLines ? this.value : ''));
         this.show(false);
     }
 
@@ -31,7 +34,7 @@ export class ResultField {
         this.value = '';
         this.hasLines = false;
         this.runs = [];
-        this.area.value = '';
+        this.textView.clear();
         this.typeset.clear();
     }
 
@@ -63,8 +66,8 @@ export class ResultField {
         this.hasLines = true;
         this.runs.push(run.items);
         if (this.view === 'text') {
-            this.area.value = this.value;
-            this.showLastLine();
+            this.textView.append(lines);
+            this.textView.showLastLine();
         } else {
             this.typeset.append(run.items());
         }
@@ -82,22 +85,14 @@ export class ResultField {
         this.area.hidden = this.view !== 'text';
         this.region.hidden = this.view !== 'formulas';
         if (this.view === 'text') {
-            this.area.value = this.value;
+            this.textView.clear();
+            if (this.hasLines) this.textView.append(this.value);
             this.typeset.clear();
-            if (scroll) this.showLastLine();
+            if (scroll) this.textView.showLastLine();
         } else {
-            this.area.value = '';
+            this.textView.clear();
             this.typeset.clear();
             for (const items of this.runs) this.typeset.append(items(), scroll);
         }
-    }
-
-    // Shows the newest line from its left edge, even when it is a long formula,
-    // rather than scrolling sideways to where it ends.
-    private showLastLine(): void {
-        const start = this.area.value.lastIndexOf('\n') + 1;
-        this.area.setSelectionRange(start, start);
-        this.area.scrollTop = this.area.scrollHeight;
-        this.area.scrollLeft = 0;
     }
 }

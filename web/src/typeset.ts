@@ -3,6 +3,7 @@
 // equivalent matrices of one elimination, answers framed. Everything is built
 // as elements with text nodes; nothing is read as markup.
 import { figureElement } from './figure';
+import { type FormulaItem, formulaMath } from './formula';
 import type { AnswerItem, BlockItem, Cell, ExpansionItem, Item, LineItem, RowNote } from './worked';
 
 const MathNS = 'http://www.w3.org/1998/Math/MathML';
@@ -126,20 +127,31 @@ function note(n: RowNote): MathMLElement {
     return row;
 }
 
-// An invisible entry of no width: a fraction for a row with a stacked
-// fraction in the other table, a digit for a row with no note, so that each
-// note stays beside its row.
+// An invisible entry of no width: a fraction in brackets (as a note's factor
+// is) for a row with a stacked fraction in either table, a digit for a row
+// with no note, so that each note stays beside its row.
 function strut(tall: boolean): MathMLElement {
-    const padded = m('mpadded', m('mphantom', tall ? m('mfrac', m('mn', '1'), m('mn', '1')) : m('mn', '0')));
+    const fraction = () => m('mrow', bracket('(', true), m('mfrac', m('mn', '1'), m('mn', '1')), bracket(')', true));
+    const padded = m('mpadded', m('mphantom', tall ? fraction() : m('mn', '0')));
     padded.setAttribute('width', '0');
     return padded;
+}
+
+// A table whose fractions are as large as in the text around it: a table's
+// cells are otherwise set in the compact style, a fraction there in script size.
+function table(className: string): MathMLElement {
+    const element = m('mtable');
+    element.setAttribute('class', className);
+    element.setAttribute('displaystyle', 'true');
+    return element;
 }
 
 function blockMath(block: BlockItem, joined: boolean): MathMLElement {
     const tall = block.cells.map((row, r) =>
         row.some((cell) => typeof cell !== 'string') || (block.notes?.[r]?.factor instanceof Array));
-    const matrix = m('mtable');
-    matrix.setAttribute('class', 'tv-matrix');
+    const matrix = table('tv-matrix');
+    // Every column to the right, as numbers stand in a column.
+    matrix.setAttribute('columnalign', 'right');
     const marked = new Set((block.marked ?? []).map(([r, c]) => `${r},${c}`));
     block.cells.forEach((row, r) => {
         const tr = m('mtr');
@@ -167,11 +179,13 @@ function blockMath(block: BlockItem, joined: boolean): MathMLElement {
         o.setAttribute('symmetric', 'true');
     }
     const row = m('mrow');
-    if (joined) row.append(op('~'));
+    // Equivalent matrices of one elimination behind «~»; equal determinants
+    // behind «=», and «= −» after a row exchange, as the LaTeX sets them.
+    if (joined && block.determinant) row.append(...(block.exchange ? [op('='), op('−')] : [op('=')]));
+    else if (joined) row.append(op('~'));
     row.append(open, matrix, close);
     if (block.notes?.some((n) => n !== null)) {
-        const notes = m('mtable');
-        notes.setAttribute('class', 'tv-notes');
+        const notes = table('tv-notes');
         block.notes.forEach((n, r) => {
             const td = m('mtd', n === null ? m('mrow') : note(n));
             if (tall[r] || n === null) td.append(strut(tall[r]));
@@ -222,20 +236,29 @@ function fillExpansion(holder: HTMLElement, expansion: ExpansionItem): void {
 }
 
 function answerElement(answer: AnswerItem): HTMLElement {
-    const math = m('math', m('mrow', name(answer.name), op('='), answerValue(answer.value)));
+    const math = m('math', m('mrow', name(answer.name), op(answer.equation ? ':' : '='), answerValue(answer.value)));
     const holder = document.createElement('div');
     holder.className = 'tv-answer';
     holder.append(math);
     return holder;
 }
 
+// A formula line as its layout, framed when it is an answer; its text where
+// the layout is of a version this page does not know.
+function formulaElement(item: FormulaItem): HTMLElement {
+    const holder = document.createElement('div');
+    holder.className = item.result ? 'tv-answer' : 'tv-expansion';
+    holder.append(formulaMath(item.layout) ?? item.text);
+    return holder;
+}
+
 function lineElement(line: LineItem): HTMLElement {
-    if (line.text.trim() === '') {
+    if (line.kind === 'blank' || line.text.trim() === '') {
         const gap = document.createElement('div');
         gap.className = 'tv-gap';
         return gap;
     }
-    if (/^[_ ]+$/.test(line.text)) return document.createElement('hr');
+    if (line.kind === 'rule' || /^[_ ]+$/.test(line.text)) return document.createElement('hr');
     const p = document.createElement('p');
     p.className = `tv-line tv-${line.kind}`;
     p.textContent = line.text;
@@ -340,6 +363,8 @@ export class TypesetView {
             return answerElement(item);
         case 'figure':
             return figureElement(item);
+        case 'formula':
+            return formulaElement(item);
         case 'block': {
             // A matrix of no rows (no unknowns left) is its heading, or the empty line the text has.
             if (item.rows === 0) return lineElement({ type: 'line', kind: 'text', text: item.heading });

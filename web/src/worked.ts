@@ -1,7 +1,7 @@
 // The worked solution's items as the module's JSON has them (see the README's
 // description of tavrix-cli --format json).
-
 import type { FigureItem } from './figure';
+import type { FormulaItem } from './formula';
 
 // A fraction-mode entry is "n" or [numerator, denominator]; a number-mode entry its text.
 export type Cell = string | [string, string];
@@ -14,7 +14,7 @@ export interface RowNote {
 
 export interface LineItem {
     type: 'line';
-    kind: 'heading' | 'verdict' | 'message' | 'text';
+    kind: 'heading' | 'verdict' | 'message' | 'text' | 'blank' | 'rule';
     text: string;
 }
 
@@ -46,6 +46,8 @@ export interface AnswerItem {
     type: 'answer';
     name: string;
     value: string;
+    // The value is an equation, after "NAME:" rather than "NAME =".
+    equation?: boolean;
 }
 
-export type Item = LineItem | BlockItem | ExpansionItem | AnswerItem | FigureItem;
+export type Item = LineItem | BlockItem | ExpansionItem | AnswerItem | FormulaItem | FigureItem;

@@ -158,7 +158,7 @@ export class PageDriver {
             else if (via === 'shortcut')
                 field.dispatchEvent(new KeyboardEvent('keydown', { code: key, ctrlKey: true, shiftKey: shift, bubbles: true }));
             else document.getElementById(`menu-${command}`).click();
-            const value = document.getElementById('result').value;
+            const value = document.getElementById('result').textContent;
             const box = document.getElementById('error-box');
             const error = box.open ? document.getElementById('error-text').textContent : null;
             box.close();
@@ -199,7 +199,7 @@ export class PageDriver {
 
     // The result field's lines as tavrix-cli prints them, each followed by LF.
     async resultText() {
-        const value = await this.results().inputValue();
+        const value = await this.results().textContent();
         return value === '' ? '' : value + '\n';
     }
 

@@ -67,6 +67,10 @@ async function checkFormulas(env, viewport, name) {
                     wideScroll: blocks.filter((b) => b.scrollWidth > b.clientWidth)
                         .every((b) => getComputedStyle(b).overflowX === 'auto'),
                     cut: [...region.querySelectorAll('p')].filter((p) => p.scrollWidth > p.clientWidth).length,
+                    // The tool bar keeps its height above the entry, however long the results.
+                    toolBar: Math.round(document.getElementById('toolbar').getBoundingClientRect().height),
+                    toolBarCovered: document.getElementById('toolbar').getBoundingClientRect().bottom >
+                        document.getElementById('entry').getBoundingClientRect().top + 0.5,
                     // The panel's controls stay whole above the results.
                     covered: [...document.querySelectorAll('.panel > *')]
                         .filter((c) => c.getBoundingClientRect().bottom > region.getBoundingClientRect().top + 0.5).length,
@@ -75,6 +79,7 @@ async function checkFormulas(env, viewport, name) {
             assert.ok(sizes.page <= viewport.width, `the page scrolls sideways: ${JSON.stringify(sizes)}`);
             assert.ok(sizes.blocks > 1 && sizes.outside === 0 && sizes.cut === 0 && sizes.wideScroll && sizes.covered === 0,
                 JSON.stringify(sizes));
+            assert.ok(sizes.toolBar === 41 && !sizes.toolBarCovered, JSON.stringify(sizes));
             if (viewport.width < 400 && command === 'gauss') assert.ok(sizes.wide > 0, 'wide blocks scroll sideways');
             await page.screenshot(`typeset-${name}-${shot}`);
         }

@@ -28,6 +28,34 @@ export const tests = {
         }
     },
 
+    'a link to a command without a tool button solves on Enter in the entry, until the student types': async (env) => {
+        const entry = '2,1\n1,3';
+        const page = await PageDriver.open(env, { fragment: `#command=rank&mode=fractions&entry=${enc(entry)}` });
+        try {
+            assert.equal((await page.commands()).rank.Button, false);
+            assert.equal(await page.entry().evaluate((e) => e === document.activeElement), true);
+            await page.page.keyboard.press('Enter');
+            assert.equal(await page.takeErrorBox(), null);
+            assert.equal(await page.entry().inputValue(), entry, 'Enter typed nothing');
+            // Once solved, Enter is a line break again.
+            await page.page.keyboard.press('Enter');
+            assert.equal(await page.entry().inputValue(), entry + '\n');
+            const solved = 'Результат\n' + cli(env, 'rank', 'fractions', '.', entry).Lines;
+            await page.setView('text');
+            assert.equal(await page.resultText(), solved);
+            // So it is once the student types.
+            await page.page.evaluate((f) => { location.hash = f; }, `#command=det-any&mode=fractions&entry=${enc(entry)}`);
+            await page.page.waitForFunction(() => document.activeElement?.id === 'entry');
+            await page.page.keyboard.press('End');
+            await page.page.keyboard.type(',');
+            await page.page.keyboard.press('Enter');
+            assert.equal(await page.entry().inputValue(), '2,1\n1,3,\n');
+            assert.equal(await page.resultText(), solved);
+        } finally {
+            await page.close();
+        }
+    },
+
     'the copy button puts a link to the task on the clipboard, which opens the same task': async (env) => {
         const page = await PageDriver.open(env);
         let link;

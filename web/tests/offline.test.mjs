@@ -1,6 +1,7 @@
 // After one visit the page opens and computes without a network, and it
 // offers what a phone needs to install it.
 import assert from 'node:assert/strict';
+import { launchBrowser } from './browser.mjs';
 import { PageDriver, cli } from './driver.mjs';
 
 export const tests = {
@@ -23,6 +24,31 @@ export const tests = {
         } finally {
             await page.page.context().setOffline(false);
             await page.close();
+        }
+    },
+
+    'the service worker deletes only its own old caches, not those of another application of the origin': async (env) => {
+        const browser = await launchBrowser({ serviceWorkers: 'allow' });
+        const page = await browser.context.newPage();
+        const driver = new PageDriver(env, browser, page);
+        try {
+            // Before the page's first visit: another application's caches, and two of this page's old versions.
+            await page.goto(new URL('manifest.webmanifest', env.url).href);
+            const names = ['notes-offline', 'tavrix-notes', 'tavrix-page-0000000000000000', 'tavrix-0123456789abcdef'];
+            await page.evaluate(async (names) => {
+                for (const name of names) await (await caches.open(name)).put('/x', new Response(name));
+            }, names);
+            await driver.goto('');
+            const kept = await page.evaluate(async () => {
+                await navigator.serviceWorker.ready;
+                if (!navigator.serviceWorker.controller)
+                    await new Promise((done) => navigator.serviceWorker.addEventListener('controllerchange', done));
+                return (await caches.keys()).sort();
+            });
+            assert.deepEqual(kept.filter((name) => names.includes(name)), ['notes-offline', 'tavrix-notes']);
+            assert.equal(kept.filter((name) => /^tavrix-page-[0-9a-f]{16}$/.test(name)).length, 1, kept.join(' '));
+        } finally {
+            await driver.close();
         }
     },
 

@@ -135,8 +135,23 @@ export const tests = {
                         && ![...region.querySelectorAll('math')].some((m) => m.textContent.includes('-')),
                     answer: region.querySelector('.tv-result .tv-block-heading')?.textContent,
                     answerFramed: getComputedStyle(region.querySelector('.tv-result')).borderTopStyle,
+                    // How far each entry's right edge stands from the farthest right one of its column.
+                    ragged: Math.max(...[...region.querySelectorAll('mtable.tv-matrix')].flatMap((matrix) => {
+                        const rights = [...matrix.children].map((tr) => [...tr.children]
+                            .map((td) => td.firstElementChild.getBoundingClientRect().right));
+                        return rights[0].map((_, c) => {
+                            const column = rights.map((row) => row[c]);
+                            return Math.max(...column) - Math.min(...column);
+                        });
+                    })),
+                    // The font size of every fraction's numerator in a matrix, against the text's.
+                    fractionSizes: [...new Set([...region.querySelectorAll('mtable.tv-matrix mfrac:not(mphantom mfrac)')]
+                        .map((f) => getComputedStyle(f.firstElementChild).fontSize))],
+                    textSize: getComputedStyle(region.querySelector('.tv-block math')).fontSize,
                 };
             });
+            assert.ok(parts.ragged < 1, `every column right-aligned: ${parts.ragged} px apart`);
+            assert.deepEqual(parts.fractionSizes, [parts.textSize], 'fractions in matrices as large as the text');
             assert.deepEqual(parts.fences, ['(', ')']);
             assert.deepEqual(parts.bars, [4, 4, 4]);
             assert.ok(parts.offsets.every((d) => d < 2), `notes beside their rows: ${parts.offsets}`);
@@ -202,10 +217,12 @@ export const tests = {
             await page.clear();
             const runs = [['det', '1,2\n3,4'], ['inverse', '2,1\n1,1'], ['gauss', '1,1,2\n1,-1,0']];
             let expected = '';
-            for (const [command, entry] of runs) {
+            for (const [index, [command, entry]] of runs.entries()) {
                 await page.type(entry);
                 await page.run(command, 'menu');
-                expected += body(cli(env, command, 'fractions', '.', entry, 'latex').Lines);
+                // Each run alone is «Задание 1»; in the field they are numbered in turn.
+                expected += body(cli(env, command, 'fractions', '.', entry, 'latex').Lines).replace(
+                    '\\section*{Задание 1.', `\\section*{Задание ${index + 1}.`);
             }
             const all = await page.downloadLatex('shortcut');
             assert.equal(body(all), expected);

@@ -23,7 +23,7 @@ export const tests = {
             assert.equal(await page.typeset().textContent(), 'Результат');
             assert.equal(await page.results().count(), 0, 'the text is hidden');
             await page.setView('text');
-            assert.equal(await page.results().inputValue(), 'Результат');
+            assert.equal(await page.results().textContent(), 'Результат');
             assert.equal(await page.typeset().count(), 0, 'the formulas are hidden');
             assert.equal(await page.page.getByRole('group', { name: 'Вид' }).isVisible(), true);
             await page.setView('formulas');
@@ -35,6 +35,38 @@ export const tests = {
                 .evaluateAll((buttons) => buttons.map((b) => b.title));
             assert.deepEqual(hints, ['Метод Гаусса', 'Правило Крамера', 'Определитель', 'Вычислить выражение']);
             await page.screenshot('window-start');
+        }),
+
+    'the empty entry shows the example of the window in grey, gone at the first character typed': (env) =>
+        withPage(env, {}, async (page) => {
+            const shown = () => page.entry().evaluate((e) => ({
+                Example: e.placeholder, Shown: e.matches(':placeholder-shown'),
+                Grey: getComputedStyle(e, '::placeholder').color,
+            }));
+            assert.deepEqual(await shown(), {
+                Example: '2,1,5 / 1,3,10 — строка на строку', Shown: true, Grey: 'rgb(128, 128, 128)',
+            });
+            await page.entry().pressSequentially('2');
+            assert.equal((await shown()).Shown, false);
+            await page.page.keyboard.press('Backspace');
+            assert.equal((await shown()).Shown, true);
+        }),
+
+    '«Текст»: Ctrl+A in the field selects its lines alone, and copying them copies every line': (env) =>
+        withPage(env, { view: 'text' }, async (page) => {
+            await page.page.context().grantPermissions(['clipboard-read', 'clipboard-write'], { origin: env.url });
+            // Two runs of more lines than the view lays out at once.
+            await page.type(System);
+            await page.run('gauss', 'button');
+            await page.type(Array.from({ length: 1200 }, (_, i) => `${i + 1}`).join('\n'));
+            await page.run('det', 'button');
+            await page.takeErrorBox();
+            const field = await page.resultText();
+            await page.results().focus();
+            await page.page.keyboard.press('Control+A');
+            assert.equal(await page.page.evaluate(() => getSelection().getRangeAt(0).commonAncestorContainer.id), 'result');
+            await page.page.keyboard.press('Control+C');
+            assert.equal(await page.page.evaluate(() => navigator.clipboard.readText()), field.slice(0, -1));
         }),
 
     'menu item, shortcut and tool button give the same lines, appended after the ones before': (env) =>
@@ -85,10 +117,10 @@ export const tests = {
             assert.equal(await page.resultText(), 'Результат\n' + cli(env, 'det', 'fractions', '.', entry).Lines +
                 cli(env, 'det', 'numbers', '.', entry).Lines);
             await page.clear();
-            assert.equal(await page.results().inputValue(), '');
+            assert.equal(await page.results().textContent(), '');
             await page.type('');
             await page.run('gauss', 'shortcut');
-            assert.equal(await page.results().inputValue(), '', 'an empty entry appends nothing');
+            assert.equal(await page.results().textContent(), '', 'an empty entry appends nothing');
         }),
 
     'a failure: the lines before it stay, the error box is a modal dialog with the text, then the page goes on': (env) =>

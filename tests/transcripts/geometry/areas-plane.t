@@ -21,5 +21,6 @@ S(ABC) = 6
 S(AB,AC):
 S(AB,AC) = |12| = 12
 S(AB,AC) = 12
+Чертёж: на вкладке «Формулы»
 stderr:
 status: 0
