@@ -374,5 +374,27 @@ TEST(Rendering, GeometryWorkingIsTypesetAsFormulas) {
     EXPECT_NE(latex.find("\\boxed{\\left|\\overrightarrow{AB}\\right|=3\\sqrt{5}\\approx 6.7082}"), std::string::npos);
 }
 
+// Every working line of the vector tasks is a formula in either mode: a line
+// whose formula would not give the line's text byte for byte falls back to
+// text, and this finds it.
+TEST(Rendering, GeometryWorkingLinesAreFormulasInBothModes) {
+    const std::string entry = "A(7; 2; 4)\nB(7; -1; -2)\nC(3; 3; 1)\nD(-4; 2; 1)\nc = 2AB - AC + i\n|AB|\n"
+                              "угол(AB,AD)\nS(ABC)\nS(AB,AC)\nV(ABCD)\nV(AB,AC,AD)\nh(D,ABC)\nпр_AC(AB)\nc";
+    for (const bool fractions : {true, false}) {
+        ResultField field;
+        field.EntryText = entry;
+        field.FractionMode = fractions;
+        field.KeepWorking = true;
+        ASSERT_FALSE(RunGuardedCommand(field, RunGeometryCommand).has_value());
+        for (const Item& item : field.Working.Items) {
+            const auto* line = std::get_if<Line>(&item);
+            if (line != nullptr && line->Kind == LineKind::Text) {
+                EXPECT_TRUE(line->Text.empty()) << "left as text: " << line->Text;
+            }
+            EXPECT_EQ(std::get_if<Answer>(&item), nullptr);
+        }
+    }
+}
+
 } // namespace
 } // namespace tavrix::worked
