@@ -363,7 +363,8 @@ template <typename N> void Worker<N>::Basis(const Task& task, const std::string&
             row.push_back(columns[c][r]);
             symbols.emplace_back(greek[c]);
         }
-        Say(worked::LineKind::Text, CombinationText(row, symbols) + " = " + Text(x[r]));
+        Record(worked::Chain(CombinationFormula(row, symbols, false)).Equals(Leaf(x[r])),
+               CombinationText(row, symbols) + " = " + Text(x[r]));
     }
     std::vector<Value> solution;
     std::vector<std::string> lines;
@@ -375,8 +376,14 @@ template <typename N> void Worker<N>::Basis(const Task& task, const std::string&
     }
     for (std::string& line : lines)
         Say(worked::LineKind::Text, std::move(line));
-    RecordAnswerLine(name, Tuple(solution));
-    Say(worked::LineKind::Text, ExpressionText(task.Vectors[0]) + " = " + CombinationText(solution, names));
+    worked::Formula answer(worked::Chain(worked::Text(name)).Equals(TupleOf(solution)), Style());
+    answer.Result = true;
+    if (worked::ExprText(*answer.Value, answer.Style) == name + " = " + Tuple(solution))
+        Items.emplace_back(std::move(answer));
+    else
+        RecordAnswerLine(name, Tuple(solution));
+    Record(worked::Chain(Name(task.Vectors[0])).Equals(CombinationFormula(solution, names, true)),
+           ExpressionText(task.Vectors[0]) + " = " + CombinationText(solution, names));
 }
 
 // The task in the table's form as a formula: |AB|, (a,b), [a,b], cos(a,b), S(ABC), h(D,ABC).

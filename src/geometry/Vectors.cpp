@@ -417,6 +417,23 @@ std::string Worker<N>::CombinationText(const std::vector<Value>& coefficients,
     return out.empty() ? "0" : out;
 }
 
+template <typename N>
+worked::Expr Worker<N>::CombinationFormula(const std::vector<Value>& coefficients,
+                                           const std::vector<std::string>& names, bool vectors) {
+    std::vector<std::pair<char, worked::Expr>> terms;
+    for (std::size_t i = 0; i < coefficients.size(); ++i) {
+        const Value& k = coefficients[i];
+        if (N::IsZero(k)) continue;
+        const bool negative = N::Sign(k) < 0;
+        const Value magnitude = negative ? -k : k;
+        worked::Expr name = vectors ? worked::VectorName(names[i]) : worked::Named(names[i]);
+        terms.emplace_back(negative ? '-' : '+', magnitude == Value(1)
+                                                     ? std::move(name)
+                                                     : worked::Product({Leaf(magnitude), std::move(name)}));
+    }
+    return terms.empty() ? worked::Int(0) : worked::Sum(std::move(terms));
+}
+
 template <typename N> typename Worker<N>::Value Worker<N>::BaseLength(std::size_t i) const {
     const Value length = Number(entry_.Lengths[i].Value, "длины вектора " + bases_[i]);
     if (N::Sign(length) < 0) throw Exception("Длина вектора " + bases_[i] + " отрицательна");
