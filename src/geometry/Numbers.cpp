@@ -122,6 +122,10 @@ ExactNumbers::Root ExactNumbers::Quotient(const Root& a, const Root& b) {
     return a / b;
 }
 
+std::string ExactNumbers::Approximation(const Root& r) {
+    return r.IsRational() ? std::string() : r.Approximate(4, DecimalSeparator);
+}
+
 void ExactNumbers::AppendRootValue(std::string& out, const Root& r) {
     AppendSurd(out, r);
     if (r.IsRational()) return;
@@ -135,29 +139,30 @@ void ExactNumbers::AppendRootValue(std::string& out, const Root& r) {
 // each, so the angle is within 2^-60 radians of the true one, and its degrees
 // are rounded to 2 decimals; only a value within that of a midpoint between
 // two hundredths could round the other way.
-void ExactNumbers::AppendAngle(std::string& out, const Root& c) {
+worked::Expr ExactNumbers::Angle(const Root& c) {
     if (!IsPure(c)) throw Exception(NoSingleRoot);
     const ExactRational& q = c.IsRational() ? c.Rational() : c.Coefficient();
     const ExactRational half(1, 2);
-    const char* exact = nullptr;
+    // kπ/n, with k = 0 for the angle 0 and n = 1 for π.
+    int k = -1;
+    int n = 1;
     if (c.IsRational()) {
-        if (q == 1) exact = "0";
-        if (q == half) exact = "π/3";
-        if (q.is_zero()) exact = "π/2";
-        if (q == -half) exact = "2π/3";
-        if (q == -1) exact = "π";
+        if (q == 1) k = 0;
+        if (q == half) k = 1, n = 3;
+        if (q.is_zero()) k = 1, n = 2;
+        if (q == -half) k = 2, n = 3;
+        if (q == -1) k = 1;
     } else if (c.Radicand() == 2 || c.Radicand() == 3) {
         const bool two = c.Radicand() == 2;
-        if (q == half) exact = two ? "π/4" : "π/6";
-        if (q == -half) exact = two ? "3π/4" : "5π/6";
+        if (q == half) k = 1, n = two ? 4 : 6;
+        if (q == -half) k = two ? 3 : 5, n = two ? 4 : 6;
     }
-    if (exact != nullptr) {
-        out += exact;
-        return;
+    if (k == 0) return worked::Int(0);
+    if (k > 0) {
+        worked::Expr pi = worked::Named("π");
+        if (k > 1) pi = worked::Product({worked::Int(k), std::move(pi)});
+        return n == 1 ? pi : worked::Quotient(std::move(pi), worked::Int(n));
     }
-    out += "arccos(";
-    AppendSurd(out, c);
-    out += ") ≈ ";
     constexpr int Bits = 62;
     const ExactRational rest = 1 - PureSquare(c);
     const cpp_int sine = boost::multiprecision::sqrt((numerator(rest) << (2 * Bits)) / denominator(rest));
@@ -166,12 +171,31 @@ void ExactNumbers::AppendAngle(std::string& out, const Root& c) {
     Extended cs = static_cast<Extended>(static_cast<std::int64_t>(cosine));
     if (c.Sign() < 0) cs = -cs;
     const std::int64_t hundredths = ExtRound(ExtMul(DegreesFromSineCosine(s, cs), 100));
-    out += IntToStr(hundredths / 100);
-    out += DecimalSeparator;
+    std::string degrees = IntToStr(hundredths / 100);
+    degrees += DecimalSeparator;
     const std::int64_t fraction = hundredths % 100;
-    out += static_cast<char>('0' + fraction / 10);
-    out += static_cast<char>('0' + fraction % 10);
-    out += "°";
+    degrees += static_cast<char>('0' + fraction / 10);
+    degrees += static_cast<char>('0' + fraction % 10);
+    return worked::Chain(worked::Tuple({worked::Num(worked::Number::Exact(c))}, worked::ListKind::Arguments, "arccos"))
+        .Is(worked::Relation::Approx,
+            worked::Degrees(worked::Num(worked::Number::Decimal(degrees, static_cast<double>(hundredths) / 100))));
+}
+
+namespace {
+
+void AppendAngleText(std::string& out, const worked::Expr& angle) {
+    worked::TextStyle style;
+    style.CloseNumberFactors = true; // 2π/3
+    worked::AppendExprText(out, angle, style);
+}
+
+} // namespace
+
+void ExactNumbers::AppendAngle(std::string& out, const Root& c) {
+    AppendAngleText(out, Angle(c));
+}
+void FloatNumbers::AppendAngle(std::string& out, Real c) {
+    AppendAngleText(out, Angle(c));
 }
 
 ExactNumbers::Root ExactNumbers::CosineOf(const AngleDefinition& angle) {
@@ -198,6 +222,12 @@ void FloatNumbers::AppendCell(std::string& out, Real v) {
     AppendBlockNumber(out, v.V);
 }
 
+worked::Number FloatNumbers::Leaf(Real v) {
+    std::string printed;
+    Append(printed, v);
+    return worked::Number::Decimal(printed, v.V);
+}
+
 void FloatNumbers::Append(std::string& out, Real v) {
     out += FormatGeneral(v.V == 0 ? 0.0 : v.V, AnswerDigits);
 }
@@ -206,14 +236,13 @@ void FloatNumbers::Append(std::string& out, Real v) {
 // degrees, rounded to a Double: within a few units in the last place of a
 // Double except for |c| within rounding of 1, where the angle's own
 // sensitivity to c dominates.
-void FloatNumbers::AppendAngle(std::string& out, Real c) {
+worked::Expr FloatNumbers::Angle(Real c) {
     Extended x = static_cast<Extended>(c.V);
     if (x > 1) x = 1;
     if (x < -1) x = -1;
     Extended degrees = 90;
     if (x != 0) degrees = DegreesFromSineCosine(ExtSqrt(ExtSub(1, ExtMul(x, x))), x);
-    Append(out, RoundToDouble(degrees));
-    out += "°";
+    return worked::Degrees(worked::Num(Leaf(RoundToDouble(degrees))));
 }
 
 namespace {

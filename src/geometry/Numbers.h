@@ -57,7 +57,13 @@ struct ExactNumbers {
     static void AppendExact(std::string& out, const Root& r) { AppendSurd(out, r); }
     // The result field's form: "3√5 ≈ 6.7082", or the rational alone.
     static void AppendRootValue(std::string& out, const Root& r);
-    // The angle of cosine `c`: "π/3", or "arccos(√6/3) ≈ 35.26°".
+    // The values as leaves of a formula, and the digits after " ≈ " of an irrational one (none for a rational).
+    static worked::Number Leaf(const Value& v) { return worked::Number::Exact(v); }
+    static worked::Number RootLeaf(const Root& r) { return worked::Number::Exact(r); }
+    static std::string Approximation(const Root& r);
+    // The angle of cosine `c`: π/3, or arccos(√6/3) ≈ 35.26°.
+    static worked::Expr Angle(const Root& c);
+    // Its text: "π/3", "arccos(√6/3) ≈ 35.26°".
     static void AppendAngle(std::string& out, const Root& c);
     // The cosine of a given angle; only the angles whose cosine is exact.
     static Root CosineOf(const AngleDefinition& angle);
@@ -87,7 +93,11 @@ struct FloatNumbers {
     static void AppendCell(std::string& out, Real v);
     static void AppendExact(std::string& out, Real r) { Append(out, r); }
     static void AppendRootValue(std::string& out, Real r) { Append(out, r); }
-    // In degrees: "60°".
+    static worked::Number Leaf(Real v);
+    static worked::Number RootLeaf(Real r) { return Leaf(r); }
+    static std::string Approximation(Real /*r*/) { return {}; }
+    // In degrees: 60°.
+    static worked::Expr Angle(Real c);
     static void AppendAngle(std::string& out, Real c);
     static Root CosineOf(const AngleDefinition& angle);
     static Root SineOf(const AngleDefinition& angle);

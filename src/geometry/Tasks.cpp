@@ -55,19 +55,38 @@ template <typename N> typename Worker<N>::Root Worker<N>::Cosine(const VectorExp
     if (FirstTime(key)) {
         std::string line = key + " = (" + a + "," + b + ")/(|" + a + "|*|" + b + "|) = " + ExactText(dot) + "/(" +
                            RootFactor(ExactText(le)) + "*" + RootFactor(ExactText(lf)) + ") = " + RootText(cosine);
-        Say(worked::LineKind::Text, std::move(line));
+        const auto factor = [&](const Root& r) {
+            return ExactText(r) == RootFactor(ExactText(r)) ? RootLeaf(r) : worked::Fence(RootLeaf(r));
+        };
+        Record(Valued(worked::Chain(worked::Tuple({Name(e), Name(f)}, worked::ListKind::Arguments, "cos"))
+                          .Equals(worked::Quotient(worked::Tuple({Name(e), Name(f)}, worked::ListKind::Arguments),
+                                                   worked::Product({worked::Abs(Name(e)), worked::Abs(Name(f))})))
+                          .Equals(worked::Quotient(RootLeaf(dot), worked::Product({factor(le), factor(lf)}))),
+                      cosine),
+               line);
     }
     return cosine;
 }
 
 template <typename N> std::string Worker<N>::Angle(const VectorExpression& e, const VectorExpression& f) {
     const Root cosine = Cosine(e, f);
-    std::string angle;
-    N::AppendAngle(angle, cosine);
+    const worked::Expr value = N::Angle(cosine);
+    const std::string angle = worked::ExprText(value, Style());
     const std::string key = "угол(" + ExpressionText(e) + "," + ExpressionText(f) + ")";
     std::string line = key + " = ";
-    if (angle.rfind("arccos(", 0) != 0) line += "arccos(" + ExactText(cosine) + ") = ";
-    if (FirstTime(key)) Say(worked::LineKind::Text, line + angle);
+    worked::ChainBuilder chain = worked::Chain(worked::Tuple({Name(e), Name(f)}, worked::ListKind::Arguments, "угол"));
+    if (value.Kind != worked::Shape::Chain) {
+        line += "arccos(" + ExactText(cosine) + ") = ";
+        chain = std::move(chain)
+                    .Equals(worked::Tuple({RootLeaf(cosine)}, worked::ListKind::Arguments, "arccos"))
+                    .Equals(value);
+    } else {
+        // arccos(…) ≈ 35.26° continues the chain.
+        for (std::size_t i = 0; i < value.Parts.size(); ++i)
+            chain = std::move(chain).Is(i == 0 ? worked::Relation::Equal : value.RelationAt(i - 1), value.Parts[i]);
+    }
+    if (FirstTime(key)) Record(std::move(chain), line + angle);
+    answer_ = value;
     return angle;
 }
 
@@ -112,7 +131,9 @@ typename Worker<N>::Root Worker<N>::ParallelogramArea(const VectorExpression& e,
     if (dimension_ == 2) {
         const Value d = PlaneDeterminant(e, f, "det" + cross);
         const Value magnitude = N::Sign(d) < 0 ? -d : d;
-        if (FirstTime(key)) Say(worked::LineKind::Text, key + " = |" + Text(d) + "| = " + Text(magnitude));
+        if (FirstTime(key))
+            Record(worked::Chain(AreaName(e, f, key)).Equals(worked::Abs(Leaf(d))).Equals(Leaf(magnitude)),
+                   key + " = |" + Text(d) + "| = " + Text(magnitude));
         return N::ToRoot(magnitude);
     }
     const Vec v = Cross(e, f);
@@ -125,7 +146,11 @@ typename Worker<N>::Root Worker<N>::ParallelogramArea(const VectorExpression& e,
     }
     const Root length = N::Sqrt(square);
     if (FirstTime(key))
-        Say(worked::LineKind::Text, key + " = |" + cross + "| = √(" + squares + ") = " + RootSteps(square, length));
+        Record(RootChain(worked::Chain(AreaName(e, f, key))
+                             .Equals(worked::Abs(worked::Tuple({Name(e), Name(f)}, worked::ListKind::Brackets)))
+                             .Equals(SquaresRoot(v)),
+                         square, length),
+               key + " = |" + cross + "| = √(" + squares + ") = " + RootSteps(square, length));
     return length;
 }
 
@@ -139,7 +164,11 @@ typename Worker<N>::Root Worker<N>::TriangleArea(const std::string& a, const std
         const Value d = PlaneDeterminant(ab, ac, "det" + cross);
         const Value magnitude = N::Sign(d) < 0 ? -d : d;
         const Value area = magnitude / Value(2);
-        if (FirstTime(key)) Say(worked::LineKind::Text, key + " = |" + Text(d) + "|/2 = " + Text(area));
+        if (FirstTime(key))
+            Record(worked::Chain(worked::Tuple({worked::Named(a + b + c)}, worked::ListKind::Arguments, "S"))
+                       .Equals(worked::Quotient(worked::Abs(Leaf(d)), worked::Int(2)))
+                       .Equals(Leaf(area)),
+                   key + " = |" + Text(d) + "|/2 = " + Text(area));
         return N::ToRoot(area);
     }
     const Vec v = Cross(ab, ac);
@@ -152,9 +181,18 @@ typename Worker<N>::Root Worker<N>::TriangleArea(const std::string& a, const std
     }
     const Root twice = N::Sqrt(square);
     const Root area = N::Quotient(twice, N::ToRoot(Value(2)));
-    if (FirstTime(key))
-        Say(worked::LineKind::Text, key + " = |" + cross + "|/2 = √(" + squares + ")/2 = √" + AsFactor(Text(square)) +
-                                        "/2 = " + RootText(area));
+    if (FirstTime(key)) {
+        const worked::Expr radicand = Compound(Text(square)) ? worked::Fence(Leaf(square)) : Leaf(square);
+        Record(Valued(worked::Chain(worked::Tuple({worked::Named(a + b + c)}, worked::ListKind::Arguments, "S"))
+                          .Equals(worked::Quotient(
+                              worked::Abs(worked::Tuple({Name(ab), Name(ac)}, worked::ListKind::Brackets)),
+                              worked::Int(2)))
+                          .Equals(worked::Quotient(SquaresRoot(v), worked::Int(2)))
+                          .Equals(worked::Quotient(worked::Root(radicand), worked::Int(2))),
+                      area),
+               key + " = |" + cross + "|/2 = √(" + squares + ")/2 = √" + AsFactor(Text(square)) +
+                   "/2 = " + RootText(area));
+    }
     return area;
 }
 
@@ -164,9 +202,19 @@ template <typename N> typename Worker<N>::Value Worker<N>::PyramidVolume(const s
     const Value magnitude = N::Sign(mixed) < 0 ? -mixed : mixed;
     const Value volume = magnitude / Value(6);
     const std::string key = "V(" + p[0] + p[1] + p[2] + p[3] + ")";
-    if (FirstTime(key))
-        Say(worked::LineKind::Text, key + " = |(" + p[0] + p[1] + "," + p[0] + p[2] + "," + p[0] + p[3] + ")|/6 = |" +
-                                        Text(mixed) + "|/6 = " + Text(volume));
+    if (FirstTime(key)) {
+        std::vector<worked::Expr> edges;
+        for (std::size_t i = 1; i < 4; ++i)
+            edges.push_back(worked::VectorName(p[0] + p[i]));
+        Record(
+            worked::Chain(worked::Tuple({worked::Named(p[0] + p[1] + p[2] + p[3])}, worked::ListKind::Arguments, "V"))
+                .Equals(worked::Quotient(worked::Abs(worked::Tuple(std::move(edges), worked::ListKind::Arguments)),
+                                         worked::Int(6)))
+                .Equals(worked::Quotient(worked::Abs(Leaf(mixed)), worked::Int(6)))
+                .Equals(Leaf(volume)),
+            key + " = |(" + p[0] + p[1] + "," + p[0] + p[2] + "," + p[0] + p[3] + ")|/6 = |" + Text(mixed) +
+                "|/6 = " + Text(volume));
+    }
     return volume;
 }
 
@@ -180,9 +228,23 @@ template <typename N> std::string Worker<N>::Height(const std::vector<std::strin
     const Root height = N::Quotient(N::ToRoot(Value(3) * volume), area);
     const std::string value = RootText(height);
     const std::string key = "h(" + p[0] + "," + face + ")";
-    if (FirstTime(key))
-        Say(worked::LineKind::Text, key + " = 3*V(" + face + p[0] + ")/S(" + face + ") = 3*" + AsFactor(Text(volume)) +
-                                        "/" + Divisor(ExactText(area)) + " = " + value);
+    if (FirstTime(key)) {
+        const worked::Expr v = Compound(Text(volume)) ? worked::Fence(Leaf(volume)) : Leaf(volume);
+        const worked::Expr s =
+            ExactText(area) == Divisor(ExactText(area)) ? RootLeaf(area) : worked::Fence(RootLeaf(area));
+        const auto args = [](std::vector<worked::Expr> items, std::string_view name) {
+            return worked::Tuple(std::move(items), worked::ListKind::Arguments, name);
+        };
+        Record(Valued(worked::Chain(args({worked::Named(p[0]), worked::Named(face)}, "h"))
+                          .Equals(worked::Quotient(
+                              worked::Product({worked::Int(3), args({worked::Named(face + p[0])}, "V")}),
+                              args({worked::Named(face)}, "S")))
+                          .Equals(worked::Quotient(worked::Product({worked::Int(3), v}), s)),
+                      height),
+               key + " = 3*V(" + face + p[0] + ")/S(" + face + ") = 3*" + AsFactor(Text(volume)) + "/" +
+                   Divisor(ExactText(area)) + " = " + value);
+    }
+    answer_ = RootValue(height);
     return value;
 }
 
@@ -301,7 +363,8 @@ template <typename N> void Worker<N>::Basis(const Task& task, const std::string&
             row.push_back(columns[c][r]);
             symbols.emplace_back(greek[c]);
         }
-        Say(worked::LineKind::Text, CombinationText(row, symbols) + " = " + Text(x[r]));
+        Record(worked::Chain(CombinationFormula(row, symbols, false)).Equals(Leaf(x[r])),
+               CombinationText(row, symbols) + " = " + Text(x[r]));
     }
     std::vector<Value> solution;
     std::vector<std::string> lines;
@@ -313,8 +376,73 @@ template <typename N> void Worker<N>::Basis(const Task& task, const std::string&
     }
     for (std::string& line : lines)
         Say(worked::LineKind::Text, std::move(line));
-    RecordAnswerLine(name, Tuple(solution));
-    Say(worked::LineKind::Text, ExpressionText(task.Vectors[0]) + " = " + CombinationText(solution, names));
+    worked::Formula answer(worked::Chain(worked::Text(name)).Equals(TupleOf(solution)), Style());
+    answer.Result = true;
+    if (worked::ExprText(*answer.Value, answer.Style) == name + " = " + Tuple(solution))
+        Items.emplace_back(std::move(answer));
+    else
+        RecordAnswerLine(name, Tuple(solution));
+    Record(worked::Chain(Name(task.Vectors[0])).Equals(CombinationFormula(solution, names, true)),
+           ExpressionText(task.Vectors[0]) + " = " + CombinationText(solution, names));
+}
+
+// The task in the table's form as a formula: |AB|, (a,b), [a,b], cos(a,b), S(ABC), h(D,ABC).
+template <typename N> worked::Expr Worker<N>::TaskFormula(const Task& task) {
+    std::vector<worked::Expr> vectors;
+    for (const VectorExpression& e : task.Vectors)
+        vectors.push_back(Name(e));
+    const auto call = [&vectors](std::string_view name) {
+        return worked::Tuple(std::move(vectors), worked::ListKind::Arguments, name);
+    };
+    const auto points = [&task](std::size_t from, std::size_t count) {
+        std::string name;
+        for (std::size_t i = from; i < from + count; ++i)
+            name += task.Points[i];
+        return worked::Named(name);
+    };
+    switch (task.Kind) {
+    case TaskKind::Coordinates:
+        return vectors[0];
+    case TaskKind::Length:
+        return worked::Abs(vectors[0]);
+    case TaskKind::Dot:
+    case TaskKind::Mixed:
+        return call("");
+    case TaskKind::Cross:
+        return worked::Tuple(std::move(vectors), worked::ListKind::Brackets);
+    case TaskKind::Cosine:
+        return call("cos");
+    case TaskKind::Angle:
+        return call("угол");
+    case TaskKind::Projection:
+        return worked::Tuple({vectors[0]}, "пр", vectors[1]);
+    case TaskKind::TriangleArea:
+        return worked::Tuple({points(0, 3)}, worked::ListKind::Arguments, "S");
+    case TaskKind::ParallelogramArea:
+        return call("S");
+    case TaskKind::PyramidVolume:
+        return worked::Tuple({points(0, 4)}, worked::ListKind::Arguments, "V");
+    case TaskKind::ParallelepipedVolume:
+        return call("V");
+    case TaskKind::Height:
+        return worked::Tuple({points(0, 1), points(1, 3)}, worked::ListKind::Arguments, "h");
+    case TaskKind::Collinear:
+        return call("коллинеарны");
+    case TaskKind::Orthogonal:
+        return call("ортогональны");
+    case TaskKind::Coplanar:
+        return call("компланарны");
+    case TaskKind::CoplanarPoints: {
+        std::vector<worked::Expr> named;
+        for (std::size_t i = 0; i < 4; ++i)
+            named.push_back(points(i, 1));
+        return worked::Tuple(std::move(named), worked::ListKind::Arguments, "компланарны");
+    }
+    case TaskKind::Basis:
+    case TaskKind::Flat:
+        break;
+    }
+    return {};
 }
 
 template <typename N> void Worker<N>::RecordAnswerLine(const std::string& name, std::string value) {
@@ -326,25 +454,43 @@ template <typename N> void Worker<N>::RecordAnswerLine(const std::string& name, 
 }
 
 template <typename N> std::string Worker<N>::Answer(const Task& task) {
+    // Each answer both as the text of its line and as a formula.
+    const auto RootAnswer = [this](const Root& r) {
+        answer_ = RootValue(r);
+        return RootText(r);
+    };
+    const auto ValueAnswer = [this](const Value& x) {
+        answer_ = Leaf(x);
+        return Text(x);
+    };
+    const auto TupleAnswer = [this](const Vec& x) {
+        answer_ = TupleOf(x);
+        return Tuple(x);
+    };
+    const auto WordAnswer = [this](std::string word) {
+        if (answer_.Kind == worked::Shape::Empty) answer_ = worked::Text(word);
+        return word;
+    };
     const std::vector<VectorExpression>& v = task.Vectors;
     const std::vector<std::string>& p = task.Points;
     switch (task.Kind) {
     case TaskKind::Coordinates:
-        return Tuple(Vector(v[0]));
+        return TupleAnswer(Vector(v[0]));
     case TaskKind::Length:
-        return RootText(Length(v[0]));
+        return RootAnswer(Length(v[0]));
     case TaskKind::Dot:
-        return RootText(Dot(v[0], v[1]));
+        return RootAnswer(Dot(v[0], v[1]));
     case TaskKind::Cross:
         NeedCoordinates(v[0]);
         NeedCoordinates(v[1]);
-        return Tuple(Cross(v[0], v[1]));
+        return TupleAnswer(Cross(v[0], v[1]));
     case TaskKind::Mixed:
-        return Text(Mixed(v[0], v[1], v[2]));
+        return ValueAnswer(Mixed(v[0], v[1], v[2]));
     case TaskKind::Cosine:
-        return RootText(Cosine(v[0], v[1]));
-    case TaskKind::Angle:
+        return RootAnswer(Cosine(v[0], v[1]));
+    case TaskKind::Angle: {
         return Angle(v[0], v[1]);
+    }
     case TaskKind::Projection: {
         if (IsZeroVector(v[1]))
             throw Exception("Вектор " + ExpressionText(v[1]) + " нулевой: проекция на него не определена");
@@ -355,34 +501,45 @@ template <typename N> std::string Worker<N>::Answer(const Task& task) {
                             " меньше наименьшего числа: проекция не определена");
         const Root projection = N::Quotient(dot, length);
         const std::string f = ExpressionText(v[1]);
-        Say(worked::LineKind::Text, TaskText(task) + " = (" + ExpressionText(v[0]) + "," + f + ")/|" + f +
-                                        "| = " + ExactText(dot) + "/" + Divisor(ExactText(length)) + " = " +
-                                        RootText(projection));
-        return RootText(projection);
+        const worked::Expr divisor =
+            ExactText(length) == Divisor(ExactText(length)) ? RootLeaf(length) : worked::Fence(RootLeaf(length));
+        Record(Valued(worked::Chain(worked::Tuple({Name(v[0])}, "пр", Name(v[1])))
+                          .Equals(worked::Quotient(worked::Tuple({Name(v[0]), Name(v[1])}, worked::ListKind::Arguments),
+                                                   worked::Abs(Name(v[1]))))
+                          .Equals(worked::Quotient(RootLeaf(dot), divisor)),
+                      projection),
+               TaskText(task) + " = (" + ExpressionText(v[0]) + "," + f + ")/|" + f + "| = " + ExactText(dot) + "/" +
+                   Divisor(ExactText(length)) + " = " + RootText(projection));
+        return RootAnswer(projection);
     }
     case TaskKind::TriangleArea:
-        return RootText(TriangleArea(p[0], p[1], p[2]));
+        return RootAnswer(TriangleArea(p[0], p[1], p[2]));
     case TaskKind::ParallelogramArea:
-        return RootText(ParallelogramArea(v[0], v[1], TaskText(task)));
+        return RootAnswer(ParallelogramArea(v[0], v[1], TaskText(task)));
     case TaskKind::PyramidVolume:
-        return Text(PyramidVolume(p));
+        return ValueAnswer(PyramidVolume(p));
     case TaskKind::ParallelepipedVolume: {
         const Value mixed = Mixed(v[0], v[1], v[2]);
         const Value volume = N::Sign(mixed) < 0 ? -mixed : mixed;
-        Say(worked::LineKind::Text, TaskText(task) + " = |(" + ExpressionText(v[0]) + "," + ExpressionText(v[1]) + "," +
-                                        ExpressionText(v[2]) + ")| = |" + Text(mixed) + "| = " + Text(volume));
-        return Text(volume);
+        Record(
+            worked::Chain(worked::Tuple({Name(v[0]), Name(v[1]), Name(v[2])}, worked::ListKind::Arguments, "V"))
+                .Equals(worked::Abs(worked::Tuple({Name(v[0]), Name(v[1]), Name(v[2])}, worked::ListKind::Arguments)))
+                .Equals(worked::Abs(Leaf(mixed)))
+                .Equals(Leaf(volume)),
+            TaskText(task) + " = |(" + ExpressionText(v[0]) + "," + ExpressionText(v[1]) + "," + ExpressionText(v[2]) +
+                ")| = |" + Text(mixed) + "| = " + Text(volume));
+        return ValueAnswer(volume);
     }
     case TaskKind::Height:
-        return Height(p);
+        return WordAnswer(Height(p));
     case TaskKind::Collinear:
-        return Collinear(v[0], v[1]);
+        return WordAnswer(Collinear(v[0], v[1]));
     case TaskKind::Orthogonal:
-        return Orthogonal(v[0], v[1]);
+        return WordAnswer(Orthogonal(v[0], v[1]));
     case TaskKind::Coplanar:
-        return Coplanar(v[0], v[1], v[2]);
+        return WordAnswer(Coplanar(v[0], v[1], v[2]));
     case TaskKind::CoplanarPoints:
-        return Coplanar(PointPair(p[0], p[1]), PointPair(p[0], p[2]), PointPair(p[0], p[3]));
+        return WordAnswer(Coplanar(PointPair(p[0], p[1]), PointPair(p[0], p[2]), PointPair(p[0], p[3])));
     case TaskKind::Basis:
     case TaskKind::Flat:
         break;
@@ -405,7 +562,27 @@ template <typename N> void Worker<N>::Run(const Task& task) {
         Basis(task, name);
         return;
     }
-    RecordAnswerLine(name, Answer(task));
+    answer_ = {};
+    const std::string value = Answer(task);
+    const worked::Expr asked = TaskFormula(task);
+    if (answer_.Kind != worked::Shape::Empty && asked.Kind != worked::Shape::Empty) {
+        worked::ChainBuilder chain = worked::Chain(asked);
+        // A value with its approximation continues the chain: |AB| = 3√5 ≈ 6.7082.
+        if (answer_.Kind == worked::Shape::Chain) {
+            for (std::size_t i = 0; i < answer_.Parts.size(); ++i)
+                chain =
+                    std::move(chain).Is(i == 0 ? worked::Relation::Equal : answer_.RelationAt(i - 1), answer_.Parts[i]);
+        } else {
+            chain = std::move(chain).Equals(answer_);
+        }
+        worked::Formula formula(std::move(chain), Style());
+        formula.Result = true;
+        if (worked::ExprText(*formula.Value, formula.Style) == name + " = " + value) {
+            Items.emplace_back(std::move(formula));
+            return;
+        }
+    }
+    RecordAnswerLine(name, value);
 }
 
 // The class itself is instantiated with the vectors' members (Vectors.cpp);
@@ -428,6 +605,7 @@ template <typename N> void Worker<N>::Run(const Task& task) {
     template void Worker<N>::Basis(const Task&, const std::string&);                                                   \
     template void Worker<N>::RecordAnswerLine(const std::string&, std::string);                                        \
     template std::string Worker<N>::Answer(const Task&);                                                               \
+    template worked::Expr Worker<N>::TaskFormula(const Task&);                                                         \
     template void Worker<N>::Run(const Task&);
 
 TAVRIX_GEOMETRY_TASK_MEMBERS(ExactNumbers)

@@ -61,6 +61,84 @@ template <typename N> std::string Worker<N>::Text(const Value& v) {
     return out;
 }
 
+template <typename N> void Worker<N>::Record(worked::Expr formula, const std::string& text) {
+    const worked::TextStyle style = Style();
+    if (worked::ExprText(formula, style) == text)
+        Items.emplace_back(worked::Formula(std::move(formula), style));
+    else
+        Say(worked::LineKind::Text, text);
+}
+
+template <typename N> worked::TextStyle Worker<N>::Style() {
+    worked::TextStyle style;
+    style.Squares = true;
+    style.CloseNumberFactors = true;
+    return style;
+}
+
+template <typename N> worked::Expr Worker<N>::Leaf(const Value& v) {
+    return worked::Num(N::Leaf(v));
+}
+
+template <typename N> worked::Expr Worker<N>::RootLeaf(const Root& r) {
+    return worked::Num(N::RootLeaf(r));
+}
+
+template <typename N> worked::Expr Worker<N>::SquareOf(const Value& v) {
+    // The text brackets every base but a whole number of digits.
+    const std::string text = Text(v);
+    const bool plain = text.find_first_not_of("0123456789") == std::string::npos;
+    return worked::Power(plain ? Leaf(v) : worked::Fence(Leaf(v)), worked::Int(2));
+}
+
+template <typename N> worked::Expr Worker<N>::SquaresRoot(const Vec& v) {
+    std::vector<std::pair<char, worked::Expr>> squares;
+    for (const Value& x : v)
+        squares.emplace_back('+', SquareOf(x));
+    return worked::Root(worked::Sum(std::move(squares)));
+}
+
+template <typename N> worked::Expr Worker<N>::Name(const VectorExpression& e) {
+    if (e.IsAtom()) return worked::VectorName(AtomName(e.Terms[0].Of));
+    return worked::Named(ExpressionText(e));
+}
+
+template <typename N>
+worked::Expr Worker<N>::AreaName(const VectorExpression& e, const VectorExpression& f, const std::string& key) {
+    if (key.rfind("S(", 0) == 0) return worked::Tuple({Name(e), Name(f)}, worked::ListKind::Arguments, "S");
+    return worked::Abs(worked::Tuple({Name(e), Name(f)}, worked::ListKind::Brackets));
+}
+
+template <typename N> worked::Expr Worker<N>::RootValue(const Root& r) {
+    const std::string approximation = N::Approximation(r);
+    if (approximation.empty()) return RootLeaf(r);
+    return worked::Chain(RootLeaf(r))
+        .Is(worked::Relation::Approx, worked::Num(worked::Number::Decimal(approximation, 0)));
+}
+
+template <typename N> worked::Expr Worker<N>::TupleOf(const Vec& v) {
+    std::vector<worked::Expr> coordinates;
+    for (const Value& x : v)
+        coordinates.push_back(Leaf(x));
+    return worked::Tuple(std::move(coordinates));
+}
+
+template <typename N> worked::ChainBuilder Worker<N>::Valued(worked::ChainBuilder chain, const Root& r) {
+    worked::ChainBuilder valued = std::move(chain).Equals(RootLeaf(r));
+    const std::string approximation = N::Approximation(r);
+    if (approximation.empty()) return valued;
+    return std::move(valued).Is(worked::Relation::Approx, worked::Num(worked::Number::Decimal(approximation, 0)));
+}
+
+template <typename N>
+worked::ChainBuilder Worker<N>::RootChain(worked::ChainBuilder chain, const Value& square, const Root& root) {
+    const std::string radicand = Text(square);
+    const bool plain = radicand.find_first_not_of("0123456789") == std::string::npos;
+    const std::string written = plain ? "√" + radicand : "√(" + radicand + ")";
+    if (RootText(root).rfind(written, 0) == 0) return Valued(std::move(chain), root);
+    return Valued(std::move(chain).Equals(worked::Root(plain ? Leaf(square) : worked::Fence(Leaf(square)))), root);
+}
+
 template <typename N> std::string Worker<N>::Cell(const Value& v) {
     std::string out;
     N::AppendCell(out, v);
@@ -169,12 +247,21 @@ template <typename N> typename Worker<N>::Vec Worker<N>::AtomVector(const Atom& 
         const Vec from = Point(atom.First);
         const Vec to = Point(atom.Second);
         std::string working = AtomName(atom) + " = (";
+        std::vector<worked::Expr> differences;
+        std::vector<worked::Expr> values;
         for (std::size_t i = 0; i < v.size(); ++i) {
             v[i] = to[i] - from[i];
             if (i != 0) working += "; ";
             working += Text(to[i]) + " - " + Bracketed(from[i]);
+            differences.push_back(worked::Sum(
+                {{'+', Leaf(to[i])}, {'-', N::Sign(from[i]) < 0 ? worked::Fence(Leaf(from[i])) : Leaf(from[i])}}));
+            values.push_back(Leaf(v[i]));
         }
-        if (FirstTime(AtomName(atom))) Say(worked::LineKind::Text, working + ") = " + Tuple(v));
+        if (FirstTime(AtomName(atom)))
+            Record(worked::Chain(worked::VectorName(AtomName(atom)))
+                       .Equals(worked::Tuple(std::move(differences)))
+                       .Equals(worked::Tuple(std::move(values))),
+                   working + ") = " + Tuple(v));
         return v;
     }
     case AtomKind::Vector:
@@ -211,10 +298,13 @@ typename Worker<N>::Vec Worker<N>::Combination(const VectorExpression& e, const 
     }
     Vec v(static_cast<std::size_t>(dimension_), Value(0));
     std::string working;
+    std::vector<worked::Expr> sums;
     for (std::size_t i = 0; i < v.size(); ++i) {
         if (i != 0) working += "; ";
+        std::vector<std::pair<char, worked::Expr>> terms;
         for (std::size_t t = 0; t < parts.size(); ++t) {
-            v[i] += factors[t] * parts[t][i];
+            const Value& x = parts[t][i];
+            v[i] += factors[t] * x;
             const Value& k = factors[t];
             const bool negative = N::Sign(k) < 0;
             const Value magnitude = negative ? -k : k;
@@ -224,11 +314,15 @@ typename Worker<N>::Vec Worker<N>::Combination(const VectorExpression& e, const 
                 working += negative ? " - " : " + ";
             }
             if (magnitude == Value(1)) {
-                working += t == 0 && !negative ? Text(parts[t][i]) : Bracketed(parts[t][i]);
+                const bool bare = t == 0 && !negative;
+                working += bare ? Text(x) : Bracketed(x);
+                terms.emplace_back(negative ? '-' : '+', bare || N::Sign(x) >= 0 ? Leaf(x) : worked::Fence(Leaf(x)));
             } else {
-                working += Text(magnitude) + "*" + Bracketed(parts[t][i]);
+                working += Text(magnitude) + "*" + Bracketed(x);
+                terms.emplace_back(negative ? '-' : '+', worked::Product({Leaf(magnitude), Leaf(x)}));
             }
         }
+        sums.push_back(worked::Sum(std::move(terms)));
     }
     std::string line = name.empty() ? "" : name + " = ";
     std::string spaced;
@@ -236,7 +330,22 @@ typename Worker<N>::Vec Worker<N>::Combination(const VectorExpression& e, const 
     if (!name.empty() || !e.IsAtom()) {
         line += spaced + " = ";
         if (!unitsOnly) line += "(" + working + ") = ";
-        if (FirstTime("=" + (name.empty() ? ExpressionText(e) : name))) Say(worked::LineKind::Text, line + Tuple(v));
+        // The combination as typed: 2a - 3b + AB.
+        std::vector<std::pair<char, worked::Expr>> combination;
+        for (std::size_t t = 0; t < parts.size(); ++t) {
+            const bool negative = N::Sign(factors[t]) < 0;
+            const Value magnitude = negative ? -factors[t] : factors[t];
+            worked::Expr vector = worked::VectorName(AtomName(e.Terms[t].Of));
+            combination.emplace_back(negative ? '-' : '+', e.Terms[t].Coefficient.empty()
+                                                               ? std::move(vector)
+                                                               : worked::Product({Leaf(magnitude), std::move(vector)}));
+        }
+        worked::ChainBuilder chain =
+            name.empty() ? worked::Chain(worked::Sum(std::move(combination)))
+                         : worked::Chain(worked::VectorName(name)).Equals(worked::Sum(std::move(combination)));
+        if (!unitsOnly) chain = std::move(chain).Equals(worked::Tuple(std::move(sums)));
+        if (FirstTime("=" + (name.empty() ? ExpressionText(e) : name)))
+            Record(std::move(chain).Equals(TupleOf(v)), line + Tuple(v));
     }
     return v;
 }
@@ -308,6 +417,23 @@ std::string Worker<N>::CombinationText(const std::vector<Value>& coefficients,
     return out.empty() ? "0" : out;
 }
 
+template <typename N>
+worked::Expr Worker<N>::CombinationFormula(const std::vector<Value>& coefficients,
+                                           const std::vector<std::string>& names, bool vectors) {
+    std::vector<std::pair<char, worked::Expr>> terms;
+    for (std::size_t i = 0; i < coefficients.size(); ++i) {
+        const Value& k = coefficients[i];
+        if (N::IsZero(k)) continue;
+        const bool negative = N::Sign(k) < 0;
+        const Value magnitude = negative ? -k : k;
+        worked::Expr name = vectors ? worked::VectorName(names[i]) : worked::Named(names[i]);
+        terms.emplace_back(negative ? '-' : '+', magnitude == Value(1)
+                                                     ? std::move(name)
+                                                     : worked::Product({Leaf(magnitude), std::move(name)}));
+    }
+    return terms.empty() ? worked::Int(0) : worked::Sum(std::move(terms));
+}
+
 template <typename N> typename Worker<N>::Value Worker<N>::BaseLength(std::size_t i) const {
     const Value length = Number(entry_.Lengths[i].Value, "длины вектора " + bases_[i]);
     if (N::Sign(length) < 0) throw Exception("Длина вектора " + bases_[i] + " отрицательна");
@@ -329,7 +455,12 @@ template <typename N> typename Worker<N>::Root Worker<N>::Gram(std::size_t i, st
     if (i == j) {
         const Value square = li * li;
         if (FirstTime(key))
-            Say(worked::LineKind::Text, key + " = |" + bases_[i] + "|² = " + Squared(li) + " = " + Text(square));
+            Record(worked::Chain(worked::Tuple({worked::VectorName(bases_[i]), worked::VectorName(bases_[i])},
+                                               worked::ListKind::Arguments))
+                       .Equals(worked::Power(worked::Abs(worked::VectorName(bases_[i])), worked::Int(2)))
+                       .Equals(SquareOf(li))
+                       .Equals(Leaf(square)),
+                   key + " = |" + bases_[i] + "|² = " + Squared(li) + " = " + Text(square));
         return N::ToRoot(square);
     }
     const Value lj = BaseLength(j);
@@ -338,9 +469,19 @@ template <typename N> typename Worker<N>::Root Worker<N>::Gram(std::size_t i, st
     const Root value = N::Product(N::ToRoot(li * lj), cosine);
     if (FirstTime(key)) {
         std::string cosText = ExactText(cosine);
-        if (cosText.find_first_of("/√-E") != std::string::npos) cosText = "(" + cosText + ")";
-        Say(worked::LineKind::Text, key + " = |" + bases_[i] + "|*|" + bases_[j] + "|*cos(" + angle.Source +
-                                        ") = " + Text(li) + "*" + Text(lj) + "*" + cosText + " = " + RootText(value));
+        const bool bracket = cosText.find_first_of("/√-E") != std::string::npos;
+        if (bracket) cosText = "(" + cosText + ")";
+        const worked::Expr p = worked::VectorName(bases_[i]);
+        const worked::Expr q = worked::VectorName(bases_[j]);
+        Record(Valued(worked::Chain(worked::Tuple({p, q}, worked::ListKind::Arguments))
+                          .Equals(worked::Product(
+                              {worked::Abs(p), worked::Abs(q),
+                               worked::Tuple({worked::Text(angle.Source)}, worked::ListKind::Arguments, "cos")}))
+                          .Equals(worked::Product(
+                              {Leaf(li), Leaf(lj), bracket ? worked::Fence(RootLeaf(cosine)) : RootLeaf(cosine)})),
+                      value),
+               key + " = |" + bases_[i] + "|*|" + bases_[j] + "|*cos(" + angle.Source + ") = " + Text(li) + "*" +
+                   Text(lj) + "*" + cosText + " = " + RootText(value));
     }
     return value;
 }
@@ -395,20 +536,22 @@ template <typename N> typename Worker<N>::Root Worker<N>::Dot(const VectorExpres
     if (IsSymbolic(e) || IsSymbolic(f)) return SymbolicDot(e, f, key);
     const Vec a = Vector(e);
     const Vec b = Vector(f);
-    worked::Expansion expansion;
-    expansion.Name = key;
-    expansion.Lead = key + " = ";
-    expansion.Spaced = true;
+    // (a,b) = 2*1 + (-1)*0 + 3*4 = 14
+    std::string line = key + " = ";
+    std::vector<std::pair<char, worked::Expr>> products;
     Value sum(0);
     for (std::size_t i = 0; i < a.size(); ++i) {
         sum += a[i] * b[i];
-        worked::Term& term = expansion.Terms.emplace_back();
-        term.Sign = i == 0 ? 0 : '+';
-        term.Factors.push_back({Text(a[i]), N::Sign(a[i]) < 0});
-        term.Factors.push_back({Text(b[i]), N::Sign(b[i]) < 0});
+        if (i != 0) line += " + ";
+        line += Bracketed(a[i]) + "*" + Bracketed(b[i]);
+        products.emplace_back('+', worked::Product({Leaf(a[i]), Leaf(b[i])}));
     }
-    expansion.Value = Text(sum);
-    if (FirstTime(key)) Items.emplace_back(std::move(expansion));
+    line += " = " + Text(sum);
+    if (FirstTime(key))
+        Record(worked::Chain(worked::Tuple({Name(e), Name(f)}, worked::ListKind::Arguments))
+                   .Equals(worked::Sum(std::move(products)))
+                   .Equals(Leaf(sum)),
+               line);
     return N::ToRoot(sum);
 }
 
@@ -417,12 +560,14 @@ template <typename N> typename Worker<N>::Root Worker<N>::Length(const VectorExp
     const std::string name = ExpressionText(e);
     const std::string key = "|" + name + "|";
     std::string working;
+    worked::Expr formula;
     Value square(0);
     if (IsSymbolic(e)) {
         const Root dot = Dot(e, e);
         if (!N::IsRational(dot)) throw Exception("Ответ не выражается одним корнем: выберите режим «Числа»");
         square = N::RationalOf(dot);
         working = "√((" + name + "," + name + "))";
+        formula = worked::Root(worked::Tuple({Name(e), Name(e)}, worked::ListKind::Arguments));
     } else {
         const Vec v = Vector(e);
         working = "√(";
@@ -432,11 +577,13 @@ template <typename N> typename Worker<N>::Root Worker<N>::Length(const VectorExp
             working += Squared(v[i]);
         }
         working += ")";
+        formula = SquaresRoot(v);
     }
     if (N::Sign(square) < 0) throw Exception("Скалярный квадрат вектора " + name + " отрицателен: проверьте углы");
     const Root length = N::Sqrt(square);
     const std::string line = key + " = " + working + " = " + RootSteps(square, length);
-    if (FirstTime(key)) Say(worked::LineKind::Text, line);
+    if (FirstTime(key))
+        Record(RootChain(worked::Chain(worked::Abs(Name(e))).Equals(std::move(formula)), square, length), line);
     return length;
 }
 
@@ -533,9 +680,10 @@ template <typename N> typename Worker<N>::Vec Worker<N>::Cross(const VectorExpre
         for (const Value& x : *row)
             block.AddCell(Cell(x));
     Items.emplace_back(std::move(block));
-    worked::Expansion expansion;
-    expansion.Lead = " = ";
-    expansion.Spaced = true;
+    // " = i*(a2*b3 - a3*b2) - j*(...) + k*(...) = 15i + 24j - 12k"
+    std::string line = " = ";
+    std::vector<std::pair<char, worked::Expr>> minors;
+    std::vector<std::pair<char, worked::Expr>> terms;
     // The minor of column c: the other two columns in their order.
     const int others[3][2] = {{1, 2}, {0, 2}, {0, 1}};
     const char* const units[3] = {"i", "j", "k"};
@@ -543,9 +691,13 @@ template <typename N> typename Worker<N>::Vec Worker<N>::Cross(const VectorExpre
     for (int c = 0; c < 3; ++c) {
         const auto p = static_cast<std::size_t>(others[c][0]);
         const auto q = static_cast<std::size_t>(others[c][1]);
-        const std::string minor =
-            Bracketed(a[p]) + "*" + Bracketed(b[q]) + " - " + Bracketed(a[q]) + "*" + Bracketed(b[p]);
-        expansion.Terms.push_back({c == 0 ? '\0' : c == 1 ? '-' : '+', {{units[c], false}, {minor, true}}});
+        const char sign = c == 1 ? '-' : '+';
+        if (c != 0) line += sign == '-' ? " - " : " + ";
+        line += std::string(units[c]) + "*(" + Bracketed(a[p]) + "*" + Bracketed(b[q]) + " - " + Bracketed(a[q]) + "*" +
+                Bracketed(b[p]) + ")";
+        minors.emplace_back(sign, worked::Product({worked::VectorName(units[c]),
+                                                   worked::Sum({{'+', worked::Product({Leaf(a[p]), Leaf(b[q])})},
+                                                                {'-', worked::Product({Leaf(a[q]), Leaf(b[p])})}})}));
         const Value& x = v[static_cast<std::size_t>(c)];
         if (N::IsZero(x)) continue;
         const bool negative = N::Sign(x) < 0;
@@ -556,10 +708,21 @@ template <typename N> typename Worker<N>::Vec Worker<N>::Cross(const VectorExpre
         const Value magnitude = negative ? -x : x;
         if (!(magnitude == Value(1))) value += Text(magnitude);
         value += units[c];
+        terms.emplace_back(negative ? '-' : '+',
+                           magnitude == Value(1) ? worked::VectorName(units[c])
+                                                 : worked::Product({Leaf(magnitude), worked::VectorName(units[c])}));
     }
-    expansion.Value = value.empty() ? "0" : value;
-    Items.emplace_back(std::move(expansion));
-    Say(worked::LineKind::Text, key + " = " + Tuple(v));
+    line += " = " + (value.empty() ? "0" : value);
+    Record(worked::Chain(worked::Expr{})
+               .Equals(worked::Sum(std::move(minors)))
+               .Equals(terms.empty() ? worked::Int(0) : worked::Sum(std::move(terms))),
+           line);
+    std::vector<worked::Expr> coordinates;
+    for (const Value& x : v)
+        coordinates.push_back(Leaf(x));
+    Record(worked::Chain(worked::Tuple({Name(e), Name(f)}, worked::ListKind::Brackets))
+               .Equals(worked::Tuple(std::move(coordinates))),
+           key + " = " + Tuple(v));
     return v;
 }
 
@@ -585,7 +748,8 @@ typename Worker<N>::Value Worker<N>::Mixed(const VectorExpression& e, const Vect
         Items.resize(items);
         return value;
     }
-    Say(worked::LineKind::Text, key + " =");
+    Record(worked::Chain(worked::Tuple({Name(e), Name(f), Name(g)}, worked::ListKind::Arguments)).Equals({}),
+           key + " =");
     const Value value = Determinant3(rows, "");
     const int sign = N::IsNegligible(value, Scale(rows[0]) * Scale(rows[1]) * Scale(rows[2])) ? 0 : N::Sign(value);
     Say(worked::LineKind::Verdict, sign > 0 ? "Тройка правая" : sign < 0 ? "Тройка левая" : "Векторы компланарны");

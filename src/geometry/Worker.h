@@ -51,6 +51,21 @@ private:
     void Say(worked::LineKind kind, std::string text);
     bool FirstTime(const std::string& key) { return shown_.insert(key).second; }
 
+    // The working's formulas: a line recorded as a formula whose text is the
+    // line's, and as the line itself where the two would differ.
+    void Record(worked::Expr formula, const std::string& text);
+    static worked::TextStyle Style();
+    static worked::Expr Leaf(const Value& v);
+    static worked::Expr RootLeaf(const Root& r);
+    static worked::Expr SquareOf(const Value& v);  // 3², (-3)², (1/2)²
+    static worked::Expr SquaresRoot(const Vec& v); // √(x² + y² + z²)
+    static worked::Expr Name(const VectorExpression& e);
+    // S(e,f) of a task, |[e,f]| where a collinearity needs it.
+    static worked::Expr AreaName(const VectorExpression& e, const VectorExpression& f, const std::string& key);
+    // "= 3√5 ≈ 6.7082", and before it "= √45" where the root was not in lowest terms.
+    static worked::ChainBuilder Valued(worked::ChainBuilder chain, const Root& r);
+    static worked::ChainBuilder RootChain(worked::ChainBuilder chain, const Value& square, const Root& root);
+
     // Texts of values.
     static std::string Text(const Value& v);
     static std::string Cell(const Value& v);      // an entry of a block
@@ -80,6 +95,9 @@ private:
     const AngleDefinition& AngleBetween(std::size_t i, std::size_t j) const;
     Value BaseLength(std::size_t i) const;
     std::string CombinationText(const std::vector<Value>& coefficients, const std::vector<std::string>& names) const;
+    // The same as a formula, the names as vectors or as plain symbols (α, β, γ).
+    static worked::Expr CombinationFormula(const std::vector<Value>& coefficients,
+                                           const std::vector<std::string>& names, bool vectors);
 
     // The quantities.
     Root Dot(const VectorExpression& e, const VectorExpression& f);
@@ -108,6 +126,11 @@ private:
     std::string Height(const std::vector<std::string>& points);
     void Basis(const Task& task, const std::string& name);
     void RecordAnswerLine(const std::string& name, std::string value);
+    // The answer's value as a formula, set by the section that works it (Empty: none).
+    worked::Expr answer_;
+    static worked::Expr TaskFormula(const Task& task);
+    static worked::Expr RootValue(const Root& r); // 3√5 ≈ 6.7082
+    static worked::Expr TupleOf(const Vec& v);    // (0; -3; -6)
 };
 
 extern template class Worker<ExactNumbers>;

@@ -85,7 +85,10 @@ public:
             const std::string_view times = inChain && style_.SpacedChainProducts ? " * " : "*";
             for (std::size_t i = 0; i < e.Parts.size(); ++i) {
                 const Expr& f = e.Part(i);
-                const bool close = i > 0 && style_.CloseCoefficients && Close(e.Part(i - 1), f);
+                const bool close =
+                    i > 0 &&
+                    ((style_.CloseCoefficients && Close(e.Part(i - 1), f)) ||
+                     (style_.CloseNumberFactors && e.Part(i - 1).Kind == Shape::Number && f.Kind == Shape::Symbol));
                 if (i > 0 && !close) out_ += times;
                 const bool fraction = i + 1 < e.Parts.size() && style_.CloseCoefficients && Close(f, e.Part(i + 1)) &&
                                       !f.Value.Den.empty();
@@ -123,8 +126,10 @@ public:
         case Shape::Root: {
             out_ += "\xE2\x88\x9A"; // √
             const Expr& r = e.Part(0);
-            Bracketed(r, !(r.Kind == Shape::Symbol || (r.Kind == Shape::Number && !r.Value.Negative() &&
-                                                       r.Value.Den.empty() && r.Value.Type != Number::Kind::Root)));
+            // The engine's own brackets (a Fence) are the radicand's.
+            Bracketed(r, !(r.Kind == Shape::Symbol || r.Kind == Shape::Fence ||
+                           (r.Kind == Shape::Number && !r.Value.Negative() && r.Value.Den.empty() &&
+                            r.Value.Type != Number::Kind::Root)));
             break;
         }
         case Shape::Abs:
@@ -164,6 +169,25 @@ public:
                 if (i > 0) out_ += e.Words;
                 Write(e.Part(i));
             }
+            break;
+        case Shape::Tuple: {
+            out_ += e.Words;
+            if (!e.Notes.empty()) {
+                out_ += '_';
+                Write(e.Notes[0]);
+            }
+            const bool brackets = e.List == ListKind::Brackets;
+            out_ += brackets ? '[' : '(';
+            for (std::size_t i = 0; i < e.Parts.size(); ++i) {
+                if (i > 0) out_ += e.List == ListKind::Coordinates ? "; " : ",";
+                Write(e.Part(i));
+            }
+            out_ += brackets ? ']' : ')';
+            break;
+        }
+        case Shape::Degrees:
+            Write(e.Part(0));
+            out_ += "\xC2\xB0"; // °
             break;
         case Shape::Worded:
             out_ += e.Words;
@@ -274,6 +298,7 @@ private:
             out_ += 'A';
             break;
         case SymbolKind::Named:
+        case SymbolKind::Vector:
             out_ += s.Letter;
             WriteIndices(s.Indices, style_.AppendedNames);
             return;
@@ -417,6 +442,26 @@ Expr Complement(int row, int column) {
 }
 Expr RowName(int row) {
     return Indexed(SymbolKind::Row, {row});
+}
+Expr VectorName(std::string_view name) {
+    Expr e = Indexed(SymbolKind::Vector, {});
+    e.Name.Letter = std::string(name);
+    return e;
+}
+Expr Tuple(std::vector<Expr> items, ListKind kind, std::string_view name) {
+    Expr e = Leaf(Shape::Tuple);
+    e.Parts = std::move(items);
+    e.List = kind;
+    e.Words = std::string(name);
+    return e;
+}
+Expr Tuple(std::vector<Expr> items, std::string_view name, Expr subscript) {
+    Expr e = Tuple(std::move(items), ListKind::Arguments, name);
+    e.Notes.push_back(std::move(subscript));
+    return e;
+}
+Expr Degrees(Expr value) {
+    return Unary(Shape::Degrees, std::move(value));
 }
 Expr Text(std::string_view words) {
     Expr e = Leaf(Shape::Words);

@@ -77,6 +77,7 @@ enum class SymbolKind : std::uint8_t {
     Complement,  // A[1,2]: A₁₂
     Named,       // a matrix's, a vector's or a variable's own name: A, AB, λ, x
     Row,         // стр.2
+    Vector,      // a vector's name (Letter): AB, a, with an arrow over it
 };
 
 struct Symbol {
@@ -105,6 +106,8 @@ enum class Shape : std::uint8_t {
     Chain,    // Parts joined by Relations (one fewer than Parts)
     Vector,   // a vector's coordinates: (Parts[0]; Parts[1]; ...)
     Series,   // Parts side by side, Words between each two (", " or nothing)
+    Tuple,    // Parts as a list of kind List, after the name in Words (none when empty)
+    Degrees,  // Parts[0] degrees: 60°
     // Parts[0] for the typeset faces, Words for the result field: the
     // command's own text of it (a task as typed, a sentence that says the
     // formula). An empty formula: a link of a chain that the typeset faces
@@ -114,6 +117,9 @@ enum class Shape : std::uint8_t {
 
 // The sign of a sum's term written ± (the two roots of a quadratic at once).
 inline constexpr char PlusMinus = 'p';
+// How a tuple is written: coordinates (0; -3; -6), the arguments of a
+// function or a product (AB,AD), cos(AB,AD), a cross product [AB,AC].
+enum class ListKind : std::uint8_t { Coordinates, Arguments, Brackets };
 
 struct Expr {
     Shape Kind = Shape::Empty;
@@ -132,10 +138,12 @@ struct Expr {
     int Bar = 0;
     bool Determinant = false;
     std::vector<std::uint8_t> Marked;
+    // A tuple: the subscript of its name (пр_b: the vector b), in Notes[0], or none.
     std::vector<Expr> Notes;
     // A sum written without spaces around its signs whatever the style (an
     // entry 6-λ within a spaced line).
     bool Unspaced = false;
+    ListKind List = ListKind::Coordinates;
 
     // What the faces read: a part, a sign or a relation that a formula built
     // by hand lacks is an empty part, '+' and '='.
@@ -160,6 +168,7 @@ Expr Det(std::vector<int> indices = {});
 Expr Minor(int row, int column);
 Expr Complement(int row, int column);
 Expr RowName(int row);
+Expr VectorName(std::string_view name);
 Expr Text(std::string_view words);
 // A sum of signed terms; the first term's sign is '+' or '-', another's may be PlusMinus.
 Expr Sum(std::vector<std::pair<char, Expr>> terms);
@@ -170,6 +179,11 @@ Expr Root(Expr radicand);
 Expr Abs(Expr value);
 Expr Negate(Expr value);
 Expr Fence(Expr value);
+// A list: coordinates, or the arguments of `name` (of a product where it is empty).
+Expr Tuple(std::vector<Expr> items, ListKind kind = ListKind::Coordinates, std::string_view name = {});
+// The arguments of a function whose name has a subscript: пр_b(a).
+Expr Tuple(std::vector<Expr> items, std::string_view name, Expr subscript);
+Expr Degrees(Expr value);
 // `formula` typeset, `text` in the result field (see Shape::Worded).
 Expr Worded(std::string_view text, Expr formula);
 // A matrix (or a determinant) of rows × columns entries given row after row.
@@ -220,6 +234,9 @@ struct TextStyle {
     bool CloseCoefficients = false;
     // The first relation written "= " close to what stands before it (X[1]= , Det=).
     bool TightFirstRelation = false;
+    // A number's factor standing close to the symbol after it: 15i, not 15*i
+    // (and 8/5p, unbracketed, as the vector working writes it).
+    bool CloseNumberFactors = false;
     // Every relation written so: X[1]=Delta1/Det= 2.
     bool TightRelations = false;
     // The first relation with no space on either side: X[1]=Delta1/Det.

@@ -152,6 +152,11 @@ LayoutNode SymbolLayout(const Symbol& s) {
     case SymbolKind::Named:
         letter = s.Letter;
         break;
+    case SymbolKind::Vector: {
+        LayoutNode name = Atom(Box::Identifier, s.Letter);
+        name.Arrow = true;
+        return name;
+    }
     case SymbolKind::Row: {
         std::vector<LayoutNode> row{Atom(Box::Words, "стр.")};
         for (const int i : s.Indices)
@@ -216,7 +221,8 @@ bool Juxtaposed(const Expr& before, const Expr& after) {
     const Expr& base = b.Kind == Shape::Power ? Unfenced(b.Part(0)) : b;
     // A factor taken out of a determinant stands before its bars: 2|…|.
     return (base.Kind == Shape::Symbol &&
-            (base.Name.Kind == SymbolKind::Unknown || base.Name.Kind == SymbolKind::Named)) ||
+            (base.Name.Kind == SymbolKind::Unknown || base.Name.Kind == SymbolKind::Named ||
+             base.Name.Kind == SymbolKind::Vector)) ||
            b.Kind == Shape::Matrix;
 }
 
@@ -318,6 +324,27 @@ LayoutNode Lay(const Expr& e, Place place) {
         }
         return Join(std::move(row));
     }
+    case Shape::Tuple: {
+        // A function's name: one Latin letter italic (S, V, h), a word upright (cos, arccos, угол).
+        std::vector<LayoutNode> row;
+        if (!e.Words.empty()) {
+            const bool letter = e.Words.size() == 1 &&
+                                ((e.Words[0] >= 'A' && e.Words[0] <= 'Z') || (e.Words[0] >= 'a' && e.Words[0] <= 'z'));
+            LayoutNode name = Atom(letter ? Box::Identifier : Box::Words, e.Words);
+            if (!e.Notes.empty()) name = Scripts(std::move(name), Lay(e.Notes[0], Place::Leading), LayoutNode{});
+            row.push_back(std::move(name));
+        }
+        std::vector<LayoutNode> items;
+        for (std::size_t i = 0; i < e.Parts.size(); ++i) {
+            if (i > 0) items.push_back(Op(e.List == ListKind::Coordinates ? ";" : ","));
+            items.push_back(Lay(e.Part(i), Place::Leading));
+        }
+        const bool brackets = e.List == ListKind::Brackets;
+        row.push_back(Fenced(Join(std::move(items)), brackets ? "[" : "(", brackets ? "]" : ")"));
+        return Join(std::move(row));
+    }
+    case Shape::Degrees:
+        return Join({Lay(e.Part(0), place), Atom(Box::Identifier, "\xC2\xB0")});
     case Shape::Chain: {
         std::vector<LayoutNode> row;
         for (std::size_t i = 0; i < e.Parts.size(); ++i) {

@@ -43,6 +43,8 @@ struct LayoutNode {
     Box Kind = Box::Row;
     std::string Text;
     bool Prefix = false;
+    // An identifier that names a vector: an arrow over it.
+    bool Arrow = false;
     std::vector<LayoutNode> Children;
     std::string Open;
     std::string Close;
@@ -82,6 +84,7 @@ void AppendLayoutHtml(std::string& out, const LayoutNode& node);
 //   {"type":"row","items":[...]}
 //   {"type":"num"|"id"|"text","text":"..."}
 //   {"type":"op","text":"−"} with "prefix":true for a sign before its operand
+//   {"type":"id","text":"AB","arrow":true} for a vector, an arrow over its name
 //   {"type":"frac","num":N,"den":N}   {"type":"sqrt","body":N}
 //   {"type":"fence","open":"(","close":")","body":N}
 //   {"type":"scripts","base":N,"sub":N|null,"sup":N|null}

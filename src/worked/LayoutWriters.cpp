@@ -37,7 +37,7 @@ std::string_view LatexLetter(std::string_view letter) {
     static constexpr std::pair<std::string_view, std::string_view> Greek[] = {
         {"Δ", "\\Delta "}, {"λ", "\\lambda "}, {"α", "\\alpha "}, {"β", "\\beta "},
         {"γ", "\\gamma "}, {"δ", "\\delta "},  {"μ", "\\mu "},    {"φ", "\\varphi "},
-        {"π", "\\pi "},    {"σ", "\\sigma "},  {"ω", "\\omega "},
+        {"π", "\\pi "},    {"σ", "\\sigma "},  {"ω", "\\omega "}, {"°", "^{\\circ}"},
     };
     for (const auto& [utf8, command] : Greek)
         if (letter == utf8) return command;
@@ -57,7 +57,7 @@ std::string_view LatexOperator(std::string_view op) {
 }
 
 std::string_view LatexFence(std::string_view fence) {
-    if (fence == "|" || fence == "(" || fence == ")") return fence;
+    if (fence == "|" || fence == "(" || fence == ")" || fence == "[" || fence == "]") return fence;
     return ".";
 }
 
@@ -76,7 +76,21 @@ void Latex(std::string& out, const LayoutNode& n, bool inTable) {
         }
         break;
     case Box::Identifier:
-        if (IsLatinName(n.Text)) {
+        if (n.Arrow) {
+            // A letter's arrow is \vec's; a name of points gets one as long as the name.
+            const bool letters = n.Text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                                          "0123456789") == std::string::npos &&
+                                 !n.Text.empty();
+            out += n.Text.size() == 1 ? "\\vec{" : "\\overrightarrow{";
+            if (letters) {
+                out += n.Text;
+            } else {
+                out += "\\text{";
+                AppendLatexText(out, n.Text);
+                out += '}';
+            }
+            out += '}';
+        } else if (IsLatinName(n.Text)) {
             out += n.Text;
         } else if (const std::string_view letter = LatexLetter(n.Text); !letter.empty()) {
             out += letter;
@@ -194,6 +208,13 @@ public:
             AppendHtmlText(text_, n.Text);
             break;
         case Box::Identifier:
+            // A vector in bold, as print sets it where no arrow can be drawn.
+            if (n.Arrow) {
+                text_ += "<b>";
+                AppendHtmlText(text_, n.Text);
+                text_ += "</b>";
+                break;
+            }
             if (IsLatinName(n.Text)) text_ += "<i>";
             AppendHtmlText(text_, n.Text);
             if (IsLatinName(n.Text)) text_ += "</i>";
@@ -384,6 +405,7 @@ void JsonText(std::string& out, std::string_view type, const LayoutNode& n) {
     out += "\",\"text\":";
     AppendJsonString(out, n.Text);
     if (n.Prefix) out += ",\"prefix\":true";
+    if (n.Arrow) out += ",\"arrow\":true";
     out += '}';
 }
 

@@ -40,8 +40,10 @@ std::string Structure(const LayoutNode& n) {
         s += ']';
         break;
     case Box::Number:
-    case Box::Identifier:
         s += n.Text;
+        break;
+    case Box::Identifier:
+        s += n.Arrow ? "vec(" + n.Text + ")" : n.Text;
         break;
     case Box::Operator:
         s += n.Prefix ? "neg" : n.Text;
@@ -175,6 +177,62 @@ TEST(Formula, TextReproducesTheResultFieldsLines) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(ExprText(c.Value, c.Style), c.Text);
+}
+
+// The vector tasks' formulas: a vector by name, coordinates, the arguments of
+// a product or a function, an angle in degrees; the text as the result field
+// writes it, the layout's structure and each writer's form of the new nodes.
+TEST(Formula, VectorsTuplesAndDegrees) {
+    TextStyle style;
+    style.Squares = true;
+    style.CloseNumberFactors = true;
+    const auto args = [](std::vector<Expr> items, std::string_view name = {}) {
+        return Tuple(std::move(items), ListKind::Arguments, name);
+    };
+    const struct {
+        Expr Value;
+        std::string Text;
+        std::string Structure;
+        std::string Latex;
+    } cases[] = {
+        {Chain(VectorName("AB"))
+             .Equals(Tuple({Sum({{'+', Int(7)}, {'-', Int(7)}}), Sum({{'+', Int(-1)}, {'-', Fence(Int(-2))}})}))
+             .Equals(Tuple({Int(0), Int(1)})),
+         "AB = (7 - 7; -1 - (-2)) = (0; 1)", "[vec(AB) = ([[7 − 7] ; [[neg 1] − ([neg 2])]]) = ([0 ; 1])]",
+         "\\overrightarrow{AB}=\\left(7-7;-1-\\left(-2\\right)\\right)=\\left(0;1\\right)"},
+        // A coefficient close to its unit vector; the product of vectors in brackets.
+        {Chain(Tuple({VectorName("AB"), VectorName("AC")}, ListKind::Brackets))
+             .Equals(Sum({{'+', Product({Int(15), VectorName("i")})}, {'-', VectorName("k")}})),
+         "[AB,AC] = 15i - k", "[[[vec(AB) , vec(AC)]] = [[15 vec(i)] − vec(k)]]",
+         "\\left[\\overrightarrow{AB},\\overrightarrow{AC}\\right]=15\\vec{i}-\\vec{k}"},
+        // A function's word upright, a point's letter italic.
+        {Chain(args({VectorName("a"), VectorName("b")}, "угол"))
+             .Equals(args({SurdRoot(2)}, "arccos"))
+             .Is(Relation::Approx, Degrees(Dec("35.26", 35.26))),
+         "угол(a,b) = arccos(√2) ≈ 35.26°", "[['угол' ([vec(a) , vec(b)])] = ['arccos' (sqrt(2))] ≈ [35.26 °]]",
+         "\\text{угол}\\left(\\vec{a},\\vec{b}\\right)=\\text{arccos}\\left(\\sqrt{2}\\right)\\approx "
+         "35.26^{\\circ}"},
+        {Tuple({VectorName("a")}, "пр", VectorName("b")), "пр_b(a)", "['пр'_{vec(b)} (vec(a))]",
+         "{\\text{пр}}_{\\vec{b}}\\left(\\vec{a}\\right)"},
+        {Chain(args({Named("ABC")}, "S")).Equals(Quotient(Abs(args({VectorName("AB"), VectorName("AC")})), Int(2))),
+         "S(ABC) = |(AB,AC)|/2", "[[S (ABC)] = frac(|([vec(AB) , vec(AC)])|,2)]",
+         "S\\left(ABC\\right)=\\frac{\\left|\\left(\\overrightarrow{AB},\\overrightarrow{AC}\\right)\\right|}{2}"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ExprText(c.Value, style), c.Text);
+        const LayoutNode layout = Typeset(c.Value);
+        EXPECT_EQ(Structure(layout), c.Structure) << c.Text;
+        std::string latex;
+        AppendLayoutLatex(latex, layout);
+        EXPECT_EQ(latex, c.Latex) << c.Text;
+    }
+    // The JSON marks a vector's name; the rich text sets it in bold.
+    std::string json;
+    AppendLayoutJson(json, Typeset(VectorName("AB")));
+    EXPECT_EQ(json, "{\"type\":\"id\",\"text\":\"AB\",\"arrow\":true}");
+    std::string html;
+    AppendLayoutHtml(html, Typeset(VectorName("AB")));
+    EXPECT_NE(html.find("<b>AB</b>"), std::string::npos) << html;
 }
 
 // Each notation decision of the typeset faces, read from the layout's structure.

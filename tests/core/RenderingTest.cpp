@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "CommandRun.h"
+#include "geometry/GeometryCommand.h"
+#include "port/ResultField.h"
 #include "worked/Renderers.h"
 #include "worked/TextRenderer.h"
 
@@ -340,6 +343,61 @@ TEST(Rendering, HtmlFramesAnswersAndMarksWrongEntries) {
     const std::size_t frame = html.rfind("<td style=\"border:1px solid #000000; font-weight:bold\">", answer);
     ASSERT_NE(frame, std::string::npos);
     EXPECT_GT(frame, html.find("Неверно"));
+}
+
+} // namespace
+} // namespace tavrix::worked
+
+namespace tavrix::worked {
+namespace {
+
+// A pyramid run's working reaches the typeset faces as formulas: the edges as
+// vectors with arrows, the length under a radical, the answers framed, and
+// the text of every formula the result field's line.
+TEST(Rendering, GeometryWorkingIsTypesetAsFormulas) {
+    ResultField field;
+    field.EntryText = "A(7; 2; 4)\nB(7; -1; -2)\nC(3; 3; 1)\nD(-4; 2; 1)";
+    field.FractionMode = true;
+    field.KeepWorking = true;
+    ASSERT_FALSE(RunGuardedCommand(field, RunGeometryCommand).has_value());
+    const std::string json = RenderJson(field.Working, {"geometry", true, false, "", std::nullopt});
+    EXPECT_NE(json.find(R"({"type":"id","text":"AB","arrow":true})"), std::string::npos);
+    EXPECT_NE(json.find(R"({"type":"sqrt","body":{"type":"num","text":"45"}})"), std::string::npos);
+    // The vector tasks' answers are framed formulas: the three edges, the
+    // length, the angle, the area, the volume and the height.
+    int formulas = 0;
+    int answers = 0;
+    for (const Item& item : field.Working.Items)
+        if (const auto* formula = std::get_if<Formula>(&item)) {
+            ++formulas;
+            answers += formula->Result ? 1 : 0;
+        }
+    EXPECT_GE(answers, 8);
+    EXPECT_GE(formulas, 20);
+    const std::string latex = RenderLatex(field.Working);
+    EXPECT_NE(latex.find("\\boxed{\\left|\\overrightarrow{AB}\\right|=3\\sqrt{5}\\approx 6.7082}"), std::string::npos);
+}
+
+// Every working line of the vector tasks is a formula in either mode: a line
+// whose formula would not give the line's text byte for byte falls back to
+// text, and this finds it.
+TEST(Rendering, GeometryWorkingLinesAreFormulasInBothModes) {
+    const std::string entry = "A(7; 2; 4)\nB(7; -1; -2)\nC(3; 3; 1)\nD(-4; 2; 1)\nc = 2AB - AC + i\n|AB|\n"
+                              "угол(AB,AD)\nS(ABC)\nS(AB,AC)\nV(ABCD)\nV(AB,AC,AD)\nh(D,ABC)\nпр_AC(AB)\nc";
+    for (const bool fractions : {true, false}) {
+        ResultField field;
+        field.EntryText = entry;
+        field.FractionMode = fractions;
+        field.KeepWorking = true;
+        ASSERT_FALSE(RunGuardedCommand(field, RunGeometryCommand).has_value());
+        for (const Item& item : field.Working.Items) {
+            const auto* line = std::get_if<Line>(&item);
+            if (line != nullptr && line->Kind == LineKind::Text) {
+                EXPECT_TRUE(line->Text.empty()) << "left as text: " << line->Text;
+            }
+            EXPECT_EQ(std::get_if<Answer>(&item), nullptr);
+        }
+    }
 }
 
 } // namespace

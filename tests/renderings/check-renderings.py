@@ -37,7 +37,12 @@ TASKS = [
     ("eigen", "fractions", "1,-2,0,0\n7,3,0,0\n0,0,2,0\n0,1,0,2", ["Ответ"]),
     ("eigen", "numbers", "0,1,0\n0,0,1\n2,0,0", ["Ответ"]),
     ("check", "fractions", "1,2,3\n3,4,5\n~\n1,2,3\n0,-2,-3", ["Шаг 1: ошибка"]),
-    ("geometry", "fractions", "A(7; 2; 4)\nB(7; -1; -2)\nC(3; 3; 1)\nD(-4; 2; 1)", ["Тройка левая"]),
+    # The vector tasks' answers are framed formulas: the PDF shows their values.
+    ("geometry", "fractions", "A(7; 2; 4)\nB(7; -1; -2)\nC(3; 3; 1)\nD(-4; 2; 1)",
+     ["Тройка левая", "6.7082", "76.39", "15.3704", "4.1964", "tex:\\boxed{\\left|\\overrightarrow{AB}\\right|"]),
+    ("geometry", "fractions", "a = (1; 0; 1)\nb = (1; 1; 0)\nугол(a,b)\nпр_b(a)\nS(a,b)",
+     ["0.7071", "1.7321", "tex:\\vec{a}", "tex:\\pi"]),
+    ("geometry", "numbers", "A(7; 2; 4)\nB(7; -1; -2)\nC(3; 3; 1)\nD(-4; 2; 1)", ["4.19637031367869"]),
     # TeX's specials typed in the entry reach the document only escaped.
     ("det", "fractions", "1,2\n3,\\end{document}$%#&_^~{}", ["\\end{document}$%#&_^~{}"]),
     ("matrix", "fractions", "A =\n1,2\n\nA+\\B_%", ["«\\»"]),
