@@ -274,6 +274,7 @@ worked::Expr SolutionExpr(const Eigenspace& space, bool fourDecimals) {
     if (!space.Exact.empty()) {
         for (const auto& v : space.Exact) {
             std::vector<worked::Expr> coordinates;
+            coordinates.reserve(v.size());
             for (const Surd& x : v)
                 coordinates.push_back(eigen::Value(x));
             vectors.push_back(worked::Vector(std::move(coordinates)));

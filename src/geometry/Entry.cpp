@@ -123,6 +123,7 @@ private:
             throw Exception(message);
         }
         std::vector<VectorExpression> out;
+        out.reserve(arguments.size());
         for (const Argument& argument : arguments)
             out.push_back(WholeExpression(argument.Text, argument.Offset));
         return out;

@@ -218,8 +218,12 @@ template <typename N> std::string FlatWorker<N>::CanonicalText(const Line& line)
         if (i != 0) out += " = ";
         const Value& m = line.Point[i];
         std::string numerator = Axes[i];
-        if (!N::IsZero(m))
-            numerator = "(" + numerator + (N::Sign(m) < 0 ? " + " : " - ") + Text(N::Sign(m) < 0 ? Value(-m) : m) + ")";
+        if (!N::IsZero(m)) {
+            numerator.insert(0, 1, '(');
+            numerator += N::Sign(m) < 0 ? " + " : " - ";
+            numerator += Text(N::Sign(m) < 0 ? Value(-m) : m);
+            numerator += ')';
+        }
         const std::string d = Text(line.Direction[i]);
         const bool plain = d.find_first_not_of("0123456789.,") == std::string::npos;
         out += numerator + "/" + (plain ? d : "(" + d + ")");
@@ -284,8 +288,12 @@ template <typename N> std::string FlatWorker<N>::Shifted(const Vec& coefficients
         if (N::IsZero(k)) continue;
         const Value& m = point[i];
         std::string shifted = Axes[i];
-        if (!N::IsZero(m))
-            shifted = "(" + shifted + (N::Sign(m) < 0 ? " + " : " - ") + Text(N::Sign(m) < 0 ? Value(-m) : m) + ")";
+        if (!N::IsZero(m)) {
+            shifted.insert(0, 1, '(');
+            shifted += N::Sign(m) < 0 ? " + " : " - ";
+            shifted += Text(N::Sign(m) < 0 ? Value(-m) : m);
+            shifted += ')';
+        }
         const bool negative = N::Sign(k) < 0;
         if (!put.empty())
             put += negative ? " - " : " + ";
@@ -293,8 +301,12 @@ template <typename N> std::string FlatWorker<N>::Shifted(const Vec& coefficients
             put += '-';
         const Value magnitude = negative ? -k : k;
         std::string coefficient = Text(magnitude);
-        if (coefficient.find('/') != std::string::npos) coefficient = "(" + coefficient + ")";
-        put += (magnitude == Value(1) ? "" : coefficient) + shifted;
+        if (coefficient.find('/') != std::string::npos) {
+            coefficient.insert(0, 1, '(');
+            coefficient += ')';
+        }
+        if (magnitude != Value(1)) put += coefficient;
+        put += shifted;
     }
     return put.empty() ? "0" : put;
 }
@@ -544,7 +556,7 @@ typename FlatWorker<N>::Plane FlatWorker<N>::PlaneThrough(const std::string& a, 
     if (ZeroVector(raw.Normal))
         throw Exception("Точки " + a + ", " + b + ", " + c +
                         " лежат на одной прямой: плоскость через них не единственна");
-    const Plane plane = Normalized(raw);
+    Plane plane = Normalized(raw);
     const std::string key = "плоскость(" + a + b + c + ")";
     if (!FirstTime(key)) return plane;
     std::vector<std::string> shifted;
@@ -593,7 +605,7 @@ typename FlatWorker<N>::Plane FlatWorker<N>::PlaneByNormal(const std::string& ke
     raw.D = Value(0);
     for (std::size_t i = 0; i < normal.size(); ++i)
         raw.D -= normal[i] * point[i];
-    const Plane plane = Normalized(raw);
+    Plane plane = Normalized(raw);
     if (FirstTime(key)) {
         const std::string put = Shifted(normal, point);
         Say(put + " = 0");
@@ -690,7 +702,7 @@ typename FlatWorker<N>::Root FlatWorker<N>::Distance(const Vec& m, const Plane& 
     const Value magnitude = N::Sign(sum) < 0 ? -sum : sum;
     NeedLength(square, "n(" + given.Name + ")", "расстояние не определено");
     const Root length = N::Sqrt(square);
-    const Root distance = N::Quotient(N::ToRoot(magnitude), length);
+    Root distance = N::Quotient(N::ToRoot(magnitude), length);
     if (FirstTime(key))
         Say(key + " = |" + put + "|/√(" + squares + ") = " + Text(magnitude) + "/" + RootOf(square) + " = " +
             Worker<N>::RootText(distance));
@@ -713,7 +725,7 @@ typename FlatWorker<N>::Root FlatWorker<N>::DistanceToLine(const Vec& m, const L
         ss += s[i] * s[i];
     }
     NeedLength(ss, "s(" + line.Name + ")", "расстояние не определено");
-    const Root distance = N::Sqrt(cc / ss);
+    Root distance = N::Sqrt(cc / ss);
     if (FirstTime(key)) {
         Say("M1 = " + Tuple(line.Point) + " — точка прямой, s = " + Tuple(s) + ", M1M = " + Tuple(d));
         Say("[M1M,s] = " + Tuple(c));
@@ -742,8 +754,7 @@ typename FlatWorker<N>::Vec FlatWorker<N>::Projection(const Vec& m, const std::s
         for (std::size_t i = 0; i < m.size(); ++i)
             foot.push_back(m[i] + plane.Normal[i] * t);
         if (show) {
-            Say(std::string(dimension_ == 3 ? "Перпендикуляр из " : "Перпендикуляр из ") + mName + ": " +
-                ParametricText(normal));
+            Say("Перпендикуляр из " + mName + ": " + ParametricText(normal));
             Say(std::string(dimension_ == 3 ? "Подставим в уравнение плоскости " : "Подставим в уравнение прямой ") +
                 target + ": " + Substituted(plane, normal));
             Say(InT(a, b));
@@ -810,10 +821,10 @@ template <typename N>
 typename FlatWorker<N>::Line FlatWorker<N>::ParallelLine(const std::string& c, const std::string& given) {
     const Vec m = PointOf(c);
     const Line line = LineOf(given);
-    const Line parallel{m, line.Direction, "параллельная(" + c + "," + given + ")"};
+    Line parallel{m, line.Direction, "параллельная(" + c + "," + given + ")"};
     if (FirstTime(parallel.Name))
         Say("s = s(" + given + ") = " + Tuple(line.Direction) + ", через " + c + Tuple(m) + ": " +
-            (dimension_ == 3 ? CanonicalText(parallel) : CanonicalText(parallel)));
+            CanonicalText(parallel));
     return parallel;
 }
 

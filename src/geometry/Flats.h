@@ -82,13 +82,13 @@ private:
     Plane PlaneByNormal(const std::string& key, const Vec& point, const Vec& normal, const std::string& normalName);
     Line LineThrough(const std::string& key, const std::string& a, const Vec& p, const std::string& b, const Vec& q);
     void LineAnswer(const std::string& name, const Line& line);
-    Root Distance(const Vec& m, const Plane& plane, const std::string& key);
+    Root Distance(const Vec& m, const Plane& given, const std::string& key);
     Root DistanceToLine(const Vec& m, const Line& line, const std::string& key);
     Vec Projection(const Vec& m, const std::string& mName, const std::string& target, const std::string& key);
     Vec Midpoint(const std::string& a, const std::string& b);
     Line HeightLine(const std::string& c, const std::string& ab);
     Line Median(const std::string& a, const std::string& bc);
-    Line ParallelLine(const std::string& c, const std::string& line);
+    Line ParallelLine(const std::string& c, const std::string& given);
     std::string Angle(const std::string& x, const std::string& y);
     void Intersection(const std::string& x, const std::string& y, const std::string& key);
     void Relation(const FlatTask& task, bool parallel);

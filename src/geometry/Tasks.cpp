@@ -34,7 +34,7 @@ template <typename N> std::string Worker<N>::RootSteps(const Value& square, cons
     const std::string radicand = Text(square);
     const std::string written =
         radicand.find_first_not_of("0123456789") == std::string::npos ? "√" + radicand : "√(" + radicand + ")";
-    const std::string value = RootText(root);
+    std::string value = RootText(root);
     if (value.rfind(written, 0) == 0) return value;
     return written + " = " + value;
 }
@@ -50,7 +50,7 @@ template <typename N> typename Worker<N>::Root Worker<N>::Cosine(const VectorExp
     for (const auto& [v, l] : {std::pair{&e, le}, std::pair{&f, lf}})
         if (N::IsZeroRoot(l))
             throw Exception("Длина вектора " + ExpressionText(*v) + " меньше наименьшего числа: угол не определён");
-    const Root cosine = N::Quotient(dot, N::Product(le, lf));
+    Root cosine = N::Quotient(dot, N::Product(le, lf));
     const std::string key = "cos(" + a + "," + b + ")";
     if (FirstTime(key)) {
         std::string line = key + " = (" + a + "," + b + ")/(|" + a + "|*|" + b + "|) = " + ExactText(dot) + "/(" +
@@ -71,7 +71,7 @@ template <typename N> typename Worker<N>::Root Worker<N>::Cosine(const VectorExp
 template <typename N> std::string Worker<N>::Angle(const VectorExpression& e, const VectorExpression& f) {
     const Root cosine = Cosine(e, f);
     const worked::Expr value = N::Angle(cosine);
-    const std::string angle = worked::ExprText(value, Style());
+    std::string angle = worked::ExprText(value, Style());
     const std::string key = "угол(" + ExpressionText(e) + "," + ExpressionText(f) + ")";
     std::string line = key + " = ";
     worked::ChainBuilder chain = worked::Chain(worked::Tuple({Name(e), Name(f)}, worked::ListKind::Arguments, "угол"));
@@ -105,7 +105,7 @@ typename Worker<N>::Root Worker<N>::SymbolicCrossLength(const VectorExpression& 
     const AngleDefinition& angle = AngleBetween(0, 1);
     const Root sine = N::SineOf(angle);
     const Root crossLength = N::Product(N::ToRoot(l0 * l1), sine);
-    const Root magnitude = N::Product(N::ToRoot(N::Sign(c) < 0 ? -c : c), crossLength);
+    Root magnitude = N::Product(N::ToRoot(N::Sign(c) < 0 ? -c : c), crossLength);
     if (FirstTime(key)) {
         Say(worked::LineKind::Text, "[" + ExpressionText(e) + "," + ExpressionText(f) + "] = [" +
                                         CombinationText(a, base) + ", " + CombinationText(b, base) + "] = (" +
@@ -144,7 +144,7 @@ typename Worker<N>::Root Worker<N>::ParallelogramArea(const VectorExpression& e,
         if (i != 0) squares += " + ";
         squares += Squared(v[i]);
     }
-    const Root length = N::Sqrt(square);
+    Root length = N::Sqrt(square);
     if (FirstTime(key))
         Record(RootChain(worked::Chain(AreaName(e, f, key))
                              .Equals(worked::Abs(worked::Tuple({Name(e), Name(f)}, worked::ListKind::Brackets)))
@@ -180,7 +180,7 @@ typename Worker<N>::Root Worker<N>::TriangleArea(const std::string& a, const std
         squares += Squared(v[i]);
     }
     const Root twice = N::Sqrt(square);
-    const Root area = N::Quotient(twice, N::ToRoot(Value(2)));
+    Root area = N::Quotient(twice, N::ToRoot(Value(2)));
     if (FirstTime(key)) {
         const worked::Expr radicand = Compound(Text(square)) ? worked::Fence(Leaf(square)) : Leaf(square);
         Record(Valued(worked::Chain(worked::Tuple({worked::Named(a + b + c)}, worked::ListKind::Arguments, "S"))
@@ -200,7 +200,7 @@ template <typename N> typename Worker<N>::Value Worker<N>::PyramidVolume(const s
     NeedSpace("Объём пирамиды");
     const Value mixed = Mixed(PointPair(p[0], p[1]), PointPair(p[0], p[2]), PointPair(p[0], p[3]));
     const Value magnitude = N::Sign(mixed) < 0 ? -mixed : mixed;
-    const Value volume = magnitude / Value(6);
+    Value volume = magnitude / Value(6);
     const std::string key = "V(" + p[0] + p[1] + p[2] + p[3] + ")";
     if (FirstTime(key)) {
         std::vector<worked::Expr> edges;
@@ -226,7 +226,7 @@ template <typename N> std::string Worker<N>::Height(const std::vector<std::strin
         throw Exception("Точки " + p[1] + ", " + p[2] + ", " + p[3] + " лежат на одной прямой: грани нет");
     const Value volume = PyramidVolume({p[1], p[2], p[3], p[0]});
     const Root height = N::Quotient(N::ToRoot(Value(3) * volume), area);
-    const std::string value = RootText(height);
+    std::string value = RootText(height);
     const std::string key = "h(" + p[0] + "," + face + ")";
     if (FirstTime(key)) {
         const worked::Expr v = Compound(Text(volume)) ? worked::Fence(Leaf(volume)) : Leaf(volume);

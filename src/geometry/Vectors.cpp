@@ -435,7 +435,7 @@ worked::Expr Worker<N>::CombinationFormula(const std::vector<Value>& coefficient
 }
 
 template <typename N> typename Worker<N>::Value Worker<N>::BaseLength(std::size_t i) const {
-    const Value length = Number(entry_.Lengths[i].Value, "длины вектора " + bases_[i]);
+    Value length = Number(entry_.Lengths[i].Value, "длины вектора " + bases_[i]);
     if (N::Sign(length) < 0) throw Exception("Длина вектора " + bases_[i] + " отрицательна");
     return length;
 }
@@ -466,7 +466,7 @@ template <typename N> typename Worker<N>::Root Worker<N>::Gram(std::size_t i, st
     const Value lj = BaseLength(j);
     const AngleDefinition& angle = AngleBetween(i, j);
     const Root cosine = N::CosineOf(angle);
-    const Root value = N::Product(N::ToRoot(li * lj), cosine);
+    Root value = N::Product(N::ToRoot(li * lj), cosine);
     if (FirstTime(key)) {
         std::string cosText = ExactText(cosine);
         const bool bracket = cosText.find_first_of("/√-E") != std::string::npos;
@@ -519,7 +519,7 @@ typename Worker<N>::Root Worker<N>::SymbolicDot(const VectorExpression& e, const
         sum = N::Add(sum, N::Product(N::ToRoot(terms[t]), g));
         worked::Term& term = expansion.Terms.emplace_back();
         const bool negative = N::Sign(terms[t]) < 0;
-        term.Sign = t == 0 ? (negative ? 0 : 0) : negative ? '-' : '+';
+        term.Sign = t == 0 ? '\0' : negative ? '-' : '+';
         const Value magnitude = t != 0 && negative ? -terms[t] : terms[t];
         term.Factors.push_back({Text(magnitude), t == 0 && negative});
         std::string gText = ExactText(g);
@@ -569,7 +569,7 @@ template <typename N> typename Worker<N>::Root Worker<N>::Length(const VectorExp
         working = "√((" + name + "," + name + "))";
         formula = worked::Root(worked::Tuple({Name(e), Name(e)}, worked::ListKind::Arguments));
     } else {
-        const Vec v = Vector(e);
+        Vec v = Vector(e);
         working = "√(";
         for (std::size_t i = 0; i < v.size(); ++i) {
             square += v[i] * v[i];
@@ -580,7 +580,7 @@ template <typename N> typename Worker<N>::Root Worker<N>::Length(const VectorExp
         formula = SquaresRoot(v);
     }
     if (N::Sign(square) < 0) throw Exception("Скалярный квадрат вектора " + name + " отрицателен: проверьте углы");
-    const Root length = N::Sqrt(square);
+    Root length = N::Sqrt(square);
     const std::string line = key + " = " + working + " = " + RootSteps(square, length);
     if (FirstTime(key))
         Record(RootChain(worked::Chain(worked::Abs(Name(e))).Equals(std::move(formula)), square, length), line);
@@ -631,7 +631,7 @@ typename Worker<N>::Value Worker<N>::Determinant3(const std::vector<Vec>& rows, 
     Value sum(0);
     for (int t = 0; t < 6; ++t) {
         worked::Term& term = expansion.Terms.emplace_back();
-        term.Sign = t == 0 ? 0 : Sarrus[t].Plus ? '+' : '-';
+        term.Sign = t == 0 ? '\0' : Sarrus[t].Plus ? '+' : '-';
         Value product(1);
         for (int c = 0; c < 3; ++c) {
             const Value& x = rows[static_cast<std::size_t>(Sarrus[t].Row[c] - 1)][static_cast<std::size_t>(c)];
@@ -657,7 +657,7 @@ typename Worker<N>::Value Worker<N>::Determinant2(const std::vector<Vec>& rows, 
     expansion.Lead = " = ";
     expansion.Terms.push_back({0, {{Text(rows[0][0]), false}, {Text(rows[1][1]), false}}});
     expansion.Terms.push_back({'-', {{Text(rows[1][0]), false}, {Text(rows[0][1]), false}}});
-    const Value value = rows[0][0] * rows[1][1] - rows[1][0] * rows[0][1];
+    Value value = rows[0][0] * rows[1][1] - rows[1][0] * rows[0][1];
     expansion.Value = Text(value);
     Items.emplace_back(std::move(expansion));
     return value;
@@ -670,7 +670,7 @@ template <typename N> typename Worker<N>::Vec Worker<N>::Cross(const VectorExpre
     const std::string key = "[" + ExpressionText(e) + "," + ExpressionText(f) + "]";
     const Vec a = Vector(e);
     const Vec b = Vector(f);
-    const Vec v{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    Vec v{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
     if (!FirstTime(key)) return v;
     worked::Block block = NewBlock(3, 3, 0, N::Kind);
     block.Determinant = true;
@@ -744,13 +744,13 @@ typename Worker<N>::Value Worker<N>::Mixed(const VectorExpression& e, const Vect
     const std::vector<Vec> rows{Vector(e), Vector(f), Vector(g)};
     if (!FirstTime(key)) {
         const std::size_t items = Items.size();
-        const Value value = Determinant3(rows, "");
+        Value value = Determinant3(rows, "");
         Items.resize(items);
         return value;
     }
     Record(worked::Chain(worked::Tuple({Name(e), Name(f), Name(g)}, worked::ListKind::Arguments)).Equals({}),
            key + " =");
-    const Value value = Determinant3(rows, "");
+    Value value = Determinant3(rows, "");
     const int sign = N::IsNegligible(value, Scale(rows[0]) * Scale(rows[1]) * Scale(rows[2])) ? 0 : N::Sign(value);
     Say(worked::LineKind::Verdict, sign > 0 ? "Тройка правая" : sign < 0 ? "Тройка левая" : "Векторы компланарны");
     return value;
