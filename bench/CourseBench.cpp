@@ -12,6 +12,7 @@
 
 #include "AlgebraTasks.h"
 #include "CommandCase.h"
+#include "EigenTasks.h"
 #include "GaussSystem.h"
 #include "algebra/AlgebraCommands.h"
 #include "check/ChainText.h"
@@ -43,17 +44,12 @@ CourseCase PolynomialCase() {
     return {tavrix::RunMatrixAlgebraCommand, false, tavrix::bench::PolynomialTask()};
 }
 
-// Order 4 with the roots 4, 2, 1 and -1: four trials' worth of Horner, a
-// quadratic, four eliminations, and the check P^-1*A*P = D with its inverse.
 CourseCase EigenRationalCase() {
-    return {tavrix::RunEigenCommand, true, "1,3,-2,-3\r\n5,-1,-3,2\r\n-3,3,2,-3\r\n3,-3,-1,4"};
+    return {tavrix::RunEigenCommand, true, tavrix::bench::EigenRationalTask()};
 }
 
-// Order 4 whose quartic λ⁴ - 4λ² + 1 has no rational factor: the trials, the
-// search for two rational quadratics, four roots to 4 correct decimals and
-// four number-mode eliminations.
 CourseCase EigenQuarticCase() {
-    return {tavrix::RunEigenCommand, true, "0,0,0,-1\r\n1,0,0,0\r\n0,1,0,4\r\n0,0,1,0"};
+    return {tavrix::RunEigenCommand, true, tavrix::bench::EigenQuarticTask()};
 }
 
 CourseCase CheckCase() {

@@ -167,6 +167,10 @@ try {
             ['check of a 30-matrix chain of 29 by 30, fractions', 'chain', 'Дроби', 'Control+Shift+H', 'Итог:'],
             ['the standard pyramid task, fractions', 'pyramid', 'Дроби', 'Control+Shift+X', 'h(D,ABC) ='],
             ['a geometry entry of 50 lines, fractions', 'geometry50', 'Дроби', 'Control+Shift+X', 'S(ABC) ='],
+            // No shortcut: through its menu item.
+            ['eigenvalues of order 4, four rational roots, fractions', 'eigen-rational', 'Дроби', 'menu-eigen', 'Ответ:'],
+            ['eigenvalues of order 4, a quartic without rational roots, fractions', 'eigen-quartic', 'Дроби', 'menu-eigen',
+                'Ответ:'],
         ];
         for (const [title, name, mode, key, answer] of tasks) {
             await page.getByRole('radio', { name: mode }).check();
@@ -178,7 +182,8 @@ try {
                 for (let i = 0; i < Math.max(3, Math.floor(Rounds / 2)); ++i) {
                     await page.getByRole('button', { name: 'Очистить результаты' }).click();
                     await page.getByRole('textbox', { name: 'Ввод задачи' }).focus();
-                    await page.keyboard.press(key);
+                    if (key.startsWith('menu-')) await page.evaluate((id) => document.getElementById(id).click(), key);
+                    else await page.keyboard.press(key);
                     times.push(await page.evaluate(() => window.tavrixRun));
                 }
                 const shownText = view === 'Текст' ? await page.getByRole('textbox', { name: 'Результаты' }).textContent()

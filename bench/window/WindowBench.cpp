@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "AlgebraTasks.h"
+#include "EigenTasks.h"
 #include "Figures.h"
 #include "GaussSystem.h"
 #include "GeometryTasks.h"
@@ -434,8 +435,8 @@ int main(int argc, char** argv) {
             {"check30-window", tavrix::RunCheckCommand, false, tavrix::bench::EliminationChain("\n")},
             {"pyramid-window", tavrix::RunGeometryCommand, false, tavrix::bench::PyramidTask("\n")},
             {"geometry50-window", tavrix::RunGeometryCommand, false, tavrix::bench::FiftyLineTask("\n")},
-            {"eigen4-rational-window", tavrix::RunEigenCommand, false, "1,3,-2,-3\n5,-1,-3,2\n-3,3,2,-3\n3,-3,-1,4"},
-            {"eigen4-quartic-window", tavrix::RunEigenCommand, false, "0,0,0,-1\n1,0,0,0\n0,1,0,4\n0,0,1,0"},
+            {"eigen4-rational-window", tavrix::RunEigenCommand, false, tavrix::bench::EigenRationalTask("\n")},
+            {"eigen4-quartic-window", tavrix::RunEigenCommand, false, tavrix::bench::EigenQuarticTask("\n")},
         };
         for (const WindowRun& courseRun : courseRuns) {
             if (!WindowRunFigure(courseRun, course)) {
