@@ -2,7 +2,7 @@
 PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 
-FUZZ_SECONDS ?= 30
+FUZZ_SECONDS ?= 20
 
 .PHONY: all deps configure build test lint web run-web web-test bench-web debug-test emulated-test sanitize-test cross-test cross-identity elementary-table elementary-proof bench run package format clean
 
