@@ -406,10 +406,19 @@ typename FlatWorker<N>::Plane FlatWorker<N>::FromEquation(const FlatDefinition& 
     for (const LinearTerm& term : equation.Terms) {
         Value c = term.Coefficient.empty() ? Value(1) : w_.Number(term.Coefficient, "уравнения " + flat.Name);
         if (term.Negative) c = -c;
-        if (term.Variable == ConstantTerm)
+        if (term.Variable == ConstantTerm) {
             plane.D += c;
-        else
+        } else if (term.Variable < 0 || term.Variable >= dimension_) {
+            // t in one of two planes' equations, z in an equation of the plane's line.
+            throw Exception(flat.Form == FlatForm::TwoPlanes
+                                ? "Уравнения прямой " + flat.Name +
+                                      " должны быть вида A1x + B1y + C1z + D1 = 0, A2x + B2y + C2z + D2 = 0"
+                            : dimension_ == 3
+                                ? "Уравнение плоскости " + flat.Name + " должно быть вида Ax + By + Cz + D = 0"
+                                : "Уравнение прямой " + flat.Name + " должно быть вида Ax + By + C = 0");
+        } else {
             plane.Normal[static_cast<std::size_t>(term.Variable)] += c;
+        }
     }
     if (ZeroVector(plane.Normal))
         throw Exception("В уравнении " + std::string(flat.IsPlane() ? "плоскости " : "прямой ") + flat.Name +
