@@ -63,6 +63,7 @@ const std::set<std::string_view> LatexCommands{
     "definecolor",
     "delta",
     "dfrac",
+    "displaystyle",
     "documentclass",
     "draw",
     "emph",
@@ -73,6 +74,8 @@ const std::set<std::string_view> LatexCommands{
     "frac",
     "gamma",
     "ge",
+    "hangafter",
+    "hangindent",
     "hspace",
     "iota",
     "kappa",
@@ -92,6 +95,7 @@ const std::set<std::string_view> LatexCommands{
     "noindent",
     "nu",
     "omega",
+    "overrightarrow",
     "par",
     "parindent",
     "phantom",
@@ -100,6 +104,7 @@ const std::set<std::string_view> LatexCommands{
     "pm",
     "psi",
     "quad",
+    "raggedright",
     "renewcommand",
     "rho",
     "right",
@@ -126,12 +131,13 @@ const std::set<std::string_view> LatexCommands{
     "varepsilon",
     "varphi",
     "varsigma",
+    "vec",
     "vphantom",
     "wordbreak",
     "xi",
     "zeta",
 };
-constexpr std::string_view LatexSymbols = "\\{}$%#&_[],; ";
+constexpr std::string_view LatexSymbols = "\\{}$%#&_[],; ()";
 
 void CheckLatex(std::string_view latex) {
     CheckShown("LaTeX: not shown as is", latex);
@@ -173,7 +179,8 @@ void CheckLatex(std::string_view latex) {
     if (latex.find("\\end{document}") + 15 != latex.size()) Fail("LaTeX: not one document", latex, 0);
 }
 
-const std::set<std::string_view> HtmlTags{"html", "body", "p", "b", "i", "table", "tr", "td", "sub", "sup", "hr", "h3"};
+const std::set<std::string_view> HtmlTags{"html", "body", "p",  "b",  "i",   "table", "tr", "td",
+                                          "sub",  "sup",  "hr", "h3", "div", "span",  "img"};
 const std::set<std::string_view> HtmlEntities{"lt", "gt", "amp", "quot", "#39", "nbsp"};
 
 void CheckHtml(std::string_view html) {
@@ -183,7 +190,9 @@ void CheckHtml(std::string_view html) {
             std::size_t name = i + 1;
             if (name < html.size() && html[name] == '/') ++name;
             std::size_t end = name;
-            while (end < html.size() && html[end] >= 'a' && html[end] <= 'z')
+            // A tag's name: letters, then digits (h3).
+            while (end < html.size() &&
+                   ((html[end] >= 'a' && html[end] <= 'z') || (html[end] >= '0' && html[end] <= '9')))
                 ++end;
             if (HtmlTags.count(html.substr(name, end - name)) == 0)
                 Fail("HTML: a tag the renderer does not write", html, i);

@@ -394,9 +394,9 @@ struct Writer {
             // operation of its outer level where a display would run off the
             // page, and indents what runs on.
             out += "\\par{\\raggedright\\hangindent=2\\mathindent\\hangafter=1\\noindent\\hspace*{\\mathindent}"
-                   "$\\displaystyle ";
+                   "\\(\\displaystyle ";
             AppendLayoutLatex(out, layout);
-            out += "$\\par}\n";
+            out += "\\)\\par}\n";
         } else {
             out += "\\[ ";
             AppendLayoutLatex(out, layout);

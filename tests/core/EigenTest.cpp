@@ -371,7 +371,7 @@ TEST(EigenCommand, TypesetFacesShowPowersRootsAndFramedAnswers) {
         // A formula longer than a line may break: order 4's expansion, its list of roots.
         {"1,2,0,0\r\n3,4,0,0\r\n0,0,5,6\r\n0,0,7,9",
          {R"("text":"M[1,2] = 3*((5-λ)*(9-λ) - 6*7) = 3λ² - 42λ + 9")"},
-         {"$\\displaystyle {\\lambda }_{1}=7+\\sqrt{46}\\approx 13.7823", "{M}_{12}=3\\cdot "}},
+         {"\\(\\displaystyle {\\lambda }_{1}=7+\\sqrt{46}\\approx 13.7823", "{M}_{12}=3\\cdot "}},
         {"1,-2\r\n7,3",
          {R"("text":"λ = 2 + i√13, λ = 2 - i√13")", R"({"type":"id","text":"i"},{"type":"sqrt","body":)"},
          {"\\boxed{{\\lambda }_{2}=2-i\\sqrt{13}\\text{: }x=c\\cdot \\left(2;-1+i\\sqrt{13}\\right)"}},
