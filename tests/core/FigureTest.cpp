@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <numbers>
 #include <random>
 #include <regex>
 #include <set>
@@ -29,7 +30,7 @@ DrawnSpacePoint P3(int x, int y, int z, std::string name) {
 
 // The cabinet projection written out: the x-axis drawn at 225° and halved.
 void ExpectProjected(const worked::FigurePoint& p, double x, double y, double z) {
-    const double half = 0.5 * std::cos(M_PI / 4);
+    const double half = 0.5 * std::cos(std::numbers::pi / 4);
     EXPECT_NEAR(p.X, y - half * x, 1e-5) << p.Label;
     EXPECT_NEAR(p.Y, z - half * x, 1e-5) << p.Label;
 }
