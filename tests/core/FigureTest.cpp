@@ -4,7 +4,6 @@
 // lines, and what each face writes of a figure.
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -272,11 +271,24 @@ TEST(Figure, NumbersAreHundredthsWithAPoint) {
     EXPECT_EQ(DrawnCoordinate(INFINITY), ExactRational(0));
 }
 
-// A number of the SVG, read with its point whatever the C library's locale.
+// A number of the SVG ("-12.5"), read with its point whatever the C library's
+// locale, and by hand: not every target's library reads doubles with from_chars.
 double Number(const std::string& text) {
     double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    double scale = 0;
+    bool negative = false;
+    for (const char c : text) {
+        if (c == '-') {
+            negative = true;
+        } else if (c == '.') {
+            scale = 1;
+        } else if (c >= '0' && c <= '9') {
+            value = value * 10 + (c - '0');
+            scale *= 10;
+        }
+    }
+    if (scale > 0) value /= scale;
+    return negative ? -value : value;
 }
 
 // Every face writes the one figure: the text its line, the JSON the figure's
