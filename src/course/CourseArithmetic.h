@@ -50,6 +50,8 @@ struct FractionArithmetic {
     }
     static void AppendEntry(std::string& out, const Value& v) { AppendRational(out, v); }
     static void AppendValue(std::string& out, const Value& v) { AppendRational(out, v); }
+    // A value as a number of the record (a row note's factor), its text AppendValue's.
+    static worked::Number ValueNumber(const Value& v) { return worked::Number::Exact(v); }
 };
 
 // Every quotient, product and difference is formed in extended precision and
@@ -86,6 +88,11 @@ struct NumberArithmetic {
     static void AppendEntry(std::string& out, double v) { AppendBlockNumber(out, v); }
     // A zero of either sign is written "0".
     static void AppendValue(std::string& out, double v) { out += FormatGeneral(v == 0 ? 0.0 : v, CourseAnswerDigits); }
+    static worked::Number ValueNumber(double v) {
+        std::string text;
+        AppendValue(text, v);
+        return worked::Number::Decimal(text, v);
+    }
 };
 
 } // namespace tavrix

@@ -113,7 +113,16 @@ private:
         block.Chain = chain_;
         block.Determinant = determinant_;
         block.Notes = std::move(notes);
-        PrintBlock(std::move(block), [this](std::string& s, int r, int c) { arithmetic_.AppendEntry(s, At(r, c)); });
+        if constexpr (requires(const Value& v) { Arithmetic::EntryExpr(v); }) {
+            // Entries that are no plain numbers (a + b·√d) are recorded as formulas.
+            for (int r = 1; r <= rows_; ++r)
+                for (int c = 1; c <= columns_; ++c)
+                    block.AddFormula(Arithmetic::EntryExpr(At(r, c)));
+            RecordBlock(std::move(block));
+        } else {
+            PrintBlock(std::move(block),
+                       [this](std::string& s, int r, int c) { arithmetic_.AppendEntry(s, At(r, c)); });
+        }
     }
 
     // The final matrix, unless the last block printed shows it already.
@@ -148,14 +157,14 @@ private:
             worked::RowNote& note = notes[static_cast<std::size_t>(i - 1)];
             note.Kind = worked::NoteKind::AddRow;
             note.Row = row;
-            arithmetic_.AppendValue(note.Factor, arithmetic_.Negated(factor));
+            note.Factor = arithmetic_.ValueNumber(arithmetic_.Negated(factor));
             targets.push_back(i);
         }
         const bool divide = jordan && !arithmetic_.IsOne(pivot);
         if (divide) {
             worked::RowNote& note = notes[static_cast<std::size_t>(row - 1)];
             note.Kind = worked::NoteKind::Multiply;
-            arithmetic_.AppendValue(note.Factor, arithmetic_.Reciprocal(pivot));
+            note.Factor = arithmetic_.ValueNumber(arithmetic_.Reciprocal(pivot));
         }
         if (targets.empty() && !divide) return;
         PrintWorking(std::move(notes));

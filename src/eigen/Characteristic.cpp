@@ -40,6 +40,14 @@ struct PolyMatrix {
     }
 };
 
+// A block of the matrix's entries (4, -λ, 1/2-λ) as formulas.
+void RecordEntries(worked::Block block, const PolyMatrix& m, NumberWriter write) {
+    for (int r = 1; r <= m.Order; ++r)
+        for (int c = 1; c <= m.Order; ++c)
+            block.AddFormula(EntryExpr(m.At(r, c), write), EigenStyle());
+    RecordBlock(std::move(block));
+}
+
 // An expanded determinant: its terms as written, its value collected, and
 // the factors kept outside.
 struct Expanded {
@@ -270,11 +278,9 @@ Expanded Expand4(const PolyMatrix& m, NumberWriter write) {
                   worked::Chain(worked::Text(DetName)).Equals(worked::Sum(std::move(terms))));
     Expanded e = ExpandAlong(m, line, write, [&](const PolyMatrix& minor, int r, int c) {
         const std::string name = MinorName(m, r, c);
-        // Entries such as "1/2-λ" are no fractions n/d: every face takes each whole.
         worked::Block block = NewBlock(3, 3, 0, worked::Numbers::Decimals, name + " =");
         block.Determinant = true;
-        PrintBlock(std::move(block),
-                   [&minor, write](std::string& s, int i, int j) { AppendEntry(s, minor.At(i, j), write); });
+        RecordEntries(std::move(block), minor, write);
         Expanded inner = Expand3(minor, write);
         RecordExpansion(name, inner, write, MinorExpr(m, r, c));
         // In the sum the minor stands for its value.
@@ -343,8 +349,7 @@ Characteristic WorkCharacteristic(const std::vector<ExactRational>& a, int n, Nu
             m.Cells.push_back(r == c ? Polynomial::DiagonalEntry(entry) : Polynomial::Constant(entry));
         }
     }
-    PrintBlock(NewBlock(n, n, 0, worked::Numbers::Decimals, "A - λE ="),
-               [&m, write](std::string& s, int r, int c) { AppendEntry(s, m.At(r, c), write); });
+    RecordEntries(NewBlock(n, n, 0, worked::Numbers::Decimals, "A - λE ="), m, write);
 
     Expanded e;
     if (n == 2) {

@@ -12,7 +12,6 @@ namespace tavrix::eigen {
 
 struct SurdArithmetic {
     using Value = Surd;
-    // Entries such as "1/7 + i√13/7" are no fractions n/d: every face takes each whole.
     static constexpr worked::Numbers Numbers = worked::Numbers::Decimals;
 
     static void NoteTyped(const Value& /*value*/) {}
@@ -36,6 +35,9 @@ struct SurdArithmetic {
     }
     static void AppendEntry(std::string& out, const Value& v) { AppendSurd(out, v); }
     static void AppendValue(std::string& out, const Value& v) { AppendSurd(out, v); }
+    static worked::Number ValueNumber(const Value& v) { return worked::Number::Exact(v); }
+    // An entry is a formula of the record, its text AppendEntry's: "1/7 + i√13/7" is no fraction n/d.
+    static worked::Expr EntryExpr(const Value& v) { return worked::Num(worked::Number::Exact(v)); }
 };
 
 } // namespace tavrix::eigen

@@ -141,9 +141,7 @@ void PrintFractionMatrix(bool MatrixOnly, Fraction Factor, int TargetRow, int No
         worked::RowNote& note = block.Notes[static_cast<std::size_t>(r - 1)];
         note.Kind = worked::NoteKind::AddToRow;
         note.Row = TargetRow;
-        AppendInt(note.Factor, negated);
-        note.Factor += '/';
-        AppendInt(note.Factor, FractionResult.Den);
+        note.Factor = worked::Number::Fraction(negated, FractionResult.Den);
     }
     RecordBlock(std::move(block));
 }

@@ -252,23 +252,7 @@ private:
         if (bracket) out_ += ')';
     }
 
-    void WriteNumber(const Number& n) {
-        switch (n.Type) {
-        case Number::Kind::Exact:
-            out_ += n.Num;
-            if (!n.Den.empty()) {
-                out_ += '/';
-                out_ += n.Den;
-            }
-            break;
-        case Number::Kind::Decimal:
-            out_ += n.Printed;
-            break;
-        case Number::Kind::Root:
-            AppendSurd(out_, *n.Root);
-            break;
-        }
-    }
+    void WriteNumber(const Number& n) { AppendNumberText(out_, n); }
 
     void WriteIndices(const std::vector<int>& indices, bool appended = false) {
         if (indices.empty()) return;
@@ -328,6 +312,24 @@ const Expr& Expr::Entry(int r, int c) const {
 const Expr& Expr::Note(int r) const {
     static const Expr none;
     return static_cast<std::size_t>(r) < Notes.size() ? Notes[static_cast<std::size_t>(r)] : none;
+}
+
+void AppendNumberText(std::string& out, const Number& n) {
+    switch (n.Type) {
+    case Number::Kind::Exact:
+        out += n.Num;
+        if (!n.Den.empty()) {
+            out += '/';
+            out += n.Den;
+        }
+        break;
+    case Number::Kind::Decimal:
+        out += n.Printed;
+        break;
+    case Number::Kind::Root:
+        AppendSurd(out, *n.Root);
+        break;
+    }
 }
 
 std::string IntegerText(const cpp_int& value) {

@@ -252,6 +252,10 @@ struct TextStyle {
 // An integer's decimal digits, its sign before them (the core's one conversion).
 std::string IntegerText(const boost::multiprecision::cpp_int& value);
 
+// A number as the result field writes it: n/d as the engine gave it (-3/1
+// too), a number-mode value as printed, a root as its Surd's text.
+void AppendNumberText(std::string& out, const Number& n);
+
 // Appends the result field's text of `expr` written in `style`.
 void AppendExprText(std::string& out, const Expr& expr, const TextStyle& style);
 std::string ExprText(const Expr& expr, const TextStyle& style = {});

@@ -166,35 +166,6 @@ void AnswerValue(Formula& formula, std::string_view value) {
     });
 }
 
-std::string Note(const RowNote& note) {
-    Formula formula;
-    switch (note.Kind) {
-    case NoteKind::None:
-        break;
-    case NoteKind::AddRow:
-        formula.Html("+ стр.&nbsp;");
-        formula.Html(std::to_string(note.Row));
-        formula.Html("&nbsp;");
-        formula.Html(Dot);
-        formula.Html("&nbsp;");
-        formula.Factor(note.Factor, true);
-        break;
-    case NoteKind::AddToRow:
-        formula.Html(Dot);
-        formula.Html("&nbsp;");
-        formula.Factor(note.Factor, true);
-        formula.Html("&nbsp;\xE2\x86\x92 стр.&nbsp;"); // →
-        formula.Html(std::to_string(note.Row));
-        break;
-    case NoteKind::Multiply:
-        formula.Html(Dot);
-        formula.Html("&nbsp;");
-        formula.Factor(note.Factor, true);
-        break;
-    }
-    return formula.Finish();
-}
-
 // A bracket as a narrow empty column: a rule down its outer side, and for
 // square brackets short rules along the top of the first row and the bottom
 // of the last.
@@ -264,14 +235,18 @@ void AppendBlock(std::string& out, const Block& block, bool joined) {
                 wrong += std::to_string(c);
             }
             out += "\">";
-            Formula formula;
-            formula.Value(block.Text(r, c));
-            out += formula.Finish();
+            if (const Expr* entry = block.EntryFormula(r, c)) {
+                AppendLayoutHtml(out, Typeset(*entry));
+            } else {
+                Formula formula;
+                formula.Value(block.Text(r, c));
+                out += formula.Finish();
+            }
             out += "</td>";
         }
         AppendBracket(out, block, r, false);
         out += "<td valign=\"middle\" style=\"padding-left:16px; white-space:nowrap\">";
-        if (const RowNote* note = block.Note(r)) out += Note(*note);
+        if (const RowNote* note = block.Note(r)) AppendLayoutHtml(out, NoteLayout(*note));
         out += "</td></tr>\n";
     }
     out += "</table>\n";

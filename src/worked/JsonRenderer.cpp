@@ -98,7 +98,10 @@ void AppendBlock(std::string& out, const Block& block) {
         out += '[';
         for (int c = 1; c <= block.Columns; ++c) {
             if (c > 1) out += ',';
-            AppendCell(out, block.Parts(r, c));
+            if (const Expr* entry = block.EntryFormula(r, c))
+                AppendLayoutJson(out, Typeset(*entry));
+            else
+                AppendCell(out, block.Parts(r, c));
         }
         out += ']';
     }
@@ -135,8 +138,11 @@ void AppendBlock(std::string& out, const Block& block) {
                 out += ",\"row\":";
                 AppendNumber(out, note.Row);
             }
+            // The factor as a number of the layout, and the whole note as the typeset faces set it.
             out += ",\"factor\":";
-            AppendCell(out, TypesetParts(note.Factor));
+            AppendLayoutJson(out, Typeset(Num(note.Factor)));
+            out += ",\"layout\":";
+            AppendLayoutJson(out, NoteLayout(note));
             out += '}';
         }
         out += ']';

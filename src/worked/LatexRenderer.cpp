@@ -168,33 +168,20 @@ void AppendAnswerValue(std::string& out, std::string_view value) {
     });
 }
 
-void AppendNote(std::string& out, const RowNote& note) {
-    switch (note.Kind) {
-    case NoteKind::None:
-        break;
-    case NoteKind::AddRow:
-        out += "+\\,\\text{стр.}\\,";
-        AppendNumber(out, note.Row);
-        out += "\\cdot";
-        AppendFactor(out, note.Factor, true);
-        break;
-    case NoteKind::AddToRow:
-        out += "\\cdot";
-        AppendFactor(out, note.Factor, true);
-        out += "\\;\\to\\;\\text{стр.}\\,";
-        AppendNumber(out, note.Row);
-        break;
-    case NoteKind::Multiply:
-        out += "\\cdot";
-        AppendFactor(out, note.Factor, true);
-        break;
-    }
+// Whether a layout holds a stacked fraction, which needs its row spaced.
+bool HasFraction(const LayoutNode& node) {
+    if (node.Kind == Box::Fraction) return true;
+    return std::any_of(node.Children.begin(), node.Children.end(), HasFraction);
 }
 
 bool RowHasFraction(const Block& block, int r) {
-    if (block.Kind != Numbers::Fractions) return false;
-    for (int c = 1; c <= block.Columns; ++c)
-        if (!block.Parts(r, c).Den.empty()) return true;
+    for (int c = 1; c <= block.Columns; ++c) {
+        if (const Expr* entry = block.EntryFormula(r, c)) {
+            if (HasFraction(Typeset(*entry))) return true;
+        } else if (block.Kind == Numbers::Fractions && !block.Parts(r, c).Den.empty()) {
+            return true;
+        }
+    }
     return false;
 }
 
@@ -216,8 +203,7 @@ void AppendBlock(std::string& out, const Block& block, bool joined) {
     bool fractions = false;
     for (int r = 1; r <= block.Rows && !fractions; ++r) {
         const RowNote* note = block.Note(r);
-        fractions = RowHasFraction(block, r) ||
-                    (note != nullptr && note->Kind != NoteKind::None && !TypesetParts(note->Factor).Den.empty());
+        fractions = RowHasFraction(block, r) || (note != nullptr && HasFraction(NoteLayout(*note)));
     }
     if (fractions) out += "\\renewcommand{\\arraystretch}{1.6}\n";
     // Every matrix of a chain behind a «~» (determinants behind «=», «= −»
@@ -242,7 +228,10 @@ void AppendBlock(std::string& out, const Block& block, bool joined) {
             if (c > 1) out += " & ";
             // A wrong entry of a student's step is framed.
             if (block.IsMarked(r, c)) out += "\\boxed{";
-            AppendValue(out, block.Text(r, c));
+            if (const Expr* entry = block.EntryFormula(r, c))
+                AppendLayoutLatex(out, Typeset(*entry));
+            else
+                AppendValue(out, block.Text(r, c));
             if (block.IsMarked(r, c)) out += '}';
         }
         out += r < block.Rows ? " \\\\\n" : "\n";
@@ -257,7 +246,7 @@ void AppendBlock(std::string& out, const Block& block, bool joined) {
         out += "\n\\begin{array}{l}\n";
         for (int r = 1; r <= block.Rows; ++r) {
             if (RowHasFraction(block, r)) out += "\\vphantom{\\frac{1}{1}}";
-            AppendNote(out, *block.Note(r));
+            AppendLayoutLatex(out, NoteLayout(*block.Note(r)));
             out += r < block.Rows ? " \\\\\n" : "\n";
         }
         out += "\\end{array}";

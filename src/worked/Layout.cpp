@@ -383,4 +383,21 @@ LayoutNode Typeset(const Expr& expr) {
     return Lay(expr, Place::Leading);
 }
 
+LayoutNode NoteLayout(const RowNote& note) {
+    if (note.Kind == NoteKind::None) return {};
+    LayoutNode factor = NumberLayout(note.Factor);
+    if (note.Factor.Negative() || note.Factor.IsSum()) factor = Fenced(std::move(factor));
+    LayoutNode row = SymbolLayout(Symbol{SymbolKind::Row, {}, {note.Row}});
+    switch (note.Kind) {
+    case NoteKind::AddRow:
+        return Join({Op("+"), std::move(row), Op(Dot), std::move(factor)});
+    case NoteKind::AddToRow:
+        return Join({Op(Dot), std::move(factor), Op("\xE2\x86\x92"), std::move(row)}); // →
+    case NoteKind::Multiply:
+    case NoteKind::None:
+        break;
+    }
+    return Join({Op(Dot), std::move(factor)});
+}
+
 } // namespace tavrix::worked

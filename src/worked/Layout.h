@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "worked/Formula.h"
+#include "worked/Solution.h"
 
 namespace tavrix::worked {
 
@@ -67,6 +68,10 @@ struct LayoutNode {
 };
 
 LayoutNode Typeset(const Expr& expr);
+// A row's note beside it: «+ стр.2·(−3)» (AddRow), «·(−3) → стр.2»
+// (AddToRow), «·1/2» (Multiply); its factor a number as Typeset writes one,
+// bracketed when negative or a sum; an empty row for none.
+LayoutNode NoteLayout(const RowNote& note);
 
 // The version of the layout's JSON (see AppendLayoutJson); raised whenever a
 // node or a field changes meaning.

@@ -53,6 +53,7 @@ std::string_view LatexOperator(std::string_view op) {
     if (op == "\xE2\x88\xBC") return "\\sim ";
     if (op == "\xE2\x87\x92") return "\\Rightarrow ";
     if (op == "\xC2\xB1") return "\\pm ";
+    if (op == "\xE2\x86\x92") return "\\to ";
     return {};
 }
 

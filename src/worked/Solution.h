@@ -64,7 +64,9 @@ enum class NoteKind : std::uint8_t {
 struct RowNote {
     NoteKind Kind = NoteKind::None;
     int Row = 0;
-    std::string Factor;
+    // The factor as the engine computed it: an exact fraction as written
+    // (the Gauss command's -3/1 stays over 1), a number-mode value, a root.
+    Number Factor;
 };
 
 // One matrix as the working shows it.
@@ -92,6 +94,10 @@ struct Block {
     // The entries' texts one after another, row after row, and where each ends.
     std::string Cells;
     std::vector<std::uint32_t> Ends;
+    // The entries as formulas, row after row, where they are not plain numbers
+    // (the characteristic matrix's 6-λ, a root's -1 - i√13); else none. Their
+    // texts in Cells are the formulas' own (AddFormula).
+    std::vector<Expr> Formulas;
     // None, or one per row (index 0 is row 1).
     std::vector<RowNote> Notes;
     // None, or one per entry, row after row: 1 where the entry is wrong (a
@@ -101,6 +107,17 @@ struct Block {
     void AddCell(std::string_view text) {
         Cells += text;
         Ends.push_back(static_cast<std::uint32_t>(Cells.size()));
+    }
+    // An entry that is a formula: its text, written in `style`, is the entry's text.
+    void AddFormula(Expr entry, const TextStyle& style = {}) {
+        AddCell(ExprText(entry, style));
+        Formulas.push_back(std::move(entry));
+    }
+    // The formula of the entry in row r, column c, or null for a plain number.
+    const Expr* EntryFormula(int r, int c) const {
+        if (Formulas.empty()) return nullptr;
+        return &Formulas[static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(Columns) +
+                         static_cast<std::size_t>(c - 1)];
     }
     // The text of the entry in row r, column c, both from 1.
     std::string_view Text(int r, int c) const {

@@ -172,17 +172,17 @@ void AppendNoteText(std::string& out, const RowNote& note) {
         out += " +стр.";
         AppendNumber(out, note.Row);
         out += " x";
-        out += note.Factor;
+        AppendNumberText(out, note.Factor);
         break;
     case NoteKind::AddToRow:
         out += " x";
-        out += note.Factor;
+        AppendNumberText(out, note.Factor);
         out += " +стр.";
         AppendNumber(out, note.Row);
         break;
     case NoteKind::Multiply:
         out += " x";
-        out += note.Factor;
+        AppendNumberText(out, note.Factor);
         break;
     }
 }

@@ -147,7 +147,7 @@ TEST(Rendering, LatexJoinsOnlyConsecutiveBlocksOfOneChain) {
 // bracketed anywhere but first in a sum that is not negated.
 TEST(Rendering, TypesetFacesAgreeOnWholeFactorsAndBrackets) {
     Block block = SmallBlock(0, "2", "5");
-    block.Notes = {RowNote{NoteKind::AddToRow, 2, "-3/1"}};
+    block.Notes = {RowNote{NoteKind::AddToRow, 2, Number::Fraction(-3, 1)}};
     Expansion sum;
     sum.Name = "X[1]";
     sum.Terms = {Term{0, {Factor{"-1", true}, Factor{"2"}}}, Term{'+', {Factor{"1"}, Factor{"-3/1", true}}}};
@@ -156,18 +156,22 @@ TEST(Rendering, TypesetFacesAgreeOnWholeFactorsAndBrackets) {
     solution.Items = {block, sum};
 
     const std::string json = RenderJson(solution, {"gauss", true, false, "", std::nullopt});
-    EXPECT_NE(json.find("\"factor\":\"-3\""), std::string::npos) << json;
+    // The note's factor a number of the layout, −3 rather than −3/1.
+    EXPECT_NE(json.find("\"factor\":{\"type\":\"row\",\"items\":[{\"type\":\"op\",\"text\":\"−\",\"prefix\":"
+                        "true},{\"type\":\"num\",\"text\":\"3\"}]}"),
+              std::string::npos)
+        << json;
     EXPECT_NE(json.find("{\"sign\":\"+\",\"factors\":[\"-1\",\"2\"]}"), std::string::npos) << json;
     EXPECT_NE(json.find("\"factors\":[\"1\",\"-3\"],\"bracketed\":[1]}"), std::string::npos) << json;
     EXPECT_NE(json.find("\"value\":\"-4\""), std::string::npos) << json;
 
     const std::string latex = RenderLatex(solution);
     EXPECT_EQ(latex.find("\\frac"), std::string::npos) << latex;
-    EXPECT_NE(latex.find("\\cdot\\left(-3\\right)\\;\\to"), std::string::npos) << latex;
+    EXPECT_NE(latex.find("\\cdot \\left(-3\\right)\\to"), std::string::npos) << latex;
     EXPECT_NE(latex.find("= -1 \\cdot 2\n + 1 \\cdot \\left(-3\\right) = -4"), std::string::npos) << latex;
 
     const std::string html = RenderHtml(solution);
-    EXPECT_NE(html.find("(−3)&nbsp;→"), std::string::npos) << html;
+    EXPECT_NE(html.find("(−3)&nbsp;→&nbsp;стр.2"), std::string::npos) << html;
     EXPECT_NE(html.find("=&nbsp;−1&nbsp;·&nbsp;2&nbsp;+&nbsp;1&nbsp;·&nbsp;(−3)&nbsp;=&nbsp;−4"), std::string::npos)
         << html;
     // The text keeps what its command has always written.
@@ -282,7 +286,7 @@ std::string RowHolding(const std::string& html, std::string_view entry) {
 
 TEST(Rendering, HtmlSetsFractionsBarNotesAndChains) {
     Block first = SmallBlock(1, "7", "-1/2");
-    first.Notes = {RowNote{NoteKind::AddRow, 2, "-3"}};
+    first.Notes = {RowNote{NoteKind::AddRow, 2, Number::Integer(-3)}};
     Solution solution;
     solution.Items = {first, SmallBlock(1, "8", "9"), SmallBlock(2, "3", "4"), Line{LineKind::Heading, "x"},
                       SmallBlock(2, "5", "6")};
@@ -301,7 +305,7 @@ TEST(Rendering, HtmlSetsFractionsBarNotesAndChains) {
     // in the same row after the entries.
     const std::string row = RowHolding(html, ">7<");
     EXPECT_NE(row.find("border-left:1px solid #000000\"><table"), std::string::npos) << row;
-    const std::size_t note = row.find("+ стр.&nbsp;2&nbsp;·&nbsp;(−3)");
+    const std::size_t note = row.find("+&nbsp;стр.2&nbsp;·&nbsp;(−3)");
     ASSERT_NE(note, std::string::npos) << row;
     EXPECT_GT(note, row.find("<table"));
 
