@@ -48,11 +48,9 @@ void RecordEntries(worked::Block block, const PolyMatrix& m, NumberWriter write)
     RecordBlock(std::move(block));
 }
 
-// An expanded determinant: its terms as written, its value collected, and
+// An expanded determinant: its terms as formulas, its value collected, and
 // the factors kept outside.
 struct Expanded {
-    std::vector<worked::Term> Terms;
-    // The same terms as formulas.
     std::vector<std::pair<char, worked::Expr>> Sum;
     Polynomial Value;
     std::vector<ExactRational> Outside;
@@ -64,62 +62,15 @@ worked::Expr SumExpr(const std::vector<std::pair<char, worked::Expr>>& terms) {
     return worked::Sum(terms);
 }
 
-worked::Factor EntryFactor(const Polynomial& entry, NumberWriter write) {
-    worked::Factor factor;
-    AppendEntry(factor.Value, entry, write);
-    factor.Bracketed = entry.Degree() >= 1 || entry.At(0).sign() < 0;
-    return factor;
-}
-
-// The terms as the result field writes them, for a factor in brackets.
-std::string TermsText(const std::vector<worked::Term>& terms) {
-    std::string text;
-    bool first = true;
-    for (const worked::Term& term : terms) {
-        if (!first) {
-            text += ' ';
-            text += term.Sign;
-            text += ' ';
-        }
-        first = false;
-        bool firstFactor = true;
-        for (const worked::Factor& factor : term.Factors) {
-            if (!firstFactor) text += '*';
-            firstFactor = false;
-            if (factor.Bracketed) text += '(';
-            text += factor.Value;
-            if (factor.Bracketed) text += ')';
-        }
-    }
-    return text;
-}
-
-// A first term with a minus: the sign goes before its first factor.
-void LeadWithMinus(worked::Term& term) {
-    worked::Factor& first = term.Factors.front();
-    first.Value = first.Bracketed ? "-(" + first.Value + ")" : "-" + first.Value;
-    first.Bracketed = false;
-}
-
-void AddTerm(Expanded& e, bool minus, std::vector<worked::Factor> factors, std::vector<worked::Expr> exprs) {
-    worked::Expr product = exprs.size() == 1 ? std::move(exprs[0]) : worked::Product(std::move(exprs));
+void AddTerm(Expanded& e, bool minus, std::vector<worked::Expr> factors) {
+    worked::Expr product = factors.size() == 1 ? std::move(factors[0]) : worked::Product(std::move(factors));
     e.Sum.emplace_back(minus ? '-' : '+', std::move(product));
-    std::vector<worked::Term>& terms = e.Terms;
-    worked::Term& term = terms.emplace_back();
-    term.Factors = std::move(factors);
-    if (terms.size() == 1) {
-        if (minus) LeadWithMinus(term);
-    } else {
-        term.Sign = minus ? '-' : '+';
-    }
 }
 
 Expanded Expand2(const PolyMatrix& m, NumberWriter write) {
     Expanded e;
-    AddTerm(e, false, {EntryFactor(m.At(1, 1), write), EntryFactor(m.At(2, 2), write)},
-            {EntryExpr(m.At(1, 1), write), EntryExpr(m.At(2, 2), write)});
-    AddTerm(e, true, {EntryFactor(m.At(1, 2), write), EntryFactor(m.At(2, 1), write)},
-            {EntryExpr(m.At(1, 2), write), EntryExpr(m.At(2, 1), write)});
+    AddTerm(e, false, {EntryExpr(m.At(1, 1), write), EntryExpr(m.At(2, 2), write)});
+    AddTerm(e, true, {EntryExpr(m.At(1, 2), write), EntryExpr(m.At(2, 1), write)});
     e.Value = m.At(1, 1) * m.At(2, 2) - m.At(1, 2) * m.At(2, 1);
     e.Rest = e.Value;
     return e;
@@ -155,14 +106,10 @@ Expanded ExpandAlong(const PolyMatrix& m, int line, NumberWriter write,
         ++nonZero;
         const Expanded minor = minorOf(m.Minor(r, c), r, c);
         const bool minus = (r + c) % 2 != 0;
-        worked::Factor minorFactor;
         // A minor that stands for its value alone keeps that value's own brackets.
-        const bool alone = minor.Terms.size() == 1 && minor.Terms.front().Factors.size() == 1;
-        minorFactor.Value = alone ? minor.Terms.front().Factors.front().Value : TermsText(minor.Terms);
-        minorFactor.Bracketed = alone ? minor.Terms.front().Factors.front().Bracketed : true;
+        const bool alone = minor.Sum.size() == 1;
         worked::Expr minorExpr = alone ? minor.Sum.front().second : SumExpr(minor.Sum);
-        AddTerm(e, minus, {EntryFactor(entry, write), std::move(minorFactor)},
-                {EntryExpr(entry, write), std::move(minorExpr)});
+        AddTerm(e, minus, {EntryExpr(entry, write), std::move(minorExpr)});
         const Polynomial term = entry * minor.Value;
         e.Value = minus ? e.Value - term : e.Value + term;
         // Only an entry a-λ is a factor the course keeps outside.
@@ -186,28 +133,22 @@ Expanded Expand3(const PolyMatrix& m, NumberWriter write) {
         return ExpandAlong(m, line, write,
                            [write](const PolyMatrix& minor, int, int) { return Expand2(minor, write); });
     Expanded e;
-    const auto f = [&m, write](int r, int c) { return EntryFactor(m.At(r, c), write); };
     const auto x = [&m, write](int r, int c) { return EntryExpr(m.At(r, c), write); };
     const int plus[3][3] = {{1, 2, 3}, {2, 3, 1}, {3, 1, 2}};
     const int minus[3][3] = {{3, 2, 1}, {2, 1, 3}, {1, 3, 2}};
     for (const auto& cols : plus) {
-        AddTerm(e, false, {f(1, cols[0]), f(2, cols[1]), f(3, cols[2])}, {x(1, cols[0]), x(2, cols[1]), x(3, cols[2])});
+        AddTerm(e, false, {x(1, cols[0]), x(2, cols[1]), x(3, cols[2])});
         e.Value = e.Value + m.At(1, cols[0]) * m.At(2, cols[1]) * m.At(3, cols[2]);
     }
     for (const auto& cols : minus) {
-        AddTerm(e, true, {f(1, cols[0]), f(2, cols[1]), f(3, cols[2])}, {x(1, cols[0]), x(2, cols[1]), x(3, cols[2])});
+        AddTerm(e, true, {x(1, cols[0]), x(2, cols[1]), x(3, cols[2])});
         e.Value = e.Value - m.At(1, cols[0]) * m.At(2, cols[1]) * m.At(3, cols[2]);
     }
     e.Rest = e.Value;
     return e;
 }
 
-std::string ValueText(const Expanded& e, NumberWriter write) {
-    Characteristic c{e.Value, e.Outside, e.Rest};
-    return FactoredText(c, write);
-}
-
-// FactoredText's formula: (6-λ)*(λ² - λ - 2), or the polynomial.
+// The characteristic polynomial with its factors kept outside: (6-λ)*(λ² - λ - 2), or the polynomial.
 worked::Expr FactoredExpr(const Characteristic& c, NumberWriter write) {
     if (c.Outside.empty()) return PolynomialExpr(c.Whole, write);
     std::vector<worked::Expr> factors;
@@ -223,9 +164,10 @@ worked::Expr ValueExpr(const Expanded& e, NumberWriter write) {
 
 const char* const DetName = "det(A - λE)";
 
-std::string MinorName(const PolyMatrix& m, int r, int c) {
+// The heading of a minor's block: "M[1,2] =".
+std::string MinorHeading(const PolyMatrix& m, int r, int c) {
     return "M[" + IntToStr(m.RowOf[static_cast<std::size_t>(r - 1)]) + "," +
-           IntToStr(m.ColumnOf[static_cast<std::size_t>(c - 1)]) + "]";
+           IntToStr(m.ColumnOf[static_cast<std::size_t>(c - 1)]) + "] =";
 }
 
 worked::Expr MinorExpr(const PolyMatrix& m, int r, int c) {
@@ -233,24 +175,8 @@ worked::Expr MinorExpr(const PolyMatrix& m, int r, int c) {
 }
 
 // `name`: det(A - λE) or the minor's symbol.
-void RecordExpansion(const std::string& lead, const Expanded& e, NumberWriter write, worked::Expr name) {
-    // As a formula where it writes the same text.
-    {
-        worked::Formula formula(
-            worked::Chain(std::move(name)).Equals(SumExpr(e.Sum)).Equals(ValueExpr(e, write)).Done(), EigenStyle());
-        if (worked::ExprText(*formula.Value, formula.Style) ==
-            lead + " = " + TermsText(e.Terms) + " = " + ValueText(e, write)) {
-            Record(std::move(formula));
-            return;
-        }
-    }
-    worked::Expansion line;
-    line.Name = lead;
-    line.Lead = lead + " = ";
-    line.Spaced = true;
-    line.Terms = e.Terms;
-    line.Value = ValueText(e, write);
-    Record(std::move(line));
+void RecordExpansion(const Expanded& e, NumberWriter write, worked::Expr name) {
+    RecordFormula(worked::Chain(std::move(name)).Equals(SumExpr(e.Sum)).Equals(ValueExpr(e, write)));
 }
 
 // Order 4: the line with the most zeros, each minor of a non-zero entry shown
@@ -258,38 +184,22 @@ void RecordExpansion(const std::string& lead, const Expanded& e, NumberWriter wr
 Expanded Expand4(const PolyMatrix& m, NumberWriter write) {
     int zeros = 0;
     const int line = LineWithMostZeros(m, zeros);
-    std::string overview = "det(A - λE) = ";
     std::vector<std::pair<char, worked::Expr>> terms;
-    bool first = true;
     for (int k = 1; k <= 4; ++k) {
         const int r = line <= 4 ? line : k;
         const int c = line <= 4 ? k : line - 4;
         if (m.At(r, c).IsZero()) continue;
         const bool minus = (r + c) % 2 != 0;
-        if (!first || minus) overview += first ? "-" : (minus ? " - " : " + ");
-        first = false;
-        const worked::Factor factor = EntryFactor(m.At(r, c), write);
-        overview += factor.Bracketed ? "(" + factor.Value + ")" : factor.Value;
-        overview += '*';
-        overview += MinorName(m, r, c);
         terms.emplace_back(minus ? '-' : '+', worked::Product({EntryExpr(m.At(r, c), write), MinorExpr(m, r, c)}));
     }
-    RecordFormula(worked::LineKind::Text, overview,
-                  worked::Chain(worked::Text(DetName)).Equals(worked::Sum(std::move(terms))));
+    RecordFormula(worked::Chain(worked::Text(DetName)).Equals(worked::Sum(std::move(terms))));
     Expanded e = ExpandAlong(m, line, write, [&](const PolyMatrix& minor, int r, int c) {
-        const std::string name = MinorName(m, r, c);
-        worked::Block block = NewBlock(3, 3, 0, worked::Numbers::Decimals, name + " =");
+        worked::Block block = NewBlock(3, 3, 0, worked::Numbers::Decimals, MinorHeading(m, r, c));
         block.Determinant = true;
         RecordEntries(std::move(block), minor, write);
         Expanded inner = Expand3(minor, write);
-        RecordExpansion(name, inner, write, MinorExpr(m, r, c));
+        RecordExpansion(inner, write, MinorExpr(m, r, c));
         // In the sum the minor stands for its value.
-        worked::Term value;
-        worked::Factor factor;
-        factor.Value = ValueText(inner, write);
-        factor.Bracketed = inner.Outside.empty();
-        value.Factors.push_back(std::move(factor));
-        inner.Terms = {std::move(value)};
         worked::Expr valueExpr = ValueExpr(inner, write);
         inner.Sum = {{'+', inner.Outside.empty() ? worked::Fence(std::move(valueExpr)) : std::move(valueExpr)}};
         return inner;
@@ -322,21 +232,6 @@ ExactRational Determinant(std::vector<ExactRational> a, int n) {
     return det;
 }
 
-std::string FactoredText(const Characteristic& c, NumberWriter write) {
-    if (c.Outside.empty()) return PolynomialText(c.Whole, write);
-    std::string text;
-    for (const ExactRational& a : c.Outside) {
-        if (!text.empty()) text += '*';
-        text += '(';
-        AppendEntry(text, Polynomial::DiagonalEntry(a), write);
-        text += ')';
-    }
-    text += "*(";
-    AppendPolynomial(text, c.Rest, write);
-    text += ')';
-    return text;
-}
-
 Characteristic WorkCharacteristic(const std::vector<ExactRational>& a, int n, NumberWriter write,
                                   worked::Numbers kind) {
     PolyMatrix m;
@@ -354,18 +249,17 @@ Characteristic WorkCharacteristic(const std::vector<ExactRational>& a, int n, Nu
     Expanded e;
     if (n == 2) {
         e = Expand2(m, write);
-        RecordExpansion(DetName, e, write, worked::Text(DetName));
+        RecordExpansion(e, write, worked::Text(DetName));
     } else if (n == 3) {
         e = Expand3(m, write);
-        RecordExpansion(DetName, e, write, worked::Text(DetName));
+        RecordExpansion(e, write, worked::Text(DetName));
     } else {
         e = Expand4(m, write);
-        // A single factor kept outside: the sum is its value already.
-        if (TermsText(e.Terms) == ValueText(e, write))
-            RecordFormula(worked::LineKind::Text, "det(A - λE) = " + ValueText(e, write),
-                          worked::Chain(worked::Text(DetName)).Equals(ValueExpr(e, write)));
+        // A single factor kept outside (the line's one entry a-λ): the sum is its value already.
+        if (!e.Outside.empty())
+            RecordFormula(worked::Chain(worked::Text(DetName)).Equals(ValueExpr(e, write)));
         else
-            RecordExpansion(DetName, e, write, worked::Text(DetName));
+            RecordExpansion(e, write, worked::Text(DetName));
     }
     Characteristic result{e.Value, e.Outside, e.Rest};
     // Fraction mode's bound on the numbers of a working; number mode has its doubles' range.
@@ -387,9 +281,7 @@ Characteristic WorkCharacteristic(const std::vector<ExactRational>& a, int n, Nu
     AppendPower(check, n - 1);
     RecordLine(worked::LineKind::Text, check);
 
-    const std::string equation = "Характеристическое уравнение: " + FactoredText(result, write) + " = 0";
-    RecordFormula(worked::LineKind::Text, equation,
-                  worked::Series({worked::Text("Характеристическое уравнение: "),
+    RecordFormula(worked::Series({worked::Text("Характеристическое уравнение: "),
                                   worked::Chain(FactoredExpr(result, write)).Equals(worked::Int(0))}));
     return result;
 }

@@ -22,9 +22,6 @@ struct Characteristic {
 // det(A - λE), its check against det A and tr A, and the characteristic equation.
 Characteristic WorkCharacteristic(const std::vector<ExactRational>& a, int n, NumberWriter write, worked::Numbers kind);
 
-// "(6-λ)*(λ² - λ - 2)", or the whole polynomial when nothing is kept outside.
-std::string FactoredText(const Characteristic& c, NumberWriter write);
-
 // det A by exact elimination, recorded nowhere.
 ExactRational Determinant(std::vector<ExactRational> a, int n);
 

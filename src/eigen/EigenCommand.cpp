@@ -81,21 +81,6 @@ std::string Sequence(int count) {
     return text;
 }
 
-// "x = c*(28; -1; 6), c ≠ 0" and its forms for more vectors.
-template <typename Value, typename Write>
-std::string SolutionText(const std::vector<std::vector<Value>>& vectors, bool approximate, Write&& write) {
-    std::string text = approximate ? "x ≈ " : "x = ";
-    const int count = static_cast<int>(vectors.size());
-    for (int k = 1; k <= count; ++k) {
-        if (k > 1) text += " + ";
-        text += count == 1 ? "c" : "c" + IntToStr(k);
-        text += '*';
-        write(text, vectors[static_cast<std::size_t>(k - 1)]);
-    }
-    text += count == 1 ? ", c ≠ 0" : ", " + Sequence(count) + " не равны нулю одновременно";
-    return text;
-}
-
 template <typename Value, typename Append>
 void WriteVector(std::string& out, const std::vector<Value>& v, Append&& append) {
     out += '(';
@@ -191,15 +176,6 @@ Eigenspace NumberEigenspace(const std::vector<ExactRational>& a, int n, double l
                                 });
     space.Count = static_cast<int>(vectors.size());
     space.Approximate = vectors;
-    if (space.Count == 0) return space;
-    space.Answer = SolutionText(vectors, fourDecimals, [fourDecimals](std::string& out, const std::vector<double>& v) {
-        WriteVector(out, v, [fourDecimals](std::string& s, double x) {
-            if (fourDecimals && x != 1)
-                AppendFourDecimals(s, x);
-            else
-                NumberArithmetic::AppendValue(s, x);
-        });
-    });
     return space;
 }
 
@@ -214,7 +190,6 @@ Eigenspace ExactEigenspace(const std::vector<ExactRational>& a, int n, const Roo
         space.Count = static_cast<int>(space.Rational.size());
         for (const auto& v : space.Rational)
             space.Exact.emplace_back(v.begin(), v.end());
-        space.Answer = SolutionText(space.Rational, false, write);
         return space;
     }
     std::vector<Surd> shifted;
@@ -228,7 +203,6 @@ Eigenspace ExactEigenspace(const std::vector<ExactRational>& a, int n, const Roo
     };
     space.Exact = eigen::WorkEigenvectors(eigen::SurdArithmetic{}, shifted, n, name, NormalizeSurd, write);
     space.Count = static_cast<int>(space.Exact.size());
-    space.Answer = SolutionText(space.Exact, false, write);
     return space;
 }
 
@@ -307,40 +281,22 @@ worked::Expr SolutionExpr(const Eigenspace& space, bool fourDecimals) {
     return worked::Series({std::move(x), std::move(condition)}, ", ");
 }
 
-// One answer line, framed, or the Answer item where its formula would not
-// write the same text.
+// One answer line, framed: λ1 = 6: x = c*(28; -1; 6), c ≠ 0.
 void RecordRootAnswer(const Root& root, int index, bool numbers, const Eigenspace& space) {
-    const std::string lead = eigen::RootText(root, index, false, numbers) + ": ";
-    std::string value = space.Answer;
-    worked::Expr solution;
-    if (root.Kind == RootKind::Complex)
-        value = "собственные векторы комплексного приближённого корня не вычисляются";
-    else if (space.Count == 0)
-        value = "собственный вектор в пределах точности не найден";
-    else
-        solution = SolutionExpr(space, !numbers && root.Kind == RootKind::Real);
-    if (solution.Kind == worked::Shape::Empty) solution = worked::Text(value);
-    worked::Formula formula(
-        worked::Series({eigen::RootExpr(root, index, false, numbers), worked::Text(": "), std::move(solution)}),
-        eigen::EigenStyle());
-    formula.Result = true;
-    if (worked::ExprText(*formula.Value, formula.Style) == lead + value)
-        Record(std::move(formula));
-    else
-        RecordAnswer(RootName(index), lead, std::move(value));
+    worked::Expr solution = root.Kind == RootKind::Complex
+                                ? worked::Text("собственные векторы комплексного приближённого корня не вычисляются")
+                            : space.Count == 0 ? worked::Text("собственный вектор в пределах точности не найден")
+                                               : SolutionExpr(space, !numbers && root.Kind == RootKind::Real);
+    eigen::RecordFormula(
+        worked::Series({eigen::RootExpr(root, index, false, numbers), worked::Text(": "), std::move(solution)}), true);
 }
 
 // "λ1 = 6, λ2 = 2, λ3 = -1".
 void RecordRootList(const std::vector<Root>& roots, bool withApproximation, bool numbers) {
-    std::string list;
     std::vector<worked::Expr> parts;
-    for (std::size_t i = 0; i < roots.size(); ++i) {
-        if (i > 0) list += ", ";
-        const int index = static_cast<int>(i) + 1;
-        list += eigen::RootText(roots[i], index, withApproximation, numbers);
-        parts.push_back(eigen::RootExpr(roots[i], index, withApproximation, numbers));
-    }
-    eigen::RecordFormula(worked::LineKind::Verdict, list, worked::Series(std::move(parts), ", "));
+    for (std::size_t i = 0; i < roots.size(); ++i)
+        parts.push_back(eigen::RootExpr(roots[i], static_cast<int>(i) + 1, withApproximation, numbers));
+    eigen::RecordFormula(worked::Series(std::move(parts), ", "));
 }
 
 } // namespace

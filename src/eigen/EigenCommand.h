@@ -16,7 +16,6 @@ namespace eigen {
 // mode for a root located approximately (none for a complex one of those).
 struct Eigenspace {
     int Count = 0;
-    std::string Answer;
     std::vector<std::vector<ExactRational>> Rational;
     std::vector<std::vector<Surd>> Exact;
     std::vector<std::vector<double>> Approximate;

@@ -60,13 +60,10 @@ Expr Value(const Surd& value) {
     return Num(Number::Exact(value));
 }
 
-void RecordFormula(LineKind kind, const std::string& text, Expr formula, bool framed) {
+void RecordFormula(Expr formula, bool framed) {
     worked::Formula item(std::move(formula), EigenStyle());
     item.Result = framed;
-    if (ExprText(*item.Value, item.Style) == text)
-        Record(std::move(item));
-    else
-        RecordLine(kind, text);
+    Record(std::move(item));
 }
 
 } // namespace tavrix::eigen

@@ -26,8 +26,8 @@ worked::Expr Value(const Surd& value);
 // An entry of A - λE: 4, -λ, 6-λ (its sign unspaced, as the block writes it).
 worked::Expr EntryExpr(const Polynomial& entry, NumberWriter write = AppendRational);
 
-// Records `formula` where its text is `text` byte for byte, else the line
-// as it stands: the result field never changes with the typeset faces.
-void RecordFormula(worked::LineKind kind, const std::string& text, worked::Expr formula, bool framed = false);
+// Records a line of the working as its formula: the line is the formula's
+// text in EigenStyle, and the typeset faces set the same formula.
+void RecordFormula(worked::Expr formula, bool framed = false);
 
 } // namespace tavrix::eigen

@@ -38,21 +38,21 @@ std::string Text(const ExactRational& x) {
     return text;
 }
 
-// A value inside a written-out formula: a fraction in brackets.
-std::string Operand(const ExactRational& x) {
-    return denominator(x) == 1 ? Text(x) : "(" + Text(x) + ")";
-}
-
 void Line(const std::string& text) {
     RecordLine(worked::LineKind::Text, text);
 }
 
-void Line(const std::string& text, worked::Expr formula) {
-    RecordFormula(worked::LineKind::Text, text, std::move(formula));
+void Line(worked::Expr formula) {
+    RecordFormula(std::move(formula));
 }
 
 worked::Expr Rational(const ExactRational& x) {
     return worked::Num(worked::Number::Exact(x));
+}
+
+// A value inside a written-out formula: a fraction in brackets.
+worked::Expr OperandExpr(const ExactRational& x) {
+    return denominator(x) == 1 ? Rational(x) : worked::Fence(Rational(x));
 }
 
 // An approximate value as written: "-0.6300".
@@ -89,12 +89,6 @@ void Add(std::vector<Root>& roots, Root root) {
                 return;
             }
     roots.push_back(std::move(root));
-}
-
-// "(λ - 1)", "(λ + 2)", "λ".
-std::string LinearFactor(const ExactRational& r) {
-    if (r.is_zero()) return "λ";
-    return "(λ " + std::string(r.sign() > 0 ? "- " : "+ ") + Text(abs(r)) + ")";
 }
 
 worked::Expr LinearExpr(const ExactRational& r) {
@@ -176,7 +170,6 @@ private:
 
 // "λ = 1: -1 + 6 - 11 + 6 = 0", or "... = 24 ≠ 0".
 void WriteTrial(const Polynomial& p, const ExactRational& x) {
-    std::string line = "λ = " + Text(x) + ":";
     std::vector<std::pair<char, worked::Expr>> written;
     ExactRational power = 1, sum = 0;
     std::vector<ExactRational> terms(static_cast<std::size_t>(p.Degree()) + 1);
@@ -184,24 +177,16 @@ void WriteTrial(const Polynomial& p, const ExactRational& x) {
         terms[static_cast<std::size_t>(k)] = p.At(k) * power;
         power *= x;
     }
-    bool first = true;
     for (int k = p.Degree(); k >= 0; --k) {
         if (p.At(k).is_zero()) continue;
         const ExactRational& t = terms[static_cast<std::size_t>(k)];
         sum += t;
-        if (first)
-            line += " " + Text(t);
-        else
-            line += (t.sign() < 0 ? " - " : " + ") + Text(abs(t));
-        first = false;
         written.emplace_back(t.sign() < 0 ? '-' : '+', Rational(abs(t)));
     }
-    line += " = " + Text(sum);
-    if (!sum.is_zero()) line += " ≠ 0";
     auto check = worked::Chain(worked::Sum(std::move(written))).Equals(Rational(sum));
     if (!sum.is_zero()) check = std::move(check).Is(worked::Relation::NotEqual, worked::Int(0));
-    Line(line, worked::Series(
-                   {worked::Chain(Lambda()).Equals(Rational(x)).Done(), worked::Text(": "), std::move(check).Done()}));
+    Line(worked::Series(
+        {worked::Chain(Lambda()).Equals(Rational(x)).Done(), worked::Text(": "), std::move(check).Done()}));
 }
 
 // Horner's scheme for p divided by (λ - r): the coefficients and the row under them.
@@ -221,58 +206,55 @@ Polynomial WriteHorner(const Polynomial& p, const ExactRational& r) {
     return Polynomial(std::move(quotient));
 }
 
-std::string Over(const std::string& numerator, const ExactRational& denominator) {
-    if (denominator == 1) return numerator;
-    return numerator + "/" + Operand(denominator);
-}
-
 // `written`: the equation p = 0 stands just above already.
 void SolveQuadratic(Polynomial p, std::vector<Root>& roots, bool written = false) {
-    if (!written) Line(PolynomialText(p) + " = 0", Equation(p));
+    if (!written) Line(Equation(p));
     if (p.Leading().sign() < 0) {
         p = p * ExactRational(-1);
-        Line(PolynomialText(p) + " = 0", Equation(p));
+        Line(Equation(p));
     }
     const ExactRational a = p.At(2), b = p.At(1), c = p.At(0);
     const ExactRational square = b * b, fourAC = 4 * a * c;
     const ExactRational d = square - fourAC;
     CheckWorkingSize(d);
-    Line("D = " + Text(square) + (fourAC.sign() < 0 ? " + " : " - ") + Text(abs(fourAC)) + " = " + Text(d),
-         worked::Chain(worked::Named("D"))
+    Line(worked::Chain(worked::Named("D"))
              .Equals(worked::Sum({{'+', Rational(square)}, {fourAC.sign() < 0 ? '+' : '-', Rational(abs(fourAC))}}))
              .Equals(Rational(d)));
     const ExactRational twoA = 2 * a;
     if (d.is_zero()) {
         const ExactRational r = -b / twoA;
         auto chain = worked::Chain(Lambda());
-        chain = twoA == 1 ? std::move(chain).Equals(Rational(-b))
-                          : std::move(chain).Equals(worked::Quotient(Rational(-b), Rational(twoA))).Equals(Rational(r));
-        Line("λ = " + Over(Operand(-b), twoA) + (twoA == 1 ? "" : " = " + Text(r)), std::move(chain));
+        chain = twoA == 1
+                    ? std::move(chain).Equals(Rational(-b))
+                    : std::move(chain).Equals(worked::Quotient(OperandExpr(-b), OperandExpr(twoA))).Equals(Rational(r));
+        Line(std::move(chain));
         Root root = ExactRoot(Surd(r));
         root.Multiplicity = 2;
         Add(roots, std::move(root));
         return;
     }
     const Surd sq = Surd::SquareRoot(d);
-    std::string root = sq.IsRational() ? Operand(sq.Rational()) : "";
-    if (!sq.IsRational()) {
-        root = d.sign() < 0 ? "i√" : "√";
-        const std::string radicand = Text(abs(d));
-        root += denominator(d) == 1 ? radicand : "(" + radicand + ")";
-    }
-    const std::string sum = b.is_zero() ? "±" + root : "(" + Operand(-b) + " ± " + root + ")";
     // √|d| for an irrational root, i√|d| for a negative d.
-    worked::Expr rootExpr = sq.IsRational() ? Rational(sq.Rational()) : worked::Root(Rational(abs(d)));
+    worked::Expr rootExpr = sq.IsRational() ? OperandExpr(sq.Rational()) : worked::Root(Rational(abs(d)));
     if (d.sign() < 0 && !sq.IsRational()) rootExpr = worked::Product({worked::Named("i"), std::move(rootExpr)});
-    worked::Expr top = worked::Sum({{'+', Rational(-b)}, {worked::PlusMinus, std::move(rootExpr)}});
-    Line("λ = " + Over(sum, twoA),
-         worked::Chain(Lambda()).Equals(twoA == 1 ? std::move(top) : worked::Quotient(std::move(top), Rational(twoA))));
+    // ±√20/2 where b is 0, (-b ± √d)/(2a) else.
+    const auto over = [&twoA](worked::Expr top) {
+        return twoA == 1 ? std::move(top) : worked::Quotient(std::move(top), OperandExpr(twoA));
+    };
+    worked::Expr formula;
+    if (b.is_zero()) {
+        // An empty first term leaves the ± in front, written close to the root.
+        formula = worked::Sum({{'+', worked::Expr{}}, {worked::PlusMinus, over(std::move(rootExpr))}});
+        formula.Unspaced = true;
+    } else {
+        formula = over(worked::Sum({{'+', OperandExpr(-b)}, {worked::PlusMinus, std::move(rootExpr)}}));
+    }
+    Line(worked::Chain(Lambda()).Equals(std::move(formula)));
     const Surd first = (Surd(-b) + sq) / Surd(twoA);
     const Surd second = (Surd(-b) - sq) / Surd(twoA);
-    Line("λ = " + SurdText(first) + ", λ = " + SurdText(second),
-         worked::Series({worked::Chain(Lambda()).Equals(Value(first)).Done(),
-                         worked::Chain(Lambda()).Equals(Value(second)).Done()},
-                        ", "));
+    Line(worked::Series(
+        {worked::Chain(Lambda()).Equals(Value(first)).Done(), worked::Chain(Lambda()).Equals(Value(second)).Done()},
+        ", "));
     Add(roots, ExactRoot(first));
     Add(roots, ExactRoot(second));
 }
@@ -293,8 +275,7 @@ void WriteApproximate(const Polynomial& p, std::vector<Root>& roots) {
             Narrow(p, narrow, Tiny());
             root.Re = narrow.Low;
             const std::string rounded = RoundedRoot(p, one.Interval, 4, DecimalSeparator);
-            Line("λ ≈ " + rounded,
-                 worked::Chain(Lambda()).Is(worked::Relation::Approx,
+            Line(worked::Chain(Lambda()).Is(worked::Relation::Approx,
                                             worked::Num(worked::Number::Decimal(rounded, NearestDouble(narrow.Low)))));
             roots.push_back(std::move(root));
             continue;
@@ -302,15 +283,10 @@ void WriteApproximate(const Polynomial& p, std::vector<Root>& roots) {
         root.Kind = RootKind::Complex;
         root.Re = one.Re;
         root.Im = one.Im;
-        std::string line = "λ ≈ ";
-        AppendRounded(line, one.Re, 4, DecimalSeparator);
-        line += " ± ";
-        AppendRounded(line, one.Im, 4, DecimalSeparator);
-        line += 'i';
-        Line(line, worked::Chain(Lambda()).Is(
-                       worked::Relation::Approx,
-                       worked::Sum({{one.Re.sign() < 0 ? '-' : '+', Rounded(abs(one.Re))},
-                                    {worked::PlusMinus, worked::Product({Rounded(one.Im), worked::Named("i")})}})));
+        Line(worked::Chain(Lambda()).Is(
+            worked::Relation::Approx,
+            worked::Sum({{one.Re.sign() < 0 ? '-' : '+', Rounded(abs(one.Re))},
+                         {worked::PlusMinus, worked::Product({Rounded(one.Im), worked::Named("i")})}})));
         Root conjugate = root;
         conjugate.Im = -one.Im;
         roots.push_back(std::move(root));
@@ -322,8 +298,7 @@ void Solve(Polynomial p, std::vector<Root>& roots, std::set<ExactRational>& fail
     if (p.Degree() < 1) return;
     if (p.Degree() == 1) {
         const ExactRational r = -p.At(0) / p.At(1);
-        Line(PolynomialText(p) + " = 0: λ = " + Text(r),
-             worked::Series({Equation(p), worked::Text(": "), worked::Chain(Lambda()).Equals(Rational(r)).Done()}));
+        Line(worked::Series({Equation(p), worked::Text(": "), worked::Chain(Lambda()).Equals(Rational(r)).Done()}));
         Add(roots, ExactRoot(Surd(r)));
         return;
     }
@@ -336,8 +311,7 @@ void Solve(Polynomial p, std::vector<Root>& roots, std::set<ExactRational>& fail
         common = boost::multiprecision::lcm(common, denominator(c));
     if (common != 1) {
         p = p * ExactRational(common);
-        Line("Умножим на " + Text(ExactRational(common)) + ": " + PolynomialText(p) + " = 0",
-             worked::Series({worked::Text("Умножим на " + Text(ExactRational(common)) + ": "), Equation(p)}));
+        Line(worked::Series({worked::Text("Умножим на " + Text(ExactRational(common)) + ": "), Equation(p)}));
     }
     const std::vector<ExactRational> rational = RationalRoots(p);
     std::size_t tried = 0;
@@ -364,9 +338,7 @@ void Solve(Polynomial p, std::vector<Root>& roots, std::set<ExactRational>& fail
         if (!found) {
             if (p.Degree() == 4) {
                 if (const auto split = SplitQuartic(p)) {
-                    Line(PolynomialText(p) + " = (" + PolynomialText(split->first) + ")*(" +
-                             PolynomialText(split->second) + ")",
-                         worked::Chain(PolynomialExpr(p))
+                    Line(worked::Chain(PolynomialExpr(p))
                              .Equals(worked::Product({worked::Fence(PolynomialExpr(split->first)),
                                                       worked::Fence(PolynomialExpr(split->second))})));
                     SolveQuadratic(split->first, roots);
@@ -379,16 +351,14 @@ void Solve(Polynomial p, std::vector<Root>& roots, std::set<ExactRational>& fail
         }
         WriteTrial(p, target);
         const Polynomial quotient = WriteHorner(p, target);
-        Line(PolynomialText(p) + " = " + LinearFactor(target) + "*(" + PolynomialText(quotient) + ")",
-             worked::Chain(PolynomialExpr(p))
+        Line(worked::Chain(PolynomialExpr(p))
                  .Equals(worked::Product({LinearExpr(target), worked::Fence(PolynomialExpr(quotient))})));
         Add(roots, ExactRoot(Surd(target)));
         Solve(quotient, roots, failed);
         return;
     }
     const Polynomial quotient = WriteHorner(p, 0);
-    Line(PolynomialText(p) + " = λ*(" + PolynomialText(quotient) + ")",
-         worked::Chain(PolynomialExpr(p)).Equals(worked::Product({Lambda(), worked::Fence(PolynomialExpr(quotient))})));
+    Line(worked::Chain(PolynomialExpr(p)).Equals(worked::Product({Lambda(), worked::Fence(PolynomialExpr(quotient))})));
     Add(roots, ExactRoot(Surd(ExactRational(0))));
     Solve(quotient, roots, failed);
 }
@@ -427,10 +397,7 @@ std::vector<std::pair<Polynomial, int>> SquareFreeFactors(const Polynomial& p) {
 std::vector<Root> WorkRoots(const Characteristic& c) {
     std::vector<Root> roots;
     for (const ExactRational& a : c.Outside) {
-        std::string entry;
-        AppendEntry(entry, Polynomial::DiagonalEntry(a));
-        Line(entry + " = 0: λ = " + Text(a),
-             worked::Series({worked::Chain(EntryExpr(Polynomial::DiagonalEntry(a))).Equals(worked::Int(0)).Done(),
+        Line(worked::Series({worked::Chain(EntryExpr(Polynomial::DiagonalEntry(a))).Equals(worked::Int(0)).Done(),
                              worked::Text(": "), worked::Chain(Lambda()).Equals(Rational(a)).Done()}));
         Add(roots, ExactRoot(Surd(a)));
     }
@@ -537,29 +504,6 @@ std::string ApproximateText(const Root& root) {
     text += root.Im.sign() < 0 ? " - " : " + ";
     AppendRounded(text, abs(root.Im), 4, DecimalSeparator);
     text += 'i';
-    return text;
-}
-
-std::string RootText(const Root& root, int index, bool withApproximation, bool numbers) {
-    std::string text = "λ" + IntToStr(index);
-    if (numbers) {
-        text += " = ";
-        if (root.Kind == RootKind::Complex) {
-            text += FormatGeneral(NearestDouble(root.Re), CourseAnswerDigits);
-            text += root.Im.sign() < 0 ? " - " : " + ";
-            text += FormatGeneral(NearestDouble(abs(root.Im)), CourseAnswerDigits);
-            text += 'i';
-        } else {
-            const double value = RootDouble(root);
-            text += FormatGeneral(value == 0 ? 0.0 : value, CourseAnswerDigits);
-        }
-    } else if (root.Kind == RootKind::Exact) {
-        text += " = " + SurdText(root.Value);
-        if (withApproximation && !root.Value.IsRational() && root.Value.IsReal()) text += " ≈ " + ApproximateText(root);
-    } else {
-        text += " ≈ " + ApproximateText(root);
-    }
-    if (root.Multiplicity > 1) text += " (кратность " + IntToStr(root.Multiplicity) + ")";
     return text;
 }
 

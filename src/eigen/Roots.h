@@ -43,10 +43,8 @@ std::vector<Root> WorkRoots(const Characteristic& c);
 // the multiplicities, and their roots are found as above.
 std::vector<Root> NumericRoots(const Polynomial& p);
 
-// "λ1 = 6", "λ2 = 2 + √3 ≈ 3.7321 (кратность 2)", "λ3 ≈ 28.3179", "λ4 ≈ 1.2345 - 0.6789i";
-// the number mode writes every root as its nearest Double.
-std::string RootText(const Root& root, int index, bool withApproximation, bool numbers = false);
-// The same as a formula of the record.
+// "λ1 = 6", "λ2 = 2 + √3 ≈ 3.7321 (кратность 2)", "λ3 ≈ 28.3179", "λ4 ≈ 1.2345 - 0.6789i"
+// as a formula of the record; the number mode writes every root as its nearest Double.
 worked::Expr RootExpr(const Root& root, int index, bool withApproximation, bool numbers = false);
 // The approximate value as written after "≈": "28.3179", "1.2345 + 0.6789i".
 std::string ApproximateText(const Root& root);
