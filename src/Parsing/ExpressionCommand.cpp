@@ -2,6 +2,7 @@
 #include "Parsing/ExpressionCommand.h"
 
 #include <string>
+#include <utility>
 
 #include "Parsing/GeneralFormat.h"
 #include "Parsing/Parsing.h"
@@ -14,7 +15,11 @@ void RunExpressionCommand() {
     const double value = RoundToDouble(EvaluateExpression(text));
     // The field is replaced only now, so a failed evaluation leaves it as it was.
     ClearResults();
-    RecordAnswer("Ответ", "Ответ: ", FormatGeneral(value, AnswerDigits));
+    // The answer as a value of the record: 1E-20 is 1·10⁻²⁰ in the typeset faces.
+    worked::Formula answer(worked::Series(
+        {worked::Text("Ответ: "), worked::Num(worked::Number::Decimal(FormatGeneral(value, AnswerDigits), value))}));
+    answer.Result = true;
+    Record(std::move(answer));
 }
 
 } // namespace tavrix
