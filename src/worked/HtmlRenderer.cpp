@@ -16,155 +16,8 @@ namespace tavrix::worked {
 
 namespace {
 
-constexpr std::string_view Minus = "\xE2\x88\x92"; // U+2212
-constexpr std::string_view Dot = "\xC2\xB7";       // U+00B7
 constexpr std::string_view Rule = "1px solid #000000";
 constexpr std::string_view WrongColour = "#c00000";
-
-// A number with the minus sign as «−» and "E" as a times ten to the power;
-// anything else as escaped text.
-void AppendMathNumber(std::string& out, std::string_view text) {
-    if (!IsNumberText(text)) {
-        AppendHtmlText(out, text);
-        return;
-    }
-    const auto exponent = text.find_first_of("Ee");
-    for (const char c : text.substr(0, exponent)) {
-        if (c == '-')
-            out += Minus;
-        else
-            out += c;
-    }
-    if (exponent == std::string_view::npos) return;
-    std::string_view power = text.substr(exponent + 1);
-    if (!power.empty() && power[0] == '+') power.remove_prefix(1);
-    out += Dot;
-    out += "10<sup>";
-    AppendMathNumber(out, power);
-    out += "</sup>";
-}
-
-// A formula on one line. Rich text sets a table as a block of its own, never
-// within a line, so a formula holding a stacked fraction is a one-row table
-// whose cells are its pieces; one without fractions stays plain text.
-class Formula {
-public:
-    // Markup already escaped.
-    void Html(std::string_view html) { text_ += html; }
-    void Text(std::string_view text) { AppendHtmlText(text_, text); }
-
-    // An entry, a factor or a value: "n/d" stacked, its sign before it, a
-    // whole number over 1 as the number.
-    void Value(std::string_view text) {
-        const CellParts parts = TypesetParts(text);
-        if (parts.Den.empty() || !IsNumberText(parts.Num) || !IsNumberText(parts.Den)) {
-            AppendMathNumber(text_, parts.Den.empty() ? parts.Num : text);
-            return;
-        }
-        std::string_view num = parts.Num;
-        if (!num.empty() && num[0] == '-') {
-            text_ += Minus;
-            num.remove_prefix(1);
-        }
-        EndText();
-        cells_ += "<td valign=\"middle\"><table cellspacing=\"0\" cellpadding=\"0\" style=\"border-collapse:collapse\">"
-                  "<tr><td align=\"center\" style=\"border-bottom:";
-        cells_ += Rule;
-        cells_ += "; padding-left:2px; padding-right:2px; white-space:nowrap\">";
-        AppendMathNumber(cells_, num);
-        cells_ += "</td></tr><tr><td align=\"center\" style=\"padding-left:2px; padding-right:2px; "
-                  "white-space:nowrap\">";
-        AppendMathNumber(cells_, parts.Den);
-        cells_ += "</td></tr></table></td>";
-        stacked_ = true;
-    }
-
-    // A factor, in brackets when it is negative and `bracket` (TypesetBrackets) says so.
-    void Factor(std::string_view text, bool bracket) {
-        const bool negative = !text.empty() && text[0] == '-';
-        if (bracket && negative) text_ += '(';
-        Value(text);
-        if (bracket && negative) text_ += ')';
-    }
-
-    // "X[1]" as X with the subscript 1, "Det" (or no name) as Δ, anything else as text.
-    void Name(std::string_view name) {
-        if (name.empty() || name == "Det") {
-            text_ += "\xCE\x94";
-            return;
-        }
-        const auto open = name.find('[');
-        if (open != std::string_view::npos && open > 0 && name.back() == ']') {
-            std::string_view index = name.substr(open + 1, name.size() - open - 2);
-            while (!index.empty() && index.front() == ' ')
-                index.remove_prefix(1);
-            while (!index.empty() && index.back() == ' ')
-                index.remove_suffix(1);
-            Text(name.substr(0, open));
-            text_ += "<sub>";
-            Text(index);
-            text_ += "</sub>";
-            return;
-        }
-        Text(name);
-    }
-
-    bool Stacked() const { return stacked_; }
-
-    // The formula as markup for a paragraph or a cell.
-    std::string Finish() {
-        if (!stacked_) return std::move(text_);
-        EndText();
-        std::string out = "<table cellspacing=\"0\" cellpadding=\"0\"><tr>";
-        out += cells_;
-        out += "</tr></table>";
-        return out;
-    }
-
-private:
-    void EndText() {
-        if (text_.empty()) return;
-        cells_ += "<td valign=\"middle\" style=\"white-space:nowrap\">";
-        cells_ += text_;
-        cells_ += "</td>";
-        text_.clear();
-    }
-
-    std::string text_;
-    std::string cells_;
-    bool stacked_ = false;
-};
-
-// The value of an answer, term by term.
-void AnswerValue(Formula& formula, std::string_view value) {
-    ForEachAnswerToken(value, [&](AnswerToken token, std::string_view text) {
-        switch (token) {
-        case AnswerToken::Number:
-            formula.Value(text);
-            break;
-        case AnswerToken::Unknown:
-            formula.Name(text);
-            break;
-        case AnswerToken::Times:
-            formula.Html("&nbsp;");
-            formula.Html(Dot);
-            formula.Html("&nbsp;");
-            break;
-        case AnswerToken::Sign:
-            formula.Html("&nbsp;");
-            formula.Html(text == "-" ? Minus : "+");
-            formula.Html("&nbsp;");
-            break;
-        case AnswerToken::Comma:
-            formula.Html(",&nbsp;");
-            break;
-        case AnswerToken::Rest:
-            // Whatever else an answer holds is shown as it was typed.
-            formula.Text(text);
-            break;
-        }
-    });
-}
 
 // A bracket as a narrow empty column: a rule down its outer side, and for
 // square brackets short rules along the top of the first row and the bottom
@@ -235,13 +88,7 @@ void AppendBlock(std::string& out, const Block& block, bool joined) {
                 wrong += std::to_string(c);
             }
             out += "\">";
-            if (const Expr* entry = block.EntryFormula(r, c)) {
-                AppendLayoutHtml(out, Typeset(*entry));
-            } else {
-                Formula formula;
-                formula.Value(block.Text(r, c));
-                out += formula.Finish();
-            }
+            AppendLayoutHtml(out, Typeset(CellExpr(block, r, c)));
             out += "</td>";
         }
         AppendBracket(out, block, r, false);
@@ -260,53 +107,10 @@ void AppendBlock(std::string& out, const Block& block, bool joined) {
     }
 }
 
-void AppendExpansion(std::string& out, const Expansion& expansion) {
-    Formula formula;
-    formula.Name(expansion.Name);
-    formula.Html("&nbsp;=&nbsp;");
-    if (expansion.Negated) {
-        formula.Html(Minus);
-        formula.Html("(");
-    }
-    for (std::size_t t = 0; t < expansion.Terms.size(); ++t) {
-        const Term& term = expansion.Terms[t];
-        if (t > 0) {
-            formula.Html("&nbsp;");
-            formula.Html(term.Sign == '-' ? Minus : "+");
-            formula.Html("&nbsp;");
-        }
-        for (std::size_t f = 0; f < term.Factors.size(); ++f) {
-            if (f > 0) {
-                formula.Html("&nbsp;");
-                formula.Html(Dot);
-                formula.Html("&nbsp;");
-            }
-            formula.Factor(term.Factors[f].Value, TypesetBrackets(expansion, t, f));
-        }
-    }
-    if (expansion.Negated) formula.Html(")");
-    formula.Html("&nbsp;=&nbsp;");
-    formula.Value(expansion.Value);
-    const bool stacked = formula.Stacked();
-    if (!stacked) out += "<p>";
-    out += formula.Finish();
-    out += stacked ? "\n" : "</p>\n";
-}
-
 // An answer framed, in bold: the frame's opening, closed by "</td></tr></table>".
 constexpr std::string_view AnswerFrame = "<table cellspacing=\"0\" cellpadding=\"4\" style=\"border-collapse:collapse; "
                                          "margin-top:4px; margin-bottom:4px\"><tr><td style=\"border:1px solid "
                                          "#000000; font-weight:bold\">";
-
-void AppendAnswer(std::string& out, const Answer& answer) {
-    Formula formula;
-    formula.Name(answer.Name);
-    formula.Html(IsEquationAnswer(answer) ? ":&nbsp;" : "&nbsp;=&nbsp;");
-    AnswerValue(formula, answer.Value);
-    out += AnswerFrame;
-    out += formula.Finish();
-    out += "</td></tr></table>\n";
-}
 
 void AppendLine(std::string& out, const Line& line) {
     const std::string_view text = line.Text;
@@ -367,19 +171,14 @@ struct Writer {
     void operator()(const RunStart& start, int number) const { AppendRunStart(out, start, number); }
     void operator()(const Block& block, bool joined) const { AppendBlock(out, block, joined); }
     void operator()(const Line& line) const { AppendLine(out, line); }
-    void operator()(const Expansion& expansion) const { AppendExpansion(out, expansion); }
-    void operator()(const Answer& answer) const { AppendAnswer(out, answer); }
-    void operator()(const worked::Formula& formula) const {
-        if (!formula.Result) {
-            out += "<div>";
-            AppendLayoutHtml(out, Typeset(*formula.Value));
-            out += "</div>\n";
-            return;
-        }
-        // An answer framed, in bold, as the answers of the other items.
-        out += AnswerFrame;
-        AppendLayoutHtml(out, Typeset(*formula.Value));
-        out += "</td></tr></table>\n";
+    void operator()(const Expansion& expansion) const { Write(Typeset(ExpansionExpr(expansion)), false); }
+    void operator()(const Answer& answer) const { Write(Typeset(AnswerExpr(answer)), true); }
+    void operator()(const worked::Formula& formula) const { Write(Typeset(*formula.Value), formula.Result); }
+    // A formula line; an answer framed, in bold.
+    void Write(const LayoutNode& layout, bool result) const {
+        out += result ? AnswerFrame : "<div>";
+        AppendLayoutHtml(out, layout);
+        out += result ? "</td></tr></table>\n" : "</div>\n";
     }
     // The picture itself is the window's to supply, as the resource of this name.
     void operator()(const Figure& /*figure*/) {

@@ -48,16 +48,48 @@ const char* NoteName(NoteKind kind) {
     return "none";
 }
 
-// A fraction-mode entry is "n" or ["n", "d"]; a number-mode entry its text.
-void AppendCell(std::string& out, CellParts cell) {
-    if (cell.Den.empty()) {
-        AppendJsonString(out, cell.Num);
+// A plain entry, factor or value as its number: the digits alone where it
+// is a whole number or a decimal with neither a sign nor a power ("3",
+// "0,25"), else [minus, digits, denominator, power]: minus 0 or 1, the
+// digits of the numerator or the mantissa, the denominator's digits or null,
+// the power of ten as a JSON number or null, the last nulls left out
+// ([1,"3"], [0,"3","5"], [1,"1,5",null,-3]); a whole number over 1 is the
+// whole number. Anything else (a root, a formula, words) is its layout.
+void AppendValueJson(std::string& out, const Expr& e) {
+    if (e.Kind != Shape::Number || e.Value.Type == Number::Kind::Root) {
+        AppendLayoutJson(out, Typeset(e));
         return;
     }
-    out += '[';
-    AppendJsonString(out, cell.Num);
-    out += ',';
-    AppendJsonString(out, cell.Den);
+    const Number& n = e.Value;
+    const bool exact = n.Type == Number::Kind::Exact;
+    const bool minus = exact ? n.Negative() : n.Minus;
+    std::string_view digits = exact ? std::string_view(n.Num) : std::string_view(n.Mantissa);
+    if (exact && minus) digits.remove_prefix(1);
+    const std::string_view den = exact && n.Den != "1" ? std::string_view(n.Den) : std::string_view();
+    std::string_view power = exact ? std::string_view() : std::string_view(n.Exponent);
+    if (!minus && den.empty() && power.empty()) {
+        AppendJsonString(out, digits);
+        return;
+    }
+    out += minus ? "[1," : "[0,";
+    AppendJsonString(out, digits);
+    if (!den.empty() || !power.empty()) {
+        out += ',';
+        if (den.empty())
+            out += "null";
+        else
+            AppendJsonString(out, den);
+    }
+    if (!power.empty()) {
+        out += ',';
+        if (power[0] == '-') {
+            out += '-';
+            power.remove_prefix(1);
+        }
+        while (power.size() > 1 && power[0] == '0')
+            power.remove_prefix(1);
+        out += power;
+    }
     out += ']';
 }
 
@@ -98,10 +130,7 @@ void AppendBlock(std::string& out, const Block& block) {
         out += '[';
         for (int c = 1; c <= block.Columns; ++c) {
             if (c > 1) out += ',';
-            if (const Expr* entry = block.EntryFormula(r, c))
-                AppendLayoutJson(out, Typeset(*entry));
-            else
-                AppendCell(out, block.Parts(r, c));
+            AppendValueJson(out, CellExpr(block, r, c));
         }
         out += ']';
     }
@@ -150,6 +179,15 @@ void AppendBlock(std::string& out, const Block& block) {
     out += '}';
 }
 
+// The layout of a line as the one typeset pass sets it.
+void AppendLayout(std::string& out, const Expr& formula) {
+    out += "{\"version\":";
+    AppendNumber(out, LayoutJsonVersion);
+    out += ",\"root\":";
+    AppendLayoutJson(out, Typeset(formula));
+    out += '}';
+}
+
 void AppendExpansion(std::string& out, const Expansion& expansion) {
     out += "{\"type\":\"expansion\",\"name\":";
     AppendJsonString(out, expansion.Name);
@@ -157,31 +195,22 @@ void AppendExpansion(std::string& out, const Expansion& expansion) {
     out += expansion.Negated ? "true" : "false";
     out += ",\"terms\":[";
     bool first = true;
-    for (std::size_t t = 0; t < expansion.Terms.size(); ++t) {
-        const Term& term = expansion.Terms[t];
+    for (const Term& term : expansion.Terms) {
         if (!first) out += ',';
         out += "{\"sign\":\"";
         out += first ? '+' : term.Sign;
         out += "\",\"factors\":[";
         for (std::size_t f = 0; f < term.Factors.size(); ++f) {
             if (f > 0) out += ',';
-            AppendCell(out, TypesetParts(term.Factors[f].Value));
+            AppendValueJson(out, TextValue(term.Factors[f].Value));
         }
-        out += ']';
-        // The factors that the typeset faces bracket, when there are any.
-        bool bracketed = false;
-        for (std::size_t f = 0; f < term.Factors.size(); ++f) {
-            if (!TypesetBrackets(expansion, t, f)) continue;
-            out += bracketed ? "," : ",\"bracketed\":[";
-            bracketed = true;
-            AppendNumber(out, static_cast<long long>(f));
-        }
-        if (bracketed) out += ']';
-        out += '}';
+        out += "]}";
         first = false;
     }
     out += "],\"value\":";
-    AppendCell(out, TypesetParts(expansion.Value));
+    AppendValueJson(out, TextValue(expansion.Value));
+    out += ",\"layout\":";
+    AppendLayout(out, ExpansionExpr(expansion));
     out += '}';
 }
 
@@ -311,17 +340,17 @@ void AppendItems(std::string& out, const Solution& solution) {
             out += "{\"type\":\"formula\",\"text\":";
             AppendJsonString(out, ExprText(*formula->Value, formula->Style));
             if (formula->Result) out += ",\"result\":true";
-            out += ",\"layout\":{\"version\":";
-            AppendNumber(out, LayoutJsonVersion);
-            out += ",\"root\":";
-            AppendLayoutJson(out, Typeset(*formula->Value));
-            out += "}}";
+            out += ",\"layout\":";
+            AppendLayout(out, *formula->Value);
+            out += '}';
         } else if (const auto* answer = std::get_if<Answer>(&item)) {
             out += "{\"type\":\"answer\",\"name\":";
             AppendJsonString(out, answer->Name);
             out += ",\"value\":";
             AppendJsonString(out, answer->Value);
             if (IsEquationAnswer(*answer)) out += ",\"equation\":true";
+            out += ",\"layout\":";
+            AppendLayout(out, AnswerExpr(*answer));
             out += '}';
         } else {
             AppendFigure(out, std::get<Figure>(item));
@@ -374,7 +403,7 @@ std::string RenderJson(const Solution& solution, const RunFacts& run) {
                 out += '[';
                 for (int c = 1; c <= task.Columns; ++c) {
                     if (c > 1) out += ',';
-                    AppendCell(out, TypesetParts(task.Text(r, c)));
+                    AppendValueJson(out, CellExpr(task, r, c));
                 }
                 out += ']';
             }

@@ -31,141 +31,15 @@ constexpr std::string_view Preamble = "\\documentclass[12pt]{article}\n"
                                       "\\hspace{0pt plus -1fil}}\n"
                                       "\\begin{document}\n";
 
-// TeX reads a line of at most 200 000 bytes (its buf_size). A text or a number
-// is broken into lines of about this many bytes where the break changes
-// nothing ("%" and a line break between two characters that are not spaces),
-// and one of more characters than CutLength, which nobody reads on paper (an
-// error message quoting a huge entry, a number of a hundred thousand digits),
-// is cut there with a mark.
-constexpr std::size_t BreakLength = 1000;
+constexpr std::size_t BreakLength = LatexBreakLength;
 constexpr std::size_t WordLength = 20;
-constexpr std::size_t CutLength = 10'000;
+constexpr std::size_t CutLength = LatexCutLength;
 constexpr std::string_view CutTextMark = "\\ldots{} (сокращено)";
-constexpr std::string_view CutNumberMark = "\\ldots\\text{ (сокращено)}";
 
 void AppendNumber(std::string& out, int value) {
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     out.append(digits, end);
-}
-
-// A number as math: its digits (a decimal comma braced so that it takes no
-// space), "E" as a times ten to the power.
-void AppendMathNumber(std::string& out, std::string_view text) {
-    if (!IsNumberText(text)) {
-        out += "\\text{";
-        AppendLatexText(out, text);
-        out += '}';
-        return;
-    }
-    const auto exponent = text.find_first_of("Ee");
-    const std::string_view mantissa = text.substr(0, exponent);
-    std::size_t run = 0;
-    for (std::size_t i = 0; i < mantissa.size(); ++i) {
-        if (i == CutLength) {
-            out += CutNumberMark;
-            return;
-        }
-        if (++run == BreakLength) {
-            out += "%\n";
-            run = 0;
-        }
-        if (mantissa[i] == ',')
-            out += "{,}";
-        else
-            out += mantissa[i];
-    }
-    if (exponent != std::string_view::npos) {
-        std::string_view power = text.substr(exponent + 1);
-        if (!power.empty() && power[0] == '+') power.remove_prefix(1);
-        out += "\\cdot 10^{";
-        out += power.substr(0, CutLength);
-        out += '}';
-    }
-}
-
-bool IsNegative(std::string_view text) {
-    return !text.empty() && text[0] == '-';
-}
-
-// An entry, a factor or a value: "n/d" as a stacked fraction, its sign before
-// it, a whole number over 1 as the number.
-void AppendValue(std::string& out, std::string_view text) {
-    const CellParts parts = TypesetParts(text);
-    if (parts.Den.empty() || !IsNumberText(parts.Num) || !IsNumberText(parts.Den)) {
-        AppendMathNumber(out, parts.Den.empty() ? parts.Num : text);
-        return;
-    }
-    std::string_view num = parts.Num;
-    if (IsNegative(num)) {
-        out += '-';
-        num.remove_prefix(1);
-    }
-    out += "\\frac{";
-    AppendMathNumber(out, num);
-    out += "}{";
-    AppendMathNumber(out, parts.Den);
-    out += '}';
-}
-
-// A factor, in brackets when it is negative and `bracket` (TypesetBrackets) says so.
-void AppendFactor(std::string& out, std::string_view text, bool bracket) {
-    if (bracket && IsNegative(text)) {
-        out += "\\left(";
-        AppendValue(out, text);
-        out += "\\right)";
-    } else {
-        AppendValue(out, text);
-    }
-}
-
-// "X[1]" as X with subscript 1, "Det" as Δ, anything else as text.
-void AppendName(std::string& out, std::string_view name) {
-    if (name.empty() || name == "Det") {
-        out += "\\Delta";
-        return;
-    }
-    const auto open = name.find('[');
-    if (open != std::string_view::npos && name.back() == ']' && open > 0) {
-        out += "\\text{";
-        AppendLatexText(out, name.substr(0, open));
-        out += "}_{";
-        AppendLatexText(out, name.substr(open + 1, name.size() - open - 2));
-        out += '}';
-        return;
-    }
-    out += "\\text{";
-    AppendLatexText(out, name);
-    out += '}';
-}
-
-// The value of an answer, term by term.
-void AppendAnswerValue(std::string& out, std::string_view value) {
-    ForEachAnswerToken(value, [&](AnswerToken token, std::string_view text) {
-        switch (token) {
-        case AnswerToken::Number:
-            AppendValue(out, text);
-            break;
-        case AnswerToken::Unknown:
-            AppendName(out, text);
-            break;
-        case AnswerToken::Times:
-            out += "\\cdot ";
-            break;
-        case AnswerToken::Sign:
-            out += text;
-            break;
-        case AnswerToken::Comma:
-            out += ",\\ ";
-            break;
-        case AnswerToken::Rest:
-            // Whatever else an answer holds is written as text.
-            out += "\\text{";
-            AppendLatexText(out, text);
-            out += '}';
-            break;
-        }
-    });
 }
 
 // Whether a layout holds a stacked fraction, which needs its row spaced.
@@ -175,13 +49,8 @@ bool HasFraction(const LayoutNode& node) {
 }
 
 bool RowHasFraction(const Block& block, int r) {
-    for (int c = 1; c <= block.Columns; ++c) {
-        if (const Expr* entry = block.EntryFormula(r, c)) {
-            if (HasFraction(Typeset(*entry))) return true;
-        } else if (block.Kind == Numbers::Fractions && !block.Parts(r, c).Den.empty()) {
-            return true;
-        }
-    }
+    for (int c = 1; c <= block.Columns; ++c)
+        if (HasFraction(Typeset(CellExpr(block, r, c)))) return true;
     return false;
 }
 
@@ -228,10 +97,7 @@ void AppendBlock(std::string& out, const Block& block, bool joined) {
             if (c > 1) out += " & ";
             // A wrong entry of a student's step is framed.
             if (block.IsMarked(r, c)) out += "\\boxed{";
-            if (const Expr* entry = block.EntryFormula(r, c))
-                AppendLayoutLatex(out, Typeset(*entry));
-            else
-                AppendValue(out, block.Text(r, c));
+            AppendLayoutLatex(out, Typeset(CellExpr(block, r, c)));
             if (block.IsMarked(r, c)) out += '}';
         }
         out += r < block.Rows ? " \\\\\n" : "\n";
@@ -252,26 +118,6 @@ void AppendBlock(std::string& out, const Block& block, bool joined) {
         out += "\\end{array}";
     }
     out += "\n\\]\n";
-}
-
-void AppendExpansion(std::string& out, const Expansion& expansion) {
-    out += "\\[ ";
-    AppendName(out, expansion.Name);
-    out += " = ";
-    if (expansion.Negated) out += "-\\left(";
-    for (std::size_t t = 0; t < expansion.Terms.size(); ++t) {
-        const Term& term = expansion.Terms[t];
-        // A line of its own for each term: the longest sums stay within TeX's line.
-        if (t > 0) out += term.Sign == '-' ? "\n - " : "\n + ";
-        for (std::size_t f = 0; f < term.Factors.size(); ++f) {
-            if (f > 0) out += " \\cdot ";
-            AppendFactor(out, term.Factors[f].Value, TypesetBrackets(expansion, t, f));
-        }
-    }
-    if (expansion.Negated) out += "\\right)";
-    out += " = ";
-    AppendValue(out, expansion.Value);
-    out += " \\]\n";
 }
 
 void AppendLine(std::string& out, const Line& line) {
@@ -301,15 +147,6 @@ void AppendLine(std::string& out, const Line& line) {
     }
     AppendLatexText(out, text);
     out += "}\n\n";
-}
-
-void AppendAnswer(std::string& out, const Answer& answer) {
-    out += "\\[ \\boxed{";
-    AppendName(out, answer.Name);
-    // An equation's answer ("плоскость(ABC): 2x + y - z - 5 = 0") follows its name after a colon.
-    out += IsEquationAnswer(answer) ? "\\colon\\ " : " = ";
-    AppendAnswerValue(out, answer.Value);
-    out += "} \\]\n";
 }
 
 // About how many characters wide a layout is set: its letters and digits,
@@ -368,12 +205,13 @@ struct Writer {
     void operator()(const RunStart& start, int number) const { AppendRunStart(out, start, number); }
     void operator()(const Block& block, bool joined) const { AppendBlock(out, block, joined); }
     void operator()(const Line& line) const { AppendLine(out, line); }
-    void operator()(const Expansion& expansion) const { AppendExpansion(out, expansion); }
-    void operator()(const Answer& answer) const { AppendAnswer(out, answer); }
+    void operator()(const Expansion& expansion) const { Write(Typeset(ExpansionExpr(expansion)), false); }
+    void operator()(const Answer& answer) const { Write(Typeset(AnswerExpr(answer)), true); }
     void operator()(const Figure& figure) const { out += FigureTikz(figure); }
-    void operator()(const Formula& formula) const {
-        const LayoutNode layout = Typeset(*formula.Value);
-        if (formula.Result) {
+    void operator()(const Formula& formula) const { Write(Typeset(*formula.Value), formula.Result); }
+    // A formula line, framed where it is an answer.
+    void Write(const LayoutNode& layout, bool result) const {
+        if (result) {
             out += "\\[ \\boxed{";
             AppendLayoutLatex(out, layout);
             out += "} \\]\n";

@@ -69,11 +69,17 @@ void Latex(std::string& out, const LayoutNode& n, bool inTable) {
             Latex(out, child, inTable);
         break;
     case Box::Number:
-        for (const char c : n.Text) {
-            if (c == ',')
+        // A decimal comma braced so that it takes no space; a long number in lines TeX can read.
+        for (std::size_t i = 0; i < n.Text.size(); ++i) {
+            if (i == LatexCutLength) {
+                out += "\\ldots\\text{ (сокращено)}";
+                break;
+            }
+            if (i > 0 && i % LatexBreakLength == 0) out += "%\n";
+            if (n.Text[i] == ',')
                 out += "{,}";
             else
-                out += c;
+                out += n.Text[i];
         }
         break;
     case Box::Identifier:

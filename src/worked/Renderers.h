@@ -71,4 +71,13 @@ void AppendHtmlText(std::string& out, std::string_view text);
 // every character that the T2A fonts do not hold replaced by "?".
 void AppendLatexText(std::string& out, std::string_view text);
 
+// TeX reads a line of at most 200 000 bytes (its buf_size). A text or a number
+// is broken into lines of about LatexBreakLength bytes where the break changes
+// nothing ("%" and a line break between two characters that are not spaces),
+// and one of more characters than LatexCutLength, which nobody reads on paper
+// (an error message quoting a huge entry, a number of a hundred thousand
+// digits), is cut there with a mark.
+inline constexpr std::size_t LatexBreakLength = 1000;
+inline constexpr std::size_t LatexCutLength = 10'000;
+
 } // namespace tavrix::worked

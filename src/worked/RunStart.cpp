@@ -19,8 +19,13 @@ std::string_view Trimmed(std::string_view text) {
 
 // An entry of a row of numbers: an integer, a decimal or "n/d", with a digit in each part.
 bool IsEntry(std::string_view text) {
+    // Digits, a sign, a point or a comma, an exponent; a digit among them.
     const auto isNumber = [](std::string_view part) {
-        return IsNumberText(part) && std::any_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+        const auto numeric = [](char c) {
+            return (c >= '0' && c <= '9') || c == '.' || c == ',' || c == '-' || c == '+' || c == 'E' || c == 'e';
+        };
+        return !part.empty() && std::all_of(part.begin(), part.end(), numeric) &&
+               std::any_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
     const auto slash = text.find('/');
     if (slash == std::string_view::npos) return isNumber(text);

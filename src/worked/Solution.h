@@ -21,34 +21,6 @@ namespace tavrix::worked {
 // number-mode text of a Double.
 enum class Numbers : std::uint8_t { Fractions, Decimals };
 
-// One entry as its parts: in fraction mode the numerator and the denominator
-// (empty for an integer), in number mode the whole text in Num.
-struct CellParts {
-    std::string_view Num;
-    std::string_view Den;
-};
-// Splits "n/d" at its slash; anything else is all numerator.
-CellParts SplitFraction(std::string_view text);
-// An entry, a factor or a value as the typeset faces and the JSON write it:
-// SplitFraction's parts, except that a whole number over 1 (the Gauss
-// command's note factor "-3/1") is the whole number alone.
-CellParts TypesetParts(std::string_view text);
-// Whether `text` is a number as the working writes one (digits, sign, point
-// or comma, exponent), which a typeset view sets as math rather than as text.
-bool IsNumberText(std::string_view text);
-
-// The parts of an answer's value, a number or a solution's expression in
-// unknowns ("2 - 3*X[3]", "X[3], X[4]"), as the typeset renderers set them.
-enum class AnswerToken : std::uint8_t {
-    Number,  // "2", "-1/2", "0,5", a leading sign included
-    Unknown, // "X[3]"
-    Times,   // "*"
-    Sign,    // "+" or "-" between terms
-    Comma,   // "," between unknowns
-    Rest,    // anything else, to the value's end, to be shown as text
-};
-void ForEachAnswerToken(std::string_view value, const std::function<void(AnswerToken, std::string_view)>& take);
-
 // What a row of a block receives in the next step.
 enum class NoteKind : std::uint8_t {
     None,
@@ -125,9 +97,6 @@ struct Block {
             static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(Columns) + static_cast<std::size_t>(c - 1);
         const std::uint32_t begin = i == 0 ? 0 : Ends[i - 1];
         return std::string_view(Cells).substr(begin, Ends[i] - begin);
-    }
-    CellParts Parts(int r, int c) const {
-        return Kind == Numbers::Fractions ? SplitFraction(Text(r, c)) : CellParts{Text(r, c), {}};
     }
     bool IsMarked(int r, int c) const {
         return !Marked.empty() && Marked[static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(Columns) +
@@ -210,13 +179,16 @@ struct Formula {
 // A Figure is the drawing of the run, recorded after its working.
 using Item = std::variant<Line, Block, Expansion, Answer, Formula, Figure>;
 
-// Whether the typeset faces (LaTeX, rich text, the page, by the JSON) bracket
-// factor `factor` of term `term` of an expansion, decided here once: a
-// negative factor after a sign or a «·», that is anywhere but first in a sum
-// that is not negated (−1·2 + 1·3, but 2·(−1), 1 − 1·(−3), −((−1)·2)). A row
-// note's negative factor is always bracketed (стр.2 + стр.1·(−3)). The text
-// keeps the brackets its command has always written (Factor::Bracketed).
-bool TypesetBrackets(const Expansion& expansion, std::size_t term, std::size_t factor);
+// The items whose leaves are still the engines' texts as formulas, for the one
+// typeset pass (Layout.h): an entry, a factor or a value ("3", "-3/1",
+// "1,25E-3") as its number (words where it is none); a block's entry (its
+// formula, or its text's number); an expansion as its chain (Det = 3·A₂₂ +
+// 1·A₃₂ = 6); an answer as its name and value (x₁ = 2 − 3x₃). Every typeset
+// face writes these, so that none reads a value's text of its own.
+Expr TextValue(std::string_view text);
+Expr CellExpr(const Block& block, int r, int c);
+Expr ExpansionExpr(const Expansion& expansion);
+Expr AnswerExpr(const Answer& answer);
 
 // Where a run begins in a result field, for the heading that the typeset
 // faces set above its working ("Задание 3. Метод Гаусса" and the task). The

@@ -138,32 +138,6 @@ void AppendExpansion(std::string& s, const Expansion& expansion) {
 
 } // namespace
 
-CellParts SplitFraction(std::string_view text) {
-    const auto slash = text.find('/');
-    if (slash == std::string_view::npos) return {text, {}};
-    return {text.substr(0, slash), text.substr(slash + 1)};
-}
-
-CellParts TypesetParts(std::string_view text) {
-    CellParts parts = SplitFraction(text);
-    if (parts.Den == "1") parts.Den = {};
-    return parts;
-}
-
-bool TypesetBrackets(const Expansion& expansion, std::size_t term, std::size_t factor) {
-    const std::string& value = expansion.Terms[term].Factors[factor].Value;
-    const bool negative = !value.empty() && value[0] == '-';
-    return negative && (term > 0 || factor > 0 || expansion.Negated);
-}
-
-bool IsNumberText(std::string_view text) {
-    if (text.empty()) return false;
-    for (const char c : text)
-        if (!((c >= '0' && c <= '9') || c == '.' || c == ',' || c == '-' || c == '+' || c == 'E' || c == 'e'))
-            return false;
-    return true;
-}
-
 void AppendNoteText(std::string& out, const RowNote& note) {
     switch (note.Kind) {
     case NoteKind::None:

@@ -10,6 +10,7 @@
 #include "CommandRun.h"
 #include "geometry/GeometryCommand.h"
 #include "port/ResultField.h"
+#include "worked/Layout.h"
 #include "worked/Renderers.h"
 #include "worked/TextRenderer.h"
 
@@ -161,14 +162,15 @@ TEST(Rendering, TypesetFacesAgreeOnWholeFactorsAndBrackets) {
                         "true},{\"type\":\"num\",\"text\":\"3\"}]}"),
               std::string::npos)
         << json;
-    EXPECT_NE(json.find("{\"sign\":\"+\",\"factors\":[\"-1\",\"2\"]}"), std::string::npos) << json;
-    EXPECT_NE(json.find("\"factors\":[\"1\",\"-3\"],\"bracketed\":[1]}"), std::string::npos) << json;
-    EXPECT_NE(json.find("\"value\":\"-4\""), std::string::npos) << json;
+    // The factors as numbers, their signs apart; −3/1 and −4/1 whole.
+    EXPECT_NE(json.find("{\"sign\":\"+\",\"factors\":[[1,\"1\"],\"2\"]}"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"factors\":[\"1\",[1,\"3\"]]}"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"value\":[1,\"4\"]"), std::string::npos) << json;
 
     const std::string latex = RenderLatex(solution);
     EXPECT_EQ(latex.find("\\frac"), std::string::npos) << latex;
     EXPECT_NE(latex.find("\\cdot \\left(-3\\right)\\to"), std::string::npos) << latex;
-    EXPECT_NE(latex.find("= -1 \\cdot 2\n + 1 \\cdot \\left(-3\\right) = -4"), std::string::npos) << latex;
+    EXPECT_NE(latex.find("{x}_{1}=-1\\cdot 2+1\\cdot \\left(-3\\right)=-4"), std::string::npos) << latex;
 
     const std::string html = RenderHtml(solution);
     EXPECT_NE(html.find("(−3)&nbsp;→&nbsp;стр.2"), std::string::npos) << html;
@@ -215,30 +217,31 @@ TEST(Rendering, JsonKeepsNumeratorAndDenominatorApart) {
     Solution solution;
     solution.Items = {SmallBlock(1, "7", "-1/2")};
     const std::string json = RenderJson(solution, {"inverse", true, false, "", std::nullopt});
-    EXPECT_NE(json.find("\"cells\":[[\"7\",[\"-1\",\"2\"]]]"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"cells\":[[\"7\",[1,\"1\",\"2\"]]]"), std::string::npos) << json;
     EXPECT_EQ(json.rfind("{\"version\":1,", 0), 0u);
 }
 
-// An answer's value in the parts both typeset renderers set: a leading sign
-// stays with its number, a bracket left open is text to the end, never lost.
-TEST(Rendering, AnswerValuesTakenApart) {
+// An answer's value as the formula every typeset face writes: a leading sign
+// stays with its number, unknowns are x with subscripts, a bracket left open
+// is words to the end, never lost.
+TEST(Rendering, AnswerValuesAsFormulas) {
     const struct {
+        const char* Name;
+        const char* Lead;
         const char* Value;
-        const char* Parts;
+        const char* Latex;
     } cases[] = {
-        {"-1/2", "N(-1/2)"},
-        {"2 - 3*X[3] + X[4]", "N(2)S(-)N(3)T(*)U(X[3])S(+)U(X[4])"},
-        {"X[3], X[4]", "U(X[3])C(,)U(X[4])"},
-        {"0,5", "N(0,5)"},
-        {"1 + X[2 и далее", "N(1)S(+)R(X[2 и далее)"},
+        {"X[1]", "X[ 1 ]= ", "-1/2", "{x}_{1}=-\\frac{1}{2}"},
+        {"X[1]", "X[ 1 ]= ", "2 - 3*X[3] + X[4]", "{x}_{1}=2-3{x}_{3}+{x}_{4}"},
+        {"Базисные неизвестные", "Базисные неизвестные: ", "X[3], X[4]",
+         "\\text{Базисные неизвестные}\\text{: }{x}_{3},\\text{ }{x}_{4}"},
+        {"Ответ", "Ответ = ", "0,5", "\\text{Ответ}=0{,}5"},
+        {"X[2]", "X[ 2 ]= ", "1 + X[2 и далее", "{x}_{2}=1+\\text{X[2 и далее}"},
     };
     for (const auto& c : cases) {
-        std::string parts;
-        ForEachAnswerToken(c.Value, [&](AnswerToken token, std::string_view text) {
-            parts += "NUTSCR"[static_cast<int>(token)];
-            parts.append("(").append(text).append(")");
-        });
-        EXPECT_EQ(parts, c.Parts) << c.Value;
+        std::string latex;
+        AppendLayoutLatex(latex, Typeset(AnswerExpr(Answer{c.Name, c.Lead, c.Value})));
+        EXPECT_EQ(latex, c.Latex) << c.Value;
     }
 }
 
@@ -342,7 +345,7 @@ TEST(Rendering, HtmlFramesAnswersAndMarksWrongEntries) {
     EXPECT_NE(html.find("Неверно: стр.&nbsp;1, столбец&nbsp;2."), std::string::npos);
 
     // The answer framed in bold: X with its index below, the value stacked.
-    const std::size_t answer = html.find("X<sub>1</sub>&nbsp;=&nbsp;−</td><td valign=\"middle\"><table");
+    const std::size_t answer = html.find("<i>x</i><sub>1</sub>&nbsp;=&nbsp;−</td><td valign=\"middle\"><table");
     ASSERT_NE(answer, std::string::npos) << html;
     const std::size_t frame = html.rfind("<td style=\"border:1px solid #000000; font-weight:bold\">", answer);
     ASSERT_NE(frame, std::string::npos);

@@ -116,7 +116,7 @@ TEST(RunHeading, EveryTypesetFaceHeadsTheRunsInOrder) {
     const std::string json = RenderJson(field.Working, RunFacts{"det", true, false, text, std::nullopt});
     EXPECT_NE(
         json.find(
-            R"(,"heading":{"command":"Определитель","task":"1/2,2\n3,4","parts":[{"rows":[[["1","2"],"2"],["3","4"]]}]},)"),
+            R"(,"heading":{"command":"Определитель","task":"1/2,2\n3,4","parts":[{"rows":[[[0,"1","2"],"2"],["3","4"]]}]},)"),
         std::string::npos)
         << json;
 

@@ -70,6 +70,15 @@ def numbers_of(value):
     return re.findall(r"\d+", value)
 
 
+def layout_text(node):
+    """The texts of a layout's leaves one after another."""
+    if isinstance(node, dict):
+        return node.get("text", "") + "".join(layout_text(v) for k, v in node.items() if k != "text")
+    if isinstance(node, list):
+        return "".join(layout_text(v) for v in node)
+    return ""
+
+
 def main():
     cli, work = sys.argv[1], sys.argv[2]
     os.makedirs(work, exist_ok=True)
@@ -112,9 +121,15 @@ def main():
         wanted = list(shown)
         for item in doc["items"]:
             value = None
-            if item["type"] == "answer" or item["type"] == "expansion":
+            if item["type"] == "answer":
                 value = item["value"]
-                value = value if isinstance(value, str) else "/".join(value)
+            elif item["type"] == "expansion":
+                # A number: its digits, or [minus, digits, denominator, power].
+                value = item["value"]
+                if isinstance(value, list):
+                    value = "/".join(p for p in value[1:3] if isinstance(p, str))
+                elif isinstance(value, dict):
+                    value = layout_text(value)
             elif item["type"] == "formula" and (item.get("result") or item["text"].startswith(" = ")):
                 # An answer's or a written-out value's formula: the value after its last «=».
                 value = item["text"].rsplit("=", 1)[-1].strip()
