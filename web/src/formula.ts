@@ -183,3 +183,12 @@ export function formulaMath(layout: FormulaLayout): Element | null {
     math.setAttribute('display', 'block');
     return math;
 }
+
+// One node as its MathML element, and whether it is taller than a line (a
+// block's entry, a row's note: what the blocks' tables hold).
+export function layoutElement(node: LayoutNode): Element {
+    return build(node);
+}
+export function layoutTall(node: LayoutNode): boolean {
+    return tall(node);
+}

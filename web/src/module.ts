@@ -2,7 +2,7 @@
 // through the module's one export.
 import createTavrix from '@module/tavrix.mjs';
 import wasmUrl from '@module/tavrix.wasm?url';
-import type { Item } from './worked';
+import type { Cell, Item } from './worked';
 
 interface ModuleExports {
     HEAPU8: Uint8Array;
@@ -47,7 +47,7 @@ export interface RunJson {
     heading: {
         command: string;
         task: string;
-        parts: ({ rows: (string | [string, string])[][] } | { text: string })[];
+        parts: ({ rows: Cell[][] } | { text: string })[];
     } | null;
     // The worked solution's items, read when first asked for: «Текст» never
     // needs the largest runs' hundreds of thousands of entries as objects.

@@ -3,7 +3,7 @@
 // equivalent matrices of one elimination, answers framed. Everything is built
 // as elements with text nodes; nothing is read as markup.
 import { figureElement } from './figure';
-import { type FormulaItem, formulaMath } from './formula';
+import { type FormulaItem, formulaMath, layoutElement, layoutTall } from './formula';
 import type { AnswerItem, BlockItem, Cell, ExpansionItem, Item, LineItem, RowNote } from './worked';
 
 const MathNS = 'http://www.w3.org/1998/Math/MathML';
@@ -27,30 +27,32 @@ function op(text: string): MathMLElement {
     return m('mo', text);
 }
 
-const NumberText = /^[+-]?[0-9.,]+(?:[Ee][+-]?[0-9]+)?$/;
-
-// A number as the working writes it: the minus sign as «−», "E" as a times ten to the power.
-function number(text: string): MathMLElement {
-    if (!NumberText.test(text)) return m('mtext', text);
-    const exponent = text.search(/[Ee]/);
-    const mantissa = m('mn', (exponent < 0 ? text : text.slice(0, exponent)).replace('-', Minus));
-    if (exponent < 0) return mantissa;
-    const power = text.slice(exponent + 1).replace(/^\+/, '').replace('-', Minus);
-    return m('mrow', mantissa, op('·'), m('msup', m('mn', '10'), m('mn', power)));
+// An entry, a factor or a value as the core recorded it (see Cell): a
+// number in parts, its sign an operator before it, a fraction stacked, a
+// power of ten after «·»; a formula as its layout. Nothing here reads a
+// number's text: the core took each apart.
+function value(cell: Cell): Element {
+    if (typeof cell === 'string') return m('mn', cell);
+    if (!Array.isArray(cell)) return layoutElement(cell);
+    const [minus, digits, den, power] = cell;
+    const parts: Element[] = [];
+    if (minus === 1) {
+        const sign = op(Minus);
+        sign.setAttribute('form', 'prefix');
+        parts.push(sign);
+    }
+    parts.push(typeof den === 'string' ? m('mfrac', m('mn', digits), m('mn', den)) : m('mn', digits));
+    if (typeof power === 'number') {
+        const exponent = power < 0 ? m('mrow', op(Minus), m('mn', String(-power))) : m('mn', String(power));
+        parts.push(op('·'), m('msup', m('mn', '10'), exponent));
+    }
+    return parts.length === 1 ? parts[0] : m('mrow', ...parts);
 }
 
-function isNegative(cell: Cell): boolean {
-    return (typeof cell === 'string' ? cell : cell[0]).startsWith('-');
-}
-
-// An entry, a factor or a value: a fraction stacked, its sign before it.
-function value(cell: Cell): MathMLElement {
-    if (typeof cell === 'string') return number(cell);
-    const [num, den] = cell;
-    if (!num.startsWith('-')) return m('mfrac', number(num), number(den));
-    const sign = op(Minus);
-    sign.setAttribute('form', 'prefix');
-    return m('mrow', sign, m('mfrac', number(num.slice(1)), number(den)));
+// Whether an entry is taller than a line: a stacked fraction in it.
+function isTall(cell: Cell): boolean {
+    if (typeof cell === 'string') return false;
+    return Array.isArray(cell) ? typeof cell[2] === 'string' : layoutTall(cell);
 }
 
 // A bracket close to what it encloses; stretched only around a fraction: a
@@ -64,67 +66,9 @@ function bracket(text: string, stretchy = false): MathMLElement {
     return b;
 }
 
-function factor(cell: Cell, bracketed: boolean): MathMLElement {
-    if (!bracketed || !isNegative(cell)) return value(cell);
-    const fraction = typeof cell !== 'string';
-    return m('mrow', bracket('(', fraction), value(cell), bracket(')', fraction));
-}
-
-// "X[1]" as X with the subscript 1, "Det" (or no name) as Δ, anything else as text.
-function name(text: string): MathMLElement {
-    if (text === '' || text === 'Det') return m('mi', 'Δ');
-    const found = /^([^[]+)\[\s*([^\]]*?)\s*\]$/.exec(text);
-    if (found) return m('msub', m('mi', found[1]), m('mn', found[2]));
-    return m('mtext', text);
-}
-
-// An answer's value: a number, or a solution in unknowns ("2 - 3*X[3]", "X[3], X[4]").
-function answerValue(text: string): MathMLElement {
-    // Anything else (an entry the command answers with) is shown as it was typed.
-    if (!/^[0-9.,/EeX[\] +*-]*$/.test(text)) return m('mtext', text);
-    const row = m('mrow');
-    let i = 0;
-    while (i < text.length) {
-        const c = text[i];
-        if (c === ' ') {
-            ++i;
-        } else if (c === '*') {
-            row.append(op('·'));
-            ++i;
-        } else if (c === 'X' && text[i + 1] === '[' && text.indexOf(']', i) > 0) {
-            const close = text.indexOf(']', i);
-            row.append(name(text.slice(i, close + 1)));
-            i = close + 1;
-        } else if (/[0-9]/.test(c) || ((c === '-' || c === '+') && i === 0)) {
-            let end = i + 1;
-            while (end < text.length && text[end] !== ' ' && text[end] !== '*' &&
-                !(text[end] === ',' && text[end + 1] === ' ')) ++end;
-            const word = text.slice(i, end);
-            const slash = word.indexOf('/');
-            row.append(slash > 0 ? value([word.slice(0, slash), word.slice(slash + 1)]) : number(word));
-            i = end;
-        } else if (c === '-' || c === '+') {
-            row.append(op(c === '-' ? Minus : '+'));
-            ++i;
-        } else if (c === ',') {
-            row.append(op(','));
-            ++i;
-        } else {
-            // Whatever else an answer holds is shown as text, to its end.
-            row.append(m('mtext', text.slice(i)));
-            break;
-        }
-    }
-    return row;
-}
-
-function note(n: RowNote): MathMLElement {
-    const row = m('mrow');
-    const line = () => m('mrow', m('mtext', 'стр.'), m('mspace'), m('mn', String(n.row)));
-    if (n.kind === 'add-row') row.append(op('+'), line(), op('·'), factor(n.factor, true));
-    else if (n.kind === 'add-to-row') row.append(op('·'), factor(n.factor, true), op('→'), line());
-    else row.append(op('·'), factor(n.factor, true));
-    return row;
+// A row's note as the core's typeset pass set it: «+ стр.1·(−3)».
+function note(n: RowNote): Element {
+    return layoutElement(n.layout);
 }
 
 // An invisible entry of no width: a fraction in brackets (as a note's factor
@@ -147,8 +91,10 @@ function table(className: string): MathMLElement {
 }
 
 function blockMath(block: BlockItem, joined: boolean): MathMLElement {
-    const tall = block.cells.map((row, r) =>
-        row.some((cell) => typeof cell !== 'string') || (block.notes?.[r]?.factor instanceof Array));
+    const tall = block.cells.map((row, r) => {
+        const n = block.notes?.[r];
+        return row.some(isTall) || (n !== null && n !== undefined && layoutTall(n.layout));
+    });
     const matrix = table('tv-matrix');
     // Every column to the right, as numbers stand in a column.
     matrix.setAttribute('columnalign', 'right');
@@ -213,33 +159,17 @@ function fillBlock(holder: HTMLElement, block: BlockItem, joined: boolean): void
     holder.append(blockMath(block, joined));
 }
 
-function expansionMath(expansion: ExpansionItem): MathMLElement {
-    const row = m('mrow', name(expansion.name), op('='));
-    const sum = m('mrow');
-    expansion.terms.forEach((term, t) => {
-        if (t > 0) sum.append(op(term.sign === '-' ? Minus : '+'));
-        term.factors.forEach((f, i) => {
-            if (i > 0) sum.append(op('·'));
-            sum.append(factor(f, t > 0 || i > 0 || expansion.negated));
-        });
-    });
-    if (expansion.negated) row.append(op(Minus), bracket('(', true), sum, bracket(')', true));
-    else row.append(sum);
-    row.append(op('='), value(expansion.value));
-    return m('math', row);
-}
-
 function fillExpansion(holder: HTMLElement, expansion: ExpansionItem): void {
     holder.classList.remove('tv-pending');
     holder.style.height = '';
-    holder.append(expansionMath(expansion));
+    // A layout of a version this page does not know: the expansion's value alone.
+    holder.append(formulaMath(expansion.layout) ?? value(expansion.value));
 }
 
 function answerElement(answer: AnswerItem): HTMLElement {
-    const math = m('math', m('mrow', name(answer.name), op(answer.equation ? ':' : '='), answerValue(answer.value)));
     const holder = document.createElement('div');
     holder.className = 'tv-answer';
-    holder.append(math);
+    holder.append(formulaMath(answer.layout) ?? `${answer.name}${answer.equation ? ': ' : ' = '}${answer.value}`);
     return holder;
 }
 
@@ -354,7 +284,7 @@ export class TypesetView {
             }
             // One line, taller with a fraction in it.
             holder.classList.add('tv-pending');
-            const fractions = item.terms.some((term) => term.factors.some((f) => typeof f !== 'string'));
+            const fractions = item.terms.some((term) => term.factors.some(isTall));
             holder.style.height = fractions ? '2.6em' : '1.6em';
             this.pending.set(holder, (built) => fillExpansion(built, item));
             return holder;

@@ -1,15 +1,19 @@
 // The worked solution's items as the module's JSON has them (see the README's
 // description of tavrix-cli --format json).
 import type { FigureItem } from './figure';
-import type { FormulaItem } from './formula';
+import type { FormulaItem, FormulaLayout, LayoutNode } from './formula';
 
-// A fraction-mode entry is "n" or [numerator, denominator]; a number-mode entry its text.
-export type Cell = string | [string, string];
+// An entry, a factor or a value: the digits of a number with neither a sign
+// nor a power ("3", "0,25"); else [minus, digits, denominator, power]
+// ([1, "3"], [0, "3", "5"], [1, "1,5", null, -3]); a formula (a characteristic
+// matrix's 6-λ, a root's -1 - i√13) as its layout.
+export type Cell = string | [0 | 1, string, (string | null)?, (number | null)?] | LayoutNode;
 
 export interface RowNote {
     kind: 'add-row' | 'add-to-row' | 'multiply';
     row?: number;
-    factor: Cell;
+    factor: LayoutNode; // the factor as a number of the layout: −3, 1/2
+    layout: LayoutNode; // the whole note as the core typesets it: «+ стр.1·(−3)»
 }
 
 export interface LineItem {
@@ -40,6 +44,7 @@ export interface ExpansionItem {
     negated: boolean;
     terms: { sign: '+' | '-'; factors: Cell[] }[];
     value: Cell;
+    layout: FormulaLayout; // the line as the core typesets it: Δ = 1·5·9 + … = −6
 }
 
 export interface AnswerItem {
@@ -48,6 +53,7 @@ export interface AnswerItem {
     value: string;
     // The value is an equation, after "NAME:" rather than "NAME =".
     equation?: boolean;
+    layout: FormulaLayout; // the answer as the core typesets it: x₁ = 2 − 3x₃
 }
 
 export type Item = LineItem | BlockItem | ExpansionItem | AnswerItem | FormulaItem | FigureItem;
