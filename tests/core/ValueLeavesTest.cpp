@@ -1,0 +1,88 @@
+// The values that the typeset faces receive: a characteristic matrix's entry
+// is a sum with λ, a root's entry a formula with i√13, a note's factor and a
+// block's entry numbers in parts, the expression's answer a number; the JSON
+// and the LaTeX of a run carry them so, read from their structure.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Parsing/ExpressionCommand.h"
+#include "eigen/EigenCommand.h"
+#include "port/ResultField.h"
+#include "shell/CommandRun.h"
+#include "solvers/Commands.h"
+#include "worked/Renderers.h"
+
+namespace tavrix::worked {
+namespace {
+
+TEST(ValueLeaves, JsonAndLatexCarryTheValues) {
+    const struct {
+        void (*Command)();
+        const char* Entry;
+        bool Fractions;
+        std::vector<std::string> Json;  // pieces of the JSON, each somewhere in it
+        std::vector<std::string> Latex; // pieces of the document
+        std::string NotInJson;
+    } cases[] = {
+        // A - λE: the entry 6-λ a sum of 6 and λ, typeset with «−».
+        {RunEigenCommand,
+         "6,2\r\n2,3",
+         true,
+         {R"j("cells":[[{"type":"row","items":[{"type":"num","text":"6"},{"type":"op","text":"−"},)j"
+          R"j({"type":"id","text":"λ"}]},"2"],)j"},
+         {"6-\\lambda  & 2 \\\\"},
+         R"j("cells":[["6-λ")j"},
+        // A complex root's A - λ1E: -1 - i√13 as a sum with a root, not words.
+        {RunEigenCommand,
+         "1,2\r\n-7,3",
+         true,
+         {R"j({"type":"op","text":"−","prefix":true},{"type":"num","text":"1"},{"type":"op","text":"−"},)j"
+          R"j({"type":"row","items":[{"type":"id","text":"i"},{"type":"sqrt","body":{"type":"num","text":"13"}}]})j"},
+         {"-1-i\\sqrt{13}"},
+         R"j("-1 - i√13")j"},
+        // The Gauss note's factor -3/1: the number −3, its sign apart, bracketed in the note.
+        {RunGaussCommand,
+         "2,1,5\r\n6,3,10",
+         true,
+         {R"j("factor":{"type":"row","items":[{"type":"op","text":"−","prefix":true},{"type":"num","text":"3"}]})j",
+          R"j({"type":"fence","open":"(","close":")","body":{"type":"row","items":[{"type":"op","text":"−",)j"
+          R"j("prefix":true},{"type":"num","text":"3"}]}},{"type":"op","text":"→"})j"},
+         {"\\cdot \\left(-3\\right)\\to \\text{стр.}2"},
+         R"j("factor":["-3","1"])j"},
+        // A number-mode entry 1E300: its mantissa and its power of ten apart.
+        {RunGaussCommand,
+         "1e300,1,5\r\n1,1e-300,3",
+         false,
+         {R"j("cells":[[[0,"1",null,300],)j"},
+         {"1\\cdot {10}^{300}"},
+         R"j("1E300")j"},
+        // The expression's answer: 1·10⁻²⁰, framed.
+        {RunExpressionCommand,
+         "1e-20",
+         true,
+         {R"j("result":true,"layout":{"version":1,"root":{"type":"row","items":[{"type":"text","text":"Ответ: "},)j"
+          R"j({"type":"row","items":[{"type":"num","text":"1"},{"type":"op","text":"·"},)j"},
+         {"\\boxed{\\text{Ответ: }1\\cdot {10}^{-20}}"},
+         R"j("type":"answer")j"},
+    };
+    for (const auto& c : cases) {
+        ResultField field;
+        field.EntryText = c.Entry;
+        field.FractionMode = c.Fractions;
+        field.KeepWorking = true;
+        const auto error = RunGuardedCommand(field, c.Command);
+        ASSERT_FALSE(error.has_value()) << c.Entry << ": " << error.value_or("");
+        const std::string json = RenderJson(field.Working, {"", c.Fractions, false, "", std::nullopt});
+        for (const std::string& piece : c.Json)
+            EXPECT_NE(json.find(piece), std::string::npos) << c.Entry << ": " << piece << "\n" << json;
+        EXPECT_EQ(json.find(c.NotInJson), std::string::npos) << c.Entry << ": " << c.NotInJson;
+        const std::string latex = RenderLatex(field.Working);
+        for (const std::string& piece : c.Latex)
+            EXPECT_NE(latex.find(piece), std::string::npos) << c.Entry << ": " << piece << "\n" << latex;
+    }
+}
+
+} // namespace
+} // namespace tavrix::worked
