@@ -55,24 +55,15 @@ const char* NoteName(NoteKind kind) {
 // the power of ten as a JSON number or null, the last nulls left out
 // ([1,"3"], [0,"3","5"], [1,"1,5",null,-3]); a whole number over 1 is the
 // whole number. Anything else (a root, a formula, words) is its layout.
-void AppendValueJson(std::string& out, const Expr& e) {
-    if (e.Kind != Shape::Number || e.Value.Type == Number::Kind::Root) {
-        AppendLayoutJson(out, Typeset(e));
+void AppendNumberJson(std::string& out, const NumberParts& n) {
+    const std::string_view den = n.Den == "1" ? std::string_view() : n.Den;
+    std::string_view power = n.Power;
+    if (!n.Minus && den.empty() && power.empty()) {
+        AppendJsonString(out, n.Digits);
         return;
     }
-    const Number& n = e.Value;
-    const bool exact = n.Type == Number::Kind::Exact;
-    const bool minus = exact ? n.Negative() : n.Minus;
-    std::string_view digits = exact ? std::string_view(n.Num) : std::string_view(n.Mantissa);
-    if (exact && minus) digits.remove_prefix(1);
-    const std::string_view den = exact && n.Den != "1" ? std::string_view(n.Den) : std::string_view();
-    std::string_view power = exact ? std::string_view() : std::string_view(n.Exponent);
-    if (!minus && den.empty() && power.empty()) {
-        AppendJsonString(out, digits);
-        return;
-    }
-    out += minus ? "[1," : "[0,";
-    AppendJsonString(out, digits);
+    out += n.Minus ? "[1," : "[0,";
+    AppendJsonString(out, n.Digits);
     if (!den.empty() || !power.empty()) {
         out += ',';
         if (den.empty())
@@ -91,6 +82,36 @@ void AppendValueJson(std::string& out, const Expr& e) {
         out += power;
     }
     out += ']';
+}
+
+void AppendValueJson(std::string& out, const Expr& e) {
+    if (e.Kind != Shape::Number || e.Value.Type == Number::Kind::Root) {
+        AppendLayoutJson(out, Typeset(e));
+        return;
+    }
+    const Number& n = e.Value;
+    NumberParts parts;
+    if (n.Type == Number::Kind::Exact) {
+        parts.Minus = n.Negative();
+        parts.Digits = std::string_view(n.Num).substr(parts.Minus ? 1 : 0);
+        parts.Den = n.Den;
+    } else {
+        parts.Minus = n.Minus;
+        parts.Digits = n.Mantissa;
+        parts.Power = n.Exponent;
+    }
+    AppendNumberJson(out, parts);
+}
+
+// A block's entry: a plain number in parts, read without a copy (the largest
+// runs write hundreds of thousands), a formula as its layout.
+void AppendCellJson(std::string& out, const Block& block, int r, int c) {
+    if (block.EntryFormula(r, c) == nullptr)
+        if (const std::optional<NumberParts> parts = TextNumber(block.Text(r, c))) {
+            AppendNumberJson(out, *parts);
+            return;
+        }
+    AppendValueJson(out, CellExpr(block, r, c));
 }
 
 void AppendField(std::string& out, const char* name) {
@@ -130,7 +151,7 @@ void AppendBlock(std::string& out, const Block& block) {
         out += '[';
         for (int c = 1; c <= block.Columns; ++c) {
             if (c > 1) out += ',';
-            AppendValueJson(out, CellExpr(block, r, c));
+            AppendCellJson(out, block, r, c);
         }
         out += ']';
     }
@@ -403,7 +424,7 @@ std::string RenderJson(const Solution& solution, const RunFacts& run) {
                 out += '[';
                 for (int c = 1; c <= task.Columns; ++c) {
                     if (c > 1) out += ',';
-                    AppendValueJson(out, CellExpr(task, r, c));
+                    AppendCellJson(out, task, r, c);
                 }
                 out += ']';
             }

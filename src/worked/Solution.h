@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -186,6 +187,17 @@ using Item = std::variant<Line, Block, Expansion, Answer, Formula, Figure>;
 // 1·A₃₂ = 6); an answer as its name and value (x₁ = 2 − 3x₃). Every typeset
 // face writes these, so that none reads a value's text of its own.
 Expr TextValue(std::string_view text);
+// The same number's text in parts, without a copy: its sign, the digits of
+// the numerator or the mantissa, the denominator's digits (empty for none)
+// and the power of ten's digits with their sign (empty for none); none for
+// a text that is no number.
+struct NumberParts {
+    bool Minus = false;
+    std::string_view Digits;
+    std::string_view Den;
+    std::string_view Power;
+};
+std::optional<NumberParts> TextNumber(std::string_view text);
 Expr CellExpr(const Block& block, int r, int c);
 Expr ExpansionExpr(const Expansion& expansion);
 Expr AnswerExpr(const Answer& answer);

@@ -3,6 +3,7 @@
 // expansion's name and factors ("X[1]", "-3/1") and an answer's value
 // ("2 - 3*X[3]", "X[3], X[4]"). This file is the one place of the core that
 // reads such a text; every typeset face writes what it returns.
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -103,23 +104,40 @@ Expr NameExpr(std::string_view name) {
 
 } // namespace
 
-Expr TextValue(std::string_view text) {
+std::optional<NumberParts> TextNumber(std::string_view text) {
+    NumberParts parts;
     const auto slash = text.find('/');
     if (slash != std::string_view::npos) {
-        const std::string_view num = text.substr(0, slash);
-        const std::string_view den = text.substr(slash + 1);
-        const std::string_view digits = !num.empty() && num[0] == '-' ? num.substr(1) : num;
-        if (!IsDigits(digits) || !IsDigits(den)) return Text(text);
-        Number n;
-        n.Num = std::string(num);
-        n.Den = std::string(den);
-        return Num(std::move(n));
+        std::string_view num = text.substr(0, slash);
+        parts.Minus = !num.empty() && num[0] == '-';
+        if (parts.Minus) num.remove_prefix(1);
+        parts.Digits = num;
+        parts.Den = text.substr(slash + 1);
+        if (!IsDigits(parts.Digits) || !IsDigits(parts.Den)) return std::nullopt;
+        return parts;
     }
-    if (!IsNumberText(text)) return Text(text);
-    const std::string_view digits = text[0] == '-' ? text.substr(1) : text;
-    if (IsDigits(digits)) {
+    if (!IsNumberText(text)) return std::nullopt;
+    if (text[0] == '-' || text[0] == '+') {
+        parts.Minus = text[0] == '-';
+        text.remove_prefix(1);
+    }
+    const auto e = text.find_first_of("Ee");
+    parts.Digits = text.substr(0, e);
+    if (e != std::string_view::npos) {
+        parts.Power = text.substr(e + 1);
+        if (!parts.Power.empty() && parts.Power[0] == '+') parts.Power.remove_prefix(1);
+    }
+    return parts;
+}
+
+Expr TextValue(std::string_view text) {
+    const std::optional<NumberParts> parts = TextNumber(text);
+    if (!parts) return Text(text);
+    if (!parts->Den.empty() || (parts->Power.empty() && IsDigits(parts->Digits))) {
         Number n;
-        n.Num = std::string(text);
+        n.Num = parts->Minus ? "-" : "";
+        n.Num += parts->Digits;
+        n.Den = std::string(parts->Den);
         return Num(std::move(n));
     }
     return Num(Number::Decimal(text, 0));
