@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks tavrix-cli's JSON and LaTeX renderings of one task of every command.
 
-For each task: the JSON is one valid object of version 1 whose "text" is the
+For each task: the JSON is one valid object of version 2 whose "text" is the
 text rendering byte for byte and whose "error" is what standard error says;
 the LaTeX document compiles with pdflatex, and the PDF's text (pdftotext)
 holds every answer's and every expansion's value. Tasks with TeX's special
@@ -92,7 +92,7 @@ def main():
             failures.append(f"{name}: not JSON: {error}")
             continue
         error = text.stderr.decode("utf-8").rstrip("\n") or None
-        if doc.get("version") != 1 or doc.get("command") != command or doc.get("mode") != mode:
+        if doc.get("version") != 2 or doc.get("command") != command or doc.get("mode") != mode:
             failures.append(f"{name}: version, command or mode wrong in {list(doc)}")
         if doc.get("text") != text.stdout.decode("utf-8") or doc.get("error") != error:
             failures.append(f"{name}: JSON's text or error is not the text rendering's")

@@ -327,6 +327,7 @@ export function firstDifference(a, b) {
 // name another locale or a file are tavrix-cli's own, not a face's.
 export function transcriptTasks(dir, readdirSync, readFileSync) {
     const tasks = [];
+    const seen = new Set();
     for (const command of readdirSync(dir).sort()) {
         if (command === 'cli') continue;
         for (const file of readdirSync(`${dir}/${command}`).filter((f) => f.endsWith('.t')).sort()) {
@@ -336,8 +337,13 @@ export function transcriptTasks(dir, readdirSync, readFileSync) {
             if (args.includes('@STDIN@') || args.at(-1) !== command) continue;
             const entry = lines.slice(lines.indexOf('stdin:') + 1, lines.indexOf('stdout:')).join('\n');
             const separator = args.includes('--separator') ? args[args.indexOf('--separator') + 1] : '.';
-            tasks.push({ name: `${command}/${file}`, command, mode: args.includes('--numbers') ? 'numbers' : 'fractions',
-                separator, entry });
+            const task = { name: `${command}/${file}`, command, mode: args.includes('--numbers') ? 'numbers' : 'fractions',
+                separator, entry };
+            // A task once, though its transcripts pin several formats of it.
+            const key = JSON.stringify([command, task.mode, separator, entry]);
+            if (seen.has(key)) continue;
+            seen.add(key);
+            tasks.push(task);
         }
     }
     return tasks;
