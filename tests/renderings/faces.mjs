@@ -77,7 +77,7 @@ const LatexSymbols = {
 };
 // Commands whose arguments are read, and those whose arguments are set but
 // never seen or say no value (a phantom, an array's column types, a length).
-const LatexReadArguments = { text: 1, textbf: 1, emph: 1, boxed: 1, ensuremath: 1, mathrel: 1, vec: 1,
+const LatexReadArguments = { text: 1, textbf: 1, emph: 1, boxed: 1, fbox: 1, ensuremath: 1, mathrel: 1, vec: 1,
     overrightarrow: 1, frac: 2, dfrac: 2, sqrt: 1, section: 1, wordbreak: 0 };
 const LatexDropArguments = { phantom: 1, vphantom: 1, renewcommand: 2, rule: 2, hspace: 1, vspace: 1,
     setlength: 2, usepackage: 1 };
@@ -162,6 +162,13 @@ export function latexLeaves(tex) {
                     skipSpaces();
                     if (body[i] === '{') group();
                 }
+                cut();
+            } else if (name === 'parbox') {
+                // A box's width, then what it holds.
+                skipSpaces();
+                if (body[i] === '{') group();
+                skipSpaces();
+                if (body[i] === '{') read(group());
                 cut();
             } else if (name === 'begin') {
                 // An environment's name, and an array's column types.

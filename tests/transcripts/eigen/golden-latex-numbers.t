@@ -32,10 +32,10 @@ stdout:
 1 & \text{2-\ensuremath{\lambda}}
 \end{array}\right)
 \]
-\[ \text{det(A - \ensuremath{\lambda}E)}=\left(2-\lambda \right)\cdot \left(2-\lambda \right)-1\cdot 1={\lambda }^{2}-4\cdot \lambda +3 \]
+\[ \text{det(A}\allowbreak\ \text{-}\allowbreak\ \text{\ensuremath{\lambda}E)}=\left(2-\lambda \right)\cdot \left(2-\lambda \right)-1\cdot 1={\lambda }^{2}-4\cdot \lambda +3 \]
 {Проверка: det A = 3 --- свободный член, (-1)\textasciicircum{}1*tr A = -4 --- коэффициент при \ensuremath{\lambda}}
 
-\[ \text{Характеристическое уравнение: }{\lambda }^{2}-4\cdot \lambda +3=0 \]
+\[ \text{Характеристическое}\allowbreak\ \text{уравнение: }{\lambda }^{2}-4\cdot \lambda +3=0 \]
 {Корни, найденные численно:}
 
 \[ {\lambda }_{1}=3,\text{ }{\lambda }_{2}=1 \]

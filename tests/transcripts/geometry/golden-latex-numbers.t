@@ -51,9 +51,9 @@ stdout:
 -1 & 0 & 1
 \end{array}\right|
 \]
-\[ \Delta = \text{(x - 1)} \cdot \text{1*1 - 0*0}
+\par{\raggedright\hangindent=2\mathindent\hangafter=1\noindent\hspace*{\mathindent}\(\displaystyle \Delta = \text{(x - 1)} \cdot \text{1*1 - 0*0}
  - \text{y} \cdot \text{(-1)*1 - 0*(-1)}
- + \text{z} \cdot \text{(-1)*0 - 1*(-1)} = \text{(x - 1) + y + z = 0} \]
+ + \text{z} \cdot \text{(-1)*0 - 1*(-1)} = \text{(x - 1) + y + z = 0}\)\par}
 {x + y + z - 1 = 0}
 
 \[ \boxed{\text{плоскость(ABC)}\colon\ \text{x + y + z - 1 = 0}} \]
