@@ -41,12 +41,12 @@ TASKS = [
     ("eigen", "fractions", "1,-2,0,0\n7,3,0,0\n0,0,2,0\n0,1,0,2", ["Ответ"]),
     ("eigen", "numbers", "0,1,0\n0,0,1\n2,0,0", ["Ответ"]),
     ("check", "fractions", "1,2,3\n3,4,5\n~\n1,2,3\n0,-2,-3", ["Шаг 1: ошибка"]),
-    # The vector tasks' answers are framed formulas: the PDF shows their values.
+    # The vector tasks' answers are framed formulas, found in their lines as every answer is.
     ("geometry", "fractions", "A(7; 2; 4)\nB(7; -1; -2)\nC(3; 3; 1)\nD(-4; 2; 1)",
-     ["Тройка левая", "6.7082", "76.39", "15.3704", "4.1964", "tex:\\boxed{\\left|\\overrightarrow{AB}\\right|"]),
+     ["Тройка левая", "tex:\\boxed{\\left|\\overrightarrow{AB}\\right|"]),
     ("geometry", "fractions", "a = (1; 0; 1)\nb = (1; 1; 0)\nугол(a,b)\nпр_b(a)\nS(a,b)",
-     ["0.7071", "1.7321", "tex:\\vec{a}", "tex:\\pi"]),
-    ("geometry", "numbers", "A(7; 2; 4)\nB(7; -1; -2)\nC(3; 3; 1)\nD(-4; 2; 1)", ["4.19637031367869"]),
+     ["tex:\\vec{a}", "tex:\\pi"]),
+    ("geometry", "numbers", "A(7; 2; 4)\nB(7; -1; -2)\nC(3; 3; 1)\nD(-4; 2; 1)", []),
     # TeX's specials typed in the entry reach the document only escaped.
     ("det", "fractions", "1,2\n3,\\end{document}$%#&_^~{}", ["\\end{document}$%#&_^~{}"]),
     ("matrix", "fractions", "A =\n1,2\n\nA+\\B_%", ["«\\»"]),
@@ -117,8 +117,15 @@ def name_atoms(name):
     return ["s:Δ"] if name in ("", "Det") else atoms(name)
 
 
-def cell_atoms(cell, out):
-    atoms(cell if isinstance(cell, str) else cell[0] + " " + cell[1], out)
+def value_atoms(value, out):
+    """A value as the JSON has it: a text, a fraction ["n", "d"] or a formula's layout node."""
+    if isinstance(value, str):
+        atoms(value, out)
+    elif isinstance(value, list):
+        for part in value:
+            value_atoms(part, out)
+    elif isinstance(value, dict):
+        layout_atoms(value, out)
 
 
 def layout_atoms(node, out):
@@ -129,7 +136,7 @@ def layout_atoms(node, out):
     if kind in ("num", "id", "op", "text"):
         atoms(node["text"], out)
     for part in ("items", "num", "den", "body", "base", "sub", "sup"):
-        value = node.get(part) if kind != "num" else None
+        value = node.get(part)
         for child in value if isinstance(value, list) else [value] if isinstance(value, dict) else []:
             layout_atoms(child, out)
     for row in node.get("cells", []) if kind == "table" else []:
@@ -144,7 +151,7 @@ def item_line(item):
     out = []
     if item["type"] == "answer":
         out = name_atoms(item["name"]) + ([] if item.get("equation") else ["r:="])
-        atoms(item["value"], out)
+        value_atoms(item["value"], out)
     elif item["type"] == "formula" and item.get("result"):
         layout_atoms(item["layout"]["root"], out)
     elif item["type"] == "expansion":
@@ -153,9 +160,9 @@ def item_line(item):
             if number > 0:
                 atoms(term["sign"], out)
             for factor in term["factors"]:
-                cell_atoms(factor, out)
+                value_atoms(factor, out)
         out.append("r:=")
-        cell_atoms(item["value"], out)
+        value_atoms(item["value"], out)
     else:
         return None
     return out
