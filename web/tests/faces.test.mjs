@@ -58,7 +58,8 @@ export const tests = {
         } finally {
             for (const page of Object.values(pages)) await page.close();
         }
-        for (const d of differences.slice(5)) console.log("     " + d);
+        // The first differences in the assertion, some more after it.
+        for (const difference of differences.slice(5, 25)) console.log(`     ${difference}`);
         assert.deepEqual(differences.slice(0, 5), [], `${differences.length} runs differ`);
         assert.ok(atoms > 30_000, `${atoms} atoms compared`);
         if (unheaded > 0) console.log(`     (${unheaded} runs without a heading on the page)`);
