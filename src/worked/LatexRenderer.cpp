@@ -120,6 +120,15 @@ void AppendBlock(std::string& out, const Block& block, bool joined) {
     out += "\n\\]\n";
 }
 
+// Wider than a line of the page holds at 12pt, about.
+constexpr std::size_t LongFormulaWidth = 60;
+// A long formula in display style within a paragraph of its own, at the
+// displays' indent: TeX breaks it after a relation or an operation of its
+// outer level where a display would run off the page, and indents what runs on.
+constexpr std::string_view LongFormulaStart =
+    "\\par{\\raggedright\\hangindent=2\\mathindent\\hangafter=1\\noindent\\hspace*{\\mathindent}\\(\\displaystyle ";
+constexpr std::string_view LongFormulaEnd = "\\)\\par}\n";
+
 void AppendLine(std::string& out, const Line& line) {
     const std::string_view text = line.Text;
     // Engines that record a blank line or a rule as text have it recognised by its characters.
@@ -176,8 +185,6 @@ std::size_t Width(const LayoutNode& node) {
         width += Width(child);
     return width;
 }
-// Wider than a line of the page holds at 12pt, about.
-constexpr std::size_t LongFormulaWidth = 60;
 // A run's heading: a section of the document (its caption, the task below
 // it), so that an answer sheet of several runs reads as several exercises.
 void AppendRunStart(std::string& out, const RunStart& start, int number) {
@@ -211,19 +218,23 @@ struct Writer {
     void operator()(const Formula& formula) const { Write(Typeset(*formula.Value), formula.Result); }
     // A formula line, framed where it is an answer.
     void Write(const LayoutNode& layout, bool result) const {
-        if (result) {
+        const bool longFormula = Width(layout) > LongFormulaWidth;
+        if (result && longFormula) {
+            // A long answer framed as a paragraph of the line's width, in which
+            // it breaks as a long formula does: a \boxed display that runs off
+            // the page is cut there, and the answer with it.
+            out += "\\par\\noindent\\hspace*{\\mathindent}\\fbox{\\parbox{\\dimexpr\\linewidth-\\mathindent-2\\fboxsep"
+                   "-2\\fboxrule\\relax}{\\raggedright\\hangindent=\\mathindent\\hangafter=1\\(\\displaystyle ";
+            AppendLayoutLatex(out, layout);
+            out += "\\)}}\\par\\medskip\n";
+        } else if (result) {
             out += "\\[ \\boxed{";
             AppendLayoutLatex(out, layout);
             out += "} \\]\n";
-        } else if (Width(layout) > LongFormulaWidth) {
-            // A long formula in display style within a paragraph of its own, at
-            // the displays' indent: TeX breaks it after a relation or an
-            // operation of its outer level where a display would run off the
-            // page, and indents what runs on.
-            out += "\\par{\\raggedright\\hangindent=2\\mathindent\\hangafter=1\\noindent\\hspace*{\\mathindent}"
-                   "\\(\\displaystyle ";
+        } else if (longFormula) {
+            out += LongFormulaStart;
             AppendLayoutLatex(out, layout);
-            out += "\\)\\par}\n";
+            out += LongFormulaEnd;
         } else {
             out += "\\[ ";
             AppendLayoutLatex(out, layout);

@@ -218,7 +218,7 @@ TEST(Rendering, JsonKeepsNumeratorAndDenominatorApart) {
     solution.Items = {SmallBlock(1, "7", "-1/2")};
     const std::string json = RenderJson(solution, {"inverse", true, false, "", std::nullopt});
     EXPECT_NE(json.find("\"cells\":[[\"7\",[1,\"1\",\"2\"]]]"), std::string::npos) << json;
-    EXPECT_EQ(json.rfind("{\"version\":1,", 0), 0u);
+    EXPECT_EQ(json.rfind("{\"version\":2,", 0), 0u);
 }
 
 // An answer's value as the formula every typeset face writes: a leading sign
@@ -234,9 +234,10 @@ TEST(Rendering, AnswerValuesAsFormulas) {
         {"X[1]", "X[ 1 ]= ", "-1/2", "{x}_{1}=-\\frac{1}{2}"},
         {"X[1]", "X[ 1 ]= ", "2 - 3*X[3] + X[4]", "{x}_{1}=2-3{x}_{3}+{x}_{4}"},
         {"Базисные неизвестные", "Базисные неизвестные: ", "X[3], X[4]",
-         "\\text{Базисные неизвестные}\\text{: }{x}_{3},\\text{ }{x}_{4}"},
+         "\\text{Базисные}\\allowbreak\\ \\text{неизвестные}\\text{: }{x}_{3},\\text{ }{x}_{4}"},
         {"Ответ", "Ответ = ", "0,5", "\\text{Ответ}=0{,}5"},
-        {"X[2]", "X[ 2 ]= ", "1 + X[2 и далее", "{x}_{2}=1+\\text{X[2 и далее}"},
+        {"X[2]", "X[ 2 ]= ", "1 + X[2 и далее",
+         "{x}_{2}=1+\\text{X[2}\\allowbreak\\ \\text{и}\\allowbreak\\ \\text{далее}"},
     };
     for (const auto& c : cases) {
         std::string latex;
