@@ -88,7 +88,7 @@ void AppendBlock(std::string& out, const Block& block, bool joined) {
                 wrong += std::to_string(c);
             }
             out += "\">";
-            AppendLayoutHtml(out, Typeset(CellExpr(block, r, c)));
+            AppendLayoutHtml(out, CellLayout(block, r, c));
             out += "</td>";
         }
         AppendBracket(out, block, r, false);

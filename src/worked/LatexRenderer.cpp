@@ -49,8 +49,12 @@ bool HasFraction(const LayoutNode& node) {
 }
 
 bool RowHasFraction(const Block& block, int r) {
-    for (int c = 1; c <= block.Columns; ++c)
-        if (HasFraction(Typeset(CellExpr(block, r, c)))) return true;
+    for (int c = 1; c <= block.Columns; ++c) {
+        // A plain number's parts tell at once; a formula is laid out.
+        const std::optional<NumberParts> parts =
+            block.EntryFormula(r, c) == nullptr ? TextNumber(block.Text(r, c)) : std::nullopt;
+        if (parts ? !parts->Den.empty() && parts->Den != "1" : HasFraction(CellLayout(block, r, c))) return true;
+    }
     return false;
 }
 
@@ -97,7 +101,7 @@ void AppendBlock(std::string& out, const Block& block, bool joined) {
             if (c > 1) out += " & ";
             // A wrong entry of a student's step is framed.
             if (block.IsMarked(r, c)) out += "\\boxed{";
-            AppendLayoutLatex(out, Typeset(CellExpr(block, r, c)));
+            AppendLayoutLatex(out, CellLayout(block, r, c));
             if (block.IsMarked(r, c)) out += '}';
         }
         out += r < block.Rows ? " \\\\\n" : "\n";

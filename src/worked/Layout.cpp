@@ -74,28 +74,31 @@ LayoutNode RadicalTerm(const ExactRational& b, const boost::multiprecision::cpp_
     return Wrap(Box::Fraction, {std::move(term), Atom(Box::Number, IntegerText(denominator(b)))});
 }
 
+// A number in parts: its sign, a stacked fraction (a whole number over 1 the
+// number), or a mantissa and its power of ten, m·10^e.
+void AddParts(std::vector<LayoutNode>& row, const NumberParts& n) {
+    if (n.Minus) row.push_back(Sign());
+    row.push_back(Ratio(n.Digits, n.Den));
+    if (n.Power.empty()) return;
+    row.push_back(Op(Dot));
+    std::string_view power = n.Power;
+    std::vector<LayoutNode> exponent;
+    if (power[0] == '-') {
+        exponent.push_back(Sign());
+        power.remove_prefix(1);
+    }
+    exponent.push_back(Atom(Box::Number, power));
+    row.push_back(Scripts(Atom(Box::Number, "10"), LayoutNode{}, Join(std::move(exponent))));
+}
+
 LayoutNode NumberLayout(const Number& n) {
     std::vector<LayoutNode> row;
     switch (n.Type) {
     case Number::Kind::Exact:
-        if (n.Negative()) row.push_back(Sign());
-        row.push_back(Ratio(n.Num, n.Den));
+        AddParts(row, NumberParts{n.Negative(), std::string_view(n.Num).substr(n.Negative() ? 1 : 0), n.Den, {}});
         break;
     case Number::Kind::Decimal:
-        if (n.Minus) row.push_back(Sign());
-        row.push_back(Atom(Box::Number, n.Mantissa));
-        if (!n.Exponent.empty()) {
-            // m·10^e.
-            row.push_back(Op(Dot));
-            std::string_view power = n.Exponent;
-            std::vector<LayoutNode> exponent;
-            if (power[0] == '-') {
-                exponent.push_back(Sign());
-                power.remove_prefix(1);
-            }
-            exponent.push_back(Atom(Box::Number, power));
-            row.push_back(Scripts(Atom(Box::Number, "10"), LayoutNode{}, Join(std::move(exponent))));
-        }
+        AddParts(row, NumberParts{n.Minus, n.Mantissa, {}, n.Exponent});
         break;
     case Number::Kind::Root: {
         const Surd& s = *n.Root;
@@ -381,6 +384,16 @@ LayoutNode Lay(const Expr& e, Place place) {
 
 LayoutNode Typeset(const Expr& expr) {
     return Lay(expr, Place::Leading);
+}
+
+LayoutNode CellLayout(const Block& block, int r, int c) {
+    if (block.EntryFormula(r, c) == nullptr)
+        if (const std::optional<NumberParts> parts = TextNumber(block.Text(r, c))) {
+            std::vector<LayoutNode> row;
+            AddParts(row, *parts);
+            return Join(std::move(row));
+        }
+    return Typeset(CellExpr(block, r, c));
 }
 
 LayoutNode NoteLayout(const RowNote& note) {

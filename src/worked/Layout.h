@@ -68,6 +68,9 @@ struct LayoutNode {
 };
 
 LayoutNode Typeset(const Expr& expr);
+// A block's entry: a plain number read in parts without a copy (the largest
+// blocks hold hundreds of thousands), a formula typeset.
+LayoutNode CellLayout(const Block& block, int r, int c);
 // A row's note beside it: «+ стр.2·(−3)» (AddRow), «·(−3) → стр.2»
 // (AddToRow), «·1/2» (Multiply); its factor a number as Typeset writes one,
 // bracketed when negative or a sum; an empty row for none.
