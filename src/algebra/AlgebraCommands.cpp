@@ -38,7 +38,12 @@ template <typename Arithmetic> void InverseOfOne(const typename Arithmetic::Valu
     const bool bracket = Arithmetic::IsNegative(a) || typed.find('/') != std::string::npos;
     lead += bracket ? "(" + typed + ")" : typed;
     lead += " = ";
-    RecordAnswer("A^-1", std::move(lead), algebra::ValueText<Arithmetic>(Arithmetic::Reciprocal(a)));
+    // A⁻¹ = 1/(−5) = −1/5 typeset.
+    using worked::Power, worked::Named, worked::Int;
+    worked::Expr shown = worked::Chain(Power(Named("A"), Int(-1)))
+                             .Equals(worked::Quotient(Int(1), ValueExpr<Arithmetic>(a)))
+                             .Equals(worked::Expr{});
+    RecordAnswer(lead, std::move(shown), ValueExpr<Arithmetic>(Arithmetic::Reciprocal(a)));
 }
 
 template <typename Arithmetic> void InverseByComplementsBody(const TypedMatrix& typed) {

@@ -879,7 +879,8 @@ template <typename Arithmetic> void Work(Evaluator<Arithmetic>& evaluator, const
     evaluator.Work(plan.Nodes);
     const auto result = evaluator.Evaluate(plan.Root);
     if (result.Scalar) {
-        RecordAnswer("Результат", "Результат = ", algebra::ValueText<Arithmetic>(result.Number));
+        RecordAnswer("Результат = ", AnswerLead(worked::Text("Результат"), "Результат = "),
+                     ValueExpr<Arithmetic>(result.Number));
         return;
     }
     algebra::RecordGrid<Arithmetic>(result.Matrix, equation ? "X =" : "Результат:", true);

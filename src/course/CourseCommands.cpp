@@ -34,25 +34,20 @@ std::string Unknown(int j) {
     return name;
 }
 
-// "X[1], X[3]".
-std::string UnknownList(const std::vector<int>& unknowns) {
-    std::string list;
-    for (const int j : unknowns) {
-        if (!list.empty()) list += ", ";
-        AppendUnknown(list, j);
-    }
-    return list;
+// X[1], X[3] (x₁, x₃ typeset).
+worked::Expr UnknownList(const std::vector<int>& unknowns) {
+    std::vector<worked::Expr> list;
+    for (const int j : unknowns)
+        list.push_back(worked::Unknown(j));
+    return worked::Series(std::move(list), ", ");
 }
 
 // "(-2; 1; 0; 0)": a solution as a column written in a line.
-template <typename Arithmetic> std::string VectorText(const std::vector<typename Arithmetic::Value>& values) {
-    std::string text = "(";
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) text += "; ";
-        Arithmetic::AppendValue(text, values[i]);
-    }
-    text += ')';
-    return text;
+template <typename Arithmetic> worked::Expr VectorExpr(const std::vector<typename Arithmetic::Value>& values) {
+    std::vector<worked::Expr> coordinates;
+    for (const auto& v : values)
+        coordinates.push_back(ValueExpr<Arithmetic>(v));
+    return worked::Vector(std::move(coordinates));
 }
 
 // A check's product needs no limit of its own: its factors are a typed matrix
@@ -107,7 +102,7 @@ template <typename Arithmetic> void RankBody(const TypedMatrix& typed) {
     RowReducer<Arithmetic> work(Arithmetic{}, typed.Rows, typed.Columns, 0, typed.Columns);
     ReadInto(work, typed, typed.Columns);
     const auto rank = work.ReduceJordan(typed.Columns, false).size();
-    RecordAnswer("Ранг", "Ранг = ", IntToStr(static_cast<long long>(rank)));
+    RecordAnswer("Ранг = ", AnswerLead(worked::Text("Ранг"), "Ранг = "), worked::Int(static_cast<long long>(rank)));
 }
 
 template <typename Arithmetic> void InvestigationBody(const TypedMatrix& typed) {
@@ -130,9 +125,8 @@ template <typename Arithmetic> void InvestigationBody(const TypedMatrix& typed) 
     if (rank == n) {
         RecordLine(worked::LineKind::Verdict, "Система имеет единственное решение");
         for (int i = 1; i <= n; ++i) {
-            std::string value;
-            Arithmetic::AppendValue(value, work.At(i, n + 1));
-            RecordAnswer(Unknown(i), Unknown(i) + "= ", std::move(value));
+            const std::string lead = Unknown(i) + "= ";
+            RecordAnswer(lead, AnswerLead(worked::Unknown(i), lead), ValueExpr<Arithmetic>(work.At(i, n + 1)));
         }
         return;
     }
@@ -166,11 +160,12 @@ template <typename Arithmetic> void InvestigationBody(const TypedMatrix& typed) 
     for (int j = 1; j <= n; ++j)
         if (!basic[static_cast<std::size_t>(j)]) free.push_back(j);
     // A matrix of zeros has no basic unknown: every unknown is free.
-    if (rank > 0)
-        RecordAnswer(rank == 1 ? "Базисная неизвестная" : "Базисные неизвестные",
-                     rank == 1 ? "Базисная неизвестная: " : "Базисные неизвестные: ", UnknownList(pivots));
-    RecordAnswer(free.size() == 1 ? "Свободная неизвестная" : "Свободные неизвестные",
-                 free.size() == 1 ? "Свободная неизвестная: " : "Свободные неизвестные: ", UnknownList(free));
+    if (rank > 0) {
+        const std::string_view lead = rank == 1 ? "Базисная неизвестная: " : "Базисные неизвестные: ";
+        RecordAnswer(lead, worked::Text(lead), UnknownList(pivots));
+    }
+    const std::string_view freeLead = free.size() == 1 ? "Свободная неизвестная: " : "Свободные неизвестные: ";
+    RecordAnswer(freeLead, worked::Text(freeLead), UnknownList(free));
 
     // The particular solution: the free unknowns 0, each basic one its constant.
     using Value = typename Arithmetic::Value;
@@ -183,8 +178,10 @@ template <typename Arithmetic> void InvestigationBody(const TypedMatrix& typed) 
     }
     // A homogeneous system's is the zero solution, which the general solution leaves out.
     if (!homogeneous)
-        RecordAnswer("X0",
-                     "Частное решение (свободные неизвестные равны 0): X0 = ", VectorText<Arithmetic>(particular));
+        RecordAnswer("Частное решение (свободные неизвестные равны 0): X0 = ",
+                     worked::Series({worked::Text("Частное решение (свободные неизвестные равны 0): "),
+                                     AnswerLead(worked::Named("X", {0}), " = ")}),
+                     VectorExpr<Arithmetic>(particular));
 
     // One solution of the homogeneous system per free unknown: that unknown 1,
     // the other free ones 0, each basic one minus its coefficient of that unknown.
@@ -209,10 +206,10 @@ template <typename Arithmetic> void InvestigationBody(const TypedMatrix& typed) 
         column.reserve(e.size());
         for (const Value& v : e)
             column.push_back(ValueExpr<Arithmetic>(v));
-        Record(worked::Formula(
-            worked::Chain(worked::Named("e", {index}))
-                .Equals(worked::Worded(VectorText<Arithmetic>(e), worked::Matrix(n, 1, std::move(column)))),
-            appended));
+        Record(worked::Formula(worked::Chain(worked::Named("e", {index}))
+                                   .Equals(worked::Worded(worked::ExprText(VectorExpr<Arithmetic>(e)),
+                                                          worked::Matrix(n, 1, std::move(column)))),
+                               appended));
         general.emplace_back('+', worked::Product({worked::Named("c", {index}), worked::Named("e", {index})}));
     }
     // The general solution is the answer.

@@ -158,6 +158,8 @@ TEST(CourseFormula, MatrixStepsAreFormulasOfTheTask) {
         "[|A| = [[1 · 4] − [2 · 3]] = [neg 2]]",
         "[[2 · |A|] = [neg 4]]",
         "[[[2 · |A|] + frac(1,2)] = [neg frac(7,2)]]",
+        // The answer, a framed formula.
+        "[['Результат' =] [neg frac(7,2)]]",
     };
     EXPECT_EQ(Structures(scalars), expected);
 }
@@ -168,6 +170,10 @@ TEST(CourseFormula, GeneralSolutionInUnknownsAndColumns) {
     const std::vector<std::string> expected = {
         "[x_{1} = [4 − [2 x_{2}] − [2 x_{4}]]]",
         "[x_{3} = [1 − x_{4}]]",
+        // The answers, framed formulas: the unknowns x₁, x₃ and the particular solution X₀.
+        "['Базисные неизвестные: ' [x_{1} , ' ' x_{3}]]",
+        "['Свободные неизвестные: ' [x_{2} , ' ' x_{4}]]",
+        "[['Частное решение (свободные неизвестные равны 0): ' [X_{0} =]] ([4 ; 0 ; 1 ; 0])]",
         "[e_{1} = table(4x1(: [neg 2] 1 0 0)]",
         "[e_{2} = table(4x1(: [neg 2] 0 [neg 1] 1)]",
         "[X = [X_{0} + [c_{1} · e_{1}] + [c_{2} · e_{2}]]]",

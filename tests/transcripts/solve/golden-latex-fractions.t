@@ -60,9 +60,9 @@ stdout:
 
 \[ {x}_{1}={x}_{3} \]
 \[ {x}_{2}=3-2{x}_{3} \]
-\[ \boxed{\text{Базисные}\allowbreak\ \text{неизвестные}\text{: }{x}_{1},\text{ }{x}_{2}} \]
-\[ \boxed{\text{Свободная}\allowbreak\ \text{неизвестная}\text{: }{x}_{3}} \]
-\[ \boxed{\text{X0}=\text{(0;}\allowbreak\ \text{3;}\allowbreak\ \text{0)}} \]
+\[ \boxed{\text{Базисные}\allowbreak\ \text{неизвестные: }{x}_{1},\text{ }{x}_{2}} \]
+\[ \boxed{\text{Свободная}\allowbreak\ \text{неизвестная: }{x}_{3}} \]
+\par\noindent\hspace*{\mathindent}\fbox{\parbox{\dimexpr\linewidth-\mathindent-2\fboxsep-2\fboxrule\relax}{\raggedright\hangindent=\mathindent\hangafter=1\(\displaystyle \text{Частное}\allowbreak\ \text{решение}\allowbreak\ \text{(свободные}\allowbreak\ \text{неизвестные}\allowbreak\ \text{равны}\allowbreak\ \text{0): }{X}_{0}=\left(0;3;0\right)\)}}\par\medskip
 \textbf{Фундаментальная система решений однородной системы:}
 
 \[ {e}_{1}={\renewcommand{\arraystretch}{1.4}\left(\begin{array}{r}1 \\ -2 \\ 1\end{array}\right)} \]
