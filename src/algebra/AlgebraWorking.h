@@ -226,15 +226,18 @@ typename Arithmetic::Value ExpandedDeterminant(const Grid<typename Arithmetic::V
         const int j = along.Row ? t : along.Index;
         if (!Arithmetic::IsExactZero(m.At(i, j))) places.emplace_back(i, j);
     }
-    if (places.empty()) {
-        RecordAnswer(name, name + " = ", "0");
-        return Value(0);
-    }
     // The expansion of the whole matrix as a formula, "Det = 3*A[2,2] + 1*A[3,2]";
     // a minor's, whose complements are named after it, as its line of text.
     const bool formula = prefix.empty();
     // What is expanded: the determinant Det, or a name of the command's own.
     const auto expanded = [&name] { return name == "Det" ? worked::Det() : worked::Worded(name, worked::Named(name)); };
+    if (places.empty()) {
+        if (formula)
+            Record(worked::Formula(worked::Chain(expanded()).Equals(worked::Int(0)), {}, true));
+        else
+            RecordAnswer(name, name + " = ", "0");
+        return Value(0);
+    }
     if (formula) {
         std::vector<std::pair<char, worked::Expr>> symbolic;
         symbolic.reserve(places.size());
@@ -290,23 +293,16 @@ typename Arithmetic::Value RecordedDeterminant(const Grid<typename Arithmetic::V
     RecordGrid<Arithmetic>(m, {}, false, true);
     if (m.Rows >= 4) return ExpandedDeterminant<Arithmetic>(m, name, {}, {true, 1});
     worked::Expansion line;
-    line.Name = name;
-    line.Lead = name + " = ";
     worked::Expr terms;
-    auto value = FormulaDeterminant<Arithmetic>(m, line, typeset != nullptr ? &terms : nullptr);
-    if (typeset != nullptr) {
-        // "det A = 1*4-2*3 = -2" with the name as typed; |A| = 1·4 − 2·3 = −2 typeset.
-        // A determinant of order 1 brackets its negative entry as a factor.
-        if (m.Rows == 1 && Arithmetic::IsNegative(value)) terms = worked::Fence(std::move(terms));
-        worked::TextStyle style;
-        style.SpacedSums = false;
-        Record(worked::Formula(
-            worked::Chain(worked::Worded(name, *typeset)).Equals(std::move(terms)).Equals(ValueExpr<Arithmetic>(value)),
-            style));
-        return value;
-    }
-    Arithmetic::AppendValue(line.Value, value);
-    Record(std::move(line));
+    auto value = FormulaDeterminant<Arithmetic>(m, line, &terms);
+    // "det A = 1*4-2*3 = -2" with the name as typed; |A| = 1·4 − 2·3 = −2 typeset
+    // (Det: Δ). A determinant of order 1 brackets its negative entry as a factor.
+    if (m.Rows == 1 && Arithmetic::IsNegative(value)) terms = worked::Fence(std::move(terms));
+    worked::TextStyle style;
+    style.SpacedSums = false;
+    Record(worked::Formula(
+        worked::Chain(DeterminantName(name, typeset)).Equals(std::move(terms)).Equals(ValueExpr<Arithmetic>(value)),
+        style));
     return value;
 }
 

@@ -636,12 +636,12 @@ public:
         case Op::Det: {
             const Result a = Evaluate(node.A);
             const std::string name(node.Text);
+            const worked::Expr typeset = Formula(node);
             if (a.Matrix.Rows >= 4) {
                 const Grid<Value>& m = a.Matrix;
                 return Scalar(EliminationDeterminant<Arithmetic>(
-                    m.Rows, [&m](int r, int c) { return m.At(r, c); }, name));
+                    m.Rows, [&m](int r, int c) { return m.At(r, c); }, name, &typeset));
             }
-            const worked::Expr typeset = Formula(node);
             return Scalar(algebra::RecordedDeterminant<Arithmetic>(a.Matrix, name, &typeset));
         }
         case Op::Negate: {
@@ -879,7 +879,8 @@ template <typename Arithmetic> void Work(Evaluator<Arithmetic>& evaluator, const
     evaluator.Work(plan.Nodes);
     const auto result = evaluator.Evaluate(plan.Root);
     if (result.Scalar) {
-        RecordAnswer("Результат", "Результат = ", algebra::ValueText<Arithmetic>(result.Number));
+        Record(worked::Formula(worked::Chain(worked::Text("Результат")).Equals(ValueExpr<Arithmetic>(result.Number)),
+                               {}, true));
         return;
     }
     algebra::RecordGrid<Arithmetic>(result.Matrix, equation ? "X =" : "Результат:", true);
@@ -947,7 +948,12 @@ void RunMatrixAlgebraCommand() {
         using Arithmetic = decltype(arithmetic);
         Evaluator<Arithmetic> evaluator(entry);
         for (const Plan& plan : plans) {
-            if (plans.size() > 1) RecordLine(worked::LineKind::Heading, std::string(plan.Typed));
+            // Each of several tasks under its own line as typed: "2*detA", 2·|A| typeset; an
+            // equation's line is its text, its formulas follow it.
+            if (plans.size() > 1 && plan.Solved)
+                RecordLine(worked::LineKind::Heading, std::string(plan.Typed));
+            else if (plans.size() > 1)
+                FormulaLine(std::string(plan.Typed), NodeFormula<Arithmetic>(plan.Nodes, plan.Root));
             Work(evaluator, plan, entry);
         }
     };

@@ -16,6 +16,7 @@
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "port/WindowServices.h"
+#include "worked/Renderers.h"
 #include "worked/Solution.h"
 
 namespace tavrix {
@@ -116,6 +117,24 @@ inline std::string Indexed(std::string_view name, int i, int j) {
 // fractions make each product costly to write, and this keeps a task within a second.
 inline constexpr long long MaxProductText = 5000000;
 
+// How many characters the written-out products of a task may take as
+// formulas: a factor counts at least 4 characters in `written`, so a task
+// records at most TypesetWeightLimit factors as formulas, what a typeset face
+// sets at once; the products past it, which no face typesets, keep the lean
+// record of an expansion, some 40 bytes a factor rather than some 700.
+inline constexpr long long MaxFormulaProductText = 4 * static_cast<long long>(worked::TypesetWeightLimit);
+
+// Entry (i, j) of a product as a formula: "[1,2] = 1*0 + 2*1 + (-3)*4 = -10"
+// in the text, c₁₂ = 1·0 + 2·1 + (−3)·4 = −10 typeset, each factor a value.
+template <typename Arithmetic>
+worked::Formula ProductEntryFormula(int i, int j, std::vector<std::pair<char, worked::Expr>> terms,
+                                    const typename Arithmetic::Value& value) {
+    using namespace worked;
+    return Formula(Chain(Worded(Indexed("", i, j), Named("c", {i, j})))
+                       .Equals(Sum(std::move(terms)))
+                       .Equals(ValueExpr<Arithmetic>(value)));
+}
+
 // a*b, every entry of the product written out: "[1,2] = 1*0 + 2*1 + (-3)*4 = -10".
 // `written` counts the characters of the products of one task, refused past `limit`.
 template <typename Arithmetic>
@@ -123,6 +142,9 @@ Grid<typename Arithmetic::Value> RecordedProduct(const Grid<typename Arithmetic:
                                                  const Grid<typename Arithmetic::Value>& b, long long& written,
                                                  long long limit = MaxProductText) {
     Grid<typename Arithmetic::Value> product(a.Rows, b.Columns);
+    // The product's factors, each at least 4 characters of `written`.
+    const long long factors = 2LL * a.Rows * a.Columns * b.Columns;
+    const bool formulas = written + 4 * factors <= MaxFormulaProductText;
     for (int i = 1; i <= a.Rows; ++i)
         for (int j = 1; j <= b.Columns; ++j) {
             worked::Expansion line;
@@ -130,11 +152,16 @@ Grid<typename Arithmetic::Value> RecordedProduct(const Grid<typename Arithmetic:
             line.Lead = line.Name + " = ";
             line.Spaced = true;
             line.Terms.reserve(static_cast<std::size_t>(a.Columns));
+            std::vector<std::pair<char, worked::Expr>> terms;
+            if (formulas) terms.reserve(static_cast<std::size_t>(a.Columns));
             Accumulator<Arithmetic> sum;
             for (int k = 1; k <= a.Columns; ++k) {
                 worked::Term& term = line.Terms.emplace_back();
                 term.Sign = k == 1 ? 0 : '+';
                 term.Factors = {MakeFactor<Arithmetic>(a.At(i, k)), MakeFactor<Arithmetic>(b.At(k, j))};
+                if (formulas)
+                    terms.emplace_back(
+                        '+', worked::Product({ValueExpr<Arithmetic>(a.At(i, k)), ValueExpr<Arithmetic>(b.At(k, j))}));
                 sum.Add(Arithmetic::Product(a.At(i, k), b.At(k, j)));
             }
             product.At(i, j) = sum.Result();
@@ -146,7 +173,10 @@ Grid<typename Arithmetic::Value> RecordedProduct(const Grid<typename Arithmetic:
             if (written > limit)
                 throw Exception("Слишком длинное решение: произведения матриц занимают больше " + IntToStr(limit) +
                                 " знаков; разбейте задачу на части");
-            Record(std::move(line));
+            if (formulas)
+                Record(ProductEntryFormula<Arithmetic>(i, j, std::move(terms), product.At(i, j)));
+            else
+                Record(std::move(line));
         }
     return product;
 }
@@ -159,8 +189,11 @@ template <typename Arithmetic> bool InverseExists(const Grid<typename Arithmetic
     const auto value = EliminationDeterminant<Arithmetic>(
         m.Rows, [&m](int r, int c) { return m.At(r, c); }, det);
     if (Arithmetic::IsExactZero(value)) return false;
-    RecordLine(worked::LineKind::Verdict,
-               det + " = " + ValueText<Arithmetic>(value) + " ≠ 0, обратная матрица существует");
+    // |A| = 5 ≠ 0 typeset, the determinant a value.
+    using namespace worked;
+    Record(worked::Formula(Series(
+        {Chain(Worded(det, Abs(Named(name)))).Equals(ValueExpr<Arithmetic>(value)).Is(Relation::NotEqual, Int(0)),
+         Text(", обратная матрица существует")})));
     return true;
 }
 
