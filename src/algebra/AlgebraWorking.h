@@ -46,12 +46,10 @@ template <typename Value> Grid<Value> Minor(const Grid<Value>& m, int row, int c
     return minor;
 }
 
-// The determinant of order 1 to 3 by its formula, its terms appended to
-// `line`: "a", "a*d-b*c", or the six terms in the order of the 3 by 3
-// determinant; and, when asked, the same terms as a formula in `terms`.
+// The determinant of order 1 to 3 by its formula, its terms as a formula in
+// `terms`: "a", "a*d-b*c", or the six terms in the order of the 3 by 3 determinant.
 template <typename Arithmetic>
-typename Arithmetic::Value FormulaDeterminant(const Grid<typename Arithmetic::Value>& m, worked::Expansion& line,
-                                              worked::Expr* terms = nullptr) {
+typename Arithmetic::Value FormulaDeterminant(const Grid<typename Arithmetic::Value>& m, worked::Expr& terms) {
     struct Pick {
         int Row[3];
         bool Plus;
@@ -61,8 +59,7 @@ typename Arithmetic::Value FormulaDeterminant(const Grid<typename Arithmetic::Va
                                       {{3, 2, 1}, false}, {{2, 1, 3}, false}, {{1, 3, 2}, false}};
     const int n = m.Rows;
     if (n == 1) {
-        line.Terms.push_back({0, {MakeFactor<Arithmetic>(m.At(1, 1))}});
-        if (terms != nullptr) *terms = ValueExpr<Arithmetic>(m.At(1, 1));
+        terms = ValueExpr<Arithmetic>(m.At(1, 1));
         return m.At(1, 1);
     }
     Accumulator<Arithmetic> sum;
@@ -70,24 +67,21 @@ typename Arithmetic::Value FormulaDeterminant(const Grid<typename Arithmetic::Va
     const Pick* picks = n == 2 ? Two : Three;
     const int count = n == 2 ? 2 : 6;
     for (int t = 0; t < count; ++t) {
-        worked::Term& term = line.Terms.emplace_back();
-        term.Sign = t == 0 ? 0 : picks[t].Plus ? '+' : '-';
         std::vector<worked::Expr> factors;
         // a*d-b*c: the order 2 takes its factors along the rows; the six terms along the columns.
         typename Arithmetic::Value product(1);
         for (int k = 0; k < n; ++k) {
             const auto& entry = n == 2 ? m.At(k + 1, picks[t].Row[k]) : m.At(picks[t].Row[k], k + 1);
-            term.Factors.push_back(MakeFactor<Arithmetic>(entry));
-            if (terms != nullptr) factors.push_back(ValueExpr<Arithmetic>(entry));
+            factors.push_back(ValueExpr<Arithmetic>(entry));
             product = k == 0 ? entry : Arithmetic::Product(product, entry);
         }
-        if (terms != nullptr) formula.emplace_back(picks[t].Plus ? '+' : '-', worked::Product(std::move(factors)));
+        formula.emplace_back(picks[t].Plus ? '+' : '-', worked::Product(std::move(factors)));
         if (picks[t].Plus)
             sum.Add(product);
         else
             sum.Subtract(product);
     }
-    if (terms != nullptr) *terms = worked::Sum(std::move(formula));
+    terms = worked::Sum(std::move(formula));
     return sum.Result();
 }
 
@@ -186,8 +180,7 @@ typename Arithmetic::Value Complement(const Grid<typename Arithmetic::Value>& m,
     // and without a sign it is the value itself, written once.
     bool oneNumber = false;
     if (minor.Rows <= 3) {
-        worked::Expansion unused;
-        minorValue = FormulaDeterminant<Arithmetic>(minor, unused, &terms);
+        minorValue = FormulaDeterminant<Arithmetic>(minor, terms);
         oneNumber = minor.Rows == 1;
     } else {
         RecordGrid<Arithmetic>(minor, minorName + ":", false, true);
@@ -287,9 +280,8 @@ typename Arithmetic::Value RecordedDeterminant(const Grid<typename Arithmetic::V
                                                const worked::Expr* typeset = nullptr) {
     RecordGrid<Arithmetic>(m, {}, false, true);
     if (m.Rows >= 4) return ExpandedDeterminant<Arithmetic>(m, name, {}, {true, 1});
-    worked::Expansion line;
     worked::Expr terms;
-    auto value = FormulaDeterminant<Arithmetic>(m, line, &terms);
+    auto value = FormulaDeterminant<Arithmetic>(m, terms);
     // "det A = 1*4-2*3 = -2" with the name as typed; |A| = 1·4 − 2·3 = −2 typeset
     // (Det: Δ). A determinant of order 1 brackets its negative entry as a factor.
     if (m.Rows == 1 && Arithmetic::IsNegative(value)) terms = worked::Fence(std::move(terms));

@@ -7,6 +7,7 @@
 #include "solvers/Determinant.h"
 #include "solvers/SystemShape.h"
 
+#include <string>
 #include <string_view>
 
 namespace tavrix {
@@ -28,11 +29,22 @@ void RunDeterminantCommand() {
         std::string_view entry = *text;
         while (entry.ends_with("\r\n"))
             entry.remove_suffix(2);
-        if (IsFractionMode())
-            FractionEntry(entry);
-        else
-            NumberEntry(entry);
-        RecordAnswer("Det", "Ответ: ", *text);
+        // "Ответ: 5" in the text, Δ = 5 framed in the typeset faces: the entry
+        // as its reader stores it (6/8 stays 6/8).
+        worked::Number value;
+        if (IsFractionMode()) {
+            const Fraction f = FractionEntry(entry);
+            if (f.Den == 0) {
+                RecordAnswer("Det", "Ответ: ", *text);
+                break;
+            }
+            value = worked::Number::Fraction(f.Num, f.Den);
+        } else {
+            value = worked::Number::Decimal(entry, NumberEntry(entry));
+        }
+        Record(worked::Formula(
+            worked::Worded("Ответ: " + std::string(*text), worked::Chain(worked::Det()).Equals(worked::Num(value))), {},
+            true));
         break;
     }
     case 2:
