@@ -142,9 +142,34 @@ Grid<typename Arithmetic::Value> RecordedProduct(const Grid<typename Arithmetic:
                                                  const Grid<typename Arithmetic::Value>& b, long long& written,
                                                  long long limit = MaxProductText) {
     Grid<typename Arithmetic::Value> product(a.Rows, b.Columns);
+    const auto refuse = [&] {
+        if (written > limit)
+            throw Exception("Слишком длинное решение: произведения матриц занимают больше " + IntToStr(limit) +
+                            " знаков; разбейте задачу на части");
+    };
     // The product's factors, each at least 4 characters of `written`.
     const long long factors = 2LL * a.Rows * a.Columns * b.Columns;
-    const bool formulas = written + 4 * factors <= MaxFormulaProductText;
+    if (written + 4 * factors <= MaxFormulaProductText) {
+        for (int i = 1; i <= a.Rows; ++i)
+            for (int j = 1; j <= b.Columns; ++j) {
+                std::vector<std::pair<char, worked::Expr>> terms;
+                terms.reserve(static_cast<std::size_t>(a.Columns));
+                Accumulator<Arithmetic> sum;
+                for (int k = 1; k <= a.Columns; ++k) {
+                    worked::Expr x = ValueExpr<Arithmetic>(a.At(i, k));
+                    worked::Expr y = ValueExpr<Arithmetic>(b.At(k, j));
+                    // As the text writes them, the brackets of a negative factor and " + " or "*" after it.
+                    written += static_cast<long long>(worked::ExprText(x).size() + worked::ExprText(y).size()) + 6;
+                    terms.emplace_back('+', worked::Product({std::move(x), std::move(y)}));
+                    sum.Add(Arithmetic::Product(a.At(i, k), b.At(k, j)));
+                }
+                product.At(i, j) = sum.Result();
+                written += static_cast<long long>(ValueText<Arithmetic>(product.At(i, j)).size());
+                refuse();
+                Record(ProductEntryFormula<Arithmetic>(i, j, std::move(terms), product.At(i, j)));
+            }
+        return product;
+    }
     for (int i = 1; i <= a.Rows; ++i)
         for (int j = 1; j <= b.Columns; ++j) {
             worked::Expansion line;
@@ -152,16 +177,11 @@ Grid<typename Arithmetic::Value> RecordedProduct(const Grid<typename Arithmetic:
             line.Lead = line.Name + " = ";
             line.Spaced = true;
             line.Terms.reserve(static_cast<std::size_t>(a.Columns));
-            std::vector<std::pair<char, worked::Expr>> terms;
-            if (formulas) terms.reserve(static_cast<std::size_t>(a.Columns));
             Accumulator<Arithmetic> sum;
             for (int k = 1; k <= a.Columns; ++k) {
                 worked::Term& term = line.Terms.emplace_back();
                 term.Sign = k == 1 ? 0 : '+';
                 term.Factors = {MakeFactor<Arithmetic>(a.At(i, k)), MakeFactor<Arithmetic>(b.At(k, j))};
-                if (formulas)
-                    terms.emplace_back(
-                        '+', worked::Product({ValueExpr<Arithmetic>(a.At(i, k)), ValueExpr<Arithmetic>(b.At(k, j))}));
                 sum.Add(Arithmetic::Product(a.At(i, k), b.At(k, j)));
             }
             product.At(i, j) = sum.Result();
@@ -170,13 +190,8 @@ Grid<typename Arithmetic::Value> RecordedProduct(const Grid<typename Arithmetic:
             for (const worked::Term& term : line.Terms)
                 for (const worked::Factor& factor : term.Factors)
                     written += static_cast<long long>(factor.Value.size()) + 3;
-            if (written > limit)
-                throw Exception("Слишком длинное решение: произведения матриц занимают больше " + IntToStr(limit) +
-                                " знаков; разбейте задачу на части");
-            if (formulas)
-                Record(ProductEntryFormula<Arithmetic>(i, j, std::move(terms), product.At(i, j)));
-            else
-                Record(std::move(line));
+            refuse();
+            Record(std::move(line));
         }
     return product;
 }
