@@ -7,7 +7,6 @@
 #include "solvers/Determinant.h"
 #include "solvers/SystemShape.h"
 
-#include <string>
 #include <string_view>
 
 namespace tavrix {
@@ -29,22 +28,14 @@ void RunDeterminantCommand() {
         std::string_view entry = *text;
         while (entry.ends_with("\r\n"))
             entry.remove_suffix(2);
-        // "Ответ: 5" in the text, Δ = 5 framed in the typeset faces: the entry
-        // as its reader stores it (6/8 stays 6/8).
-        worked::Number value;
-        if (IsFractionMode()) {
-            const Fraction f = FractionEntry(entry);
-            if (f.Den == 0) {
-                RecordAnswer("Det", "Ответ: ", *text);
-                break;
-            }
-            value = worked::Number::Fraction(f.Num, f.Den);
-        } else {
-            value = worked::Number::Decimal(entry, NumberEntry(entry));
-        }
-        Record(worked::Formula(
-            worked::Worded("Ответ: " + std::string(*text), worked::Chain(worked::Det()).Equals(worked::Num(value))), {},
-            true));
+        if (IsFractionMode())
+            FractionEntry(entry);
+        else
+            NumberEntry(entry);
+        // The answer is the entry's own text, kept an answer: the original
+        // reader takes an entry of any length, which the answers' renderers
+        // break into lines and a formula's number would not.
+        RecordAnswer("Det", "Ответ: ", *text);
         break;
     }
     case 2:

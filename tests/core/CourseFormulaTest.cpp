@@ -12,7 +12,6 @@
 #include "course/CourseCommands.h"
 #include "port/ResultField.h"
 #include "shell/CommandRun.h"
-#include "solvers/Commands.h"
 #include "worked/Layout.h"
 #include "worked/Renderers.h"
 #include "worked/TextRenderer.h"
@@ -259,7 +258,6 @@ TEST(CourseFormula, LinesWithValuesAreFormulas) {
         // Answers: framed formulas of values.
         {RunInverseByComplementsCommand, "-5", true, "A^-1 = 1/(-5) = -1/5",
          "[A^{[neg 1]} = frac(1,[neg 5]) = [neg frac(1,5)]]", true},
-        {RunDeterminantCommand, "6/8", true, "Ответ: 6/8", "[Δ = frac(6,8)]", true},
         {RunInvestigationCommand, "1,1,3\r\n1,-1,1", true, "X[1]= 2", "[x_{1} = 2]", true},
         {RunRankCommand, "1,2\r\n2,4", true, "Ранг = 1", "['Ранг' = 1]", true},
     };
