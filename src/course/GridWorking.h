@@ -201,14 +201,16 @@ Grid<typename Arithmetic::Value> RecordedProduct(const Grid<typename Arithmetic:
 // существует"; false, after the determinant's working, when it is 0.
 template <typename Arithmetic> bool InverseExists(const Grid<typename Arithmetic::Value>& m, const std::string& name) {
     const std::string det = "det " + name;
+    // det A, |A| typeset.
+    const worked::Expr typeset = worked::Abs(worked::Named(name));
     const auto value = EliminationDeterminant<Arithmetic>(
-        m.Rows, [&m](int r, int c) { return m.At(r, c); }, det);
+        m.Rows, [&m](int r, int c) { return m.At(r, c); }, det, &typeset);
     if (Arithmetic::IsExactZero(value)) return false;
-    // |A| = 5 ≠ 0 typeset, the determinant a value.
+    // |A| = 5 ≠ 0, the determinant a value.
     using namespace worked;
-    Record(worked::Formula(Series(
-        {Chain(Worded(det, Abs(Named(name)))).Equals(ValueExpr<Arithmetic>(value)).Is(Relation::NotEqual, Int(0)),
-         Text(", обратная матрица существует")})));
+    Record(worked::Formula(
+        Series({Chain(Worded(det, typeset)).Equals(ValueExpr<Arithmetic>(value)).Is(Relation::NotEqual, Int(0)),
+                Text(", обратная матрица существует")})));
     return true;
 }
 

@@ -248,6 +248,7 @@ TEST(CourseFormula, LinesWithValuesAreFormulas) {
          "['Система несовместна: строка 2 последней матрицы — это уравнение ' [0 = 5]]"},
         // Determinants: by elimination after an exchange, the inverse's condition, a minor's own expansion.
         {RunDeterminantAnyOrderCommand, "0,1\r\n2,3", true, "Det = -(2*1) = -2", "[Δ = [neg [2 · 1]] = [neg 2]]"},
+        {RunMatrixMethodCommand, "2,1,3\r\n1,1,2", true, "det A = 2*1/2 = 1", "[|A| = [2 · frac(1,2)] = 1]"},
         {RunMatrixMethodCommand, "2,1,3\r\n1,1,2", true, "det A = 1 ≠ 0, обратная матрица существует",
          "[[|A| = 1 ≠ 0] ', обратная матрица существует']"},
         {RunMatrixMethodCommand, "2,1,3\r\n1,1,2", true, "X[2]= (-1)*3 + 2*2 = 1",
@@ -255,6 +256,11 @@ TEST(CourseFormula, LinesWithValuesAreFormulas) {
         {RunDeterminantByExpansionCommand, "1,2,0,0,1\r\n0,1,2,0,0\r\n3,0,1,1,0\r\n0,0,1,2,1\r\n1,0,0,1,1", true,
          "M[2,2] = 1*M[2,2].A[1,1] + 1*M[2,2].A[1,4]",
          "[M_{22} = [[1 · [M_{22} '.' A_{11}]] + [1 · [M_{22} '.' A_{14}]]]]"},
+        // Each of several tasks under its line as typed, an equation too.
+        {RunMatrixAlgebraCommand, "A =\r\n2,1\r\n1,1\r\nB =\r\n1,0\r\n0,1\r\n\r\nAX=B\r\n2*det A", true, "AX=B",
+         "[[A · X] = B]"},
+        {RunMatrixAlgebraCommand, "A =\r\n2,1\r\n1,1\r\nB =\r\n1,0\r\n0,1\r\n\r\nAX=B\r\n2*det A", true, "2*detA",
+         "[2 · |A|]"},
         // Answers: framed formulas of values.
         {RunInverseByComplementsCommand, "-5", true, "A^-1 = 1/(-5) = -1/5",
          "[A^{[neg 1]} = frac(1,[neg 5]) = [neg frac(1,5)]]", true},
