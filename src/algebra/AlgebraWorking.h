@@ -236,7 +236,8 @@ typename Arithmetic::Value ExpandedDeterminant(const Grid<typename Arithmetic::V
     if (path.empty())
         RecordLine(worked::LineKind::Heading, "Разложение" + heading);
     else
-        Record(worked::Formula(worked::Series({worked::Text("Разложение "), expanded(), worked::Text(heading)})));
+        Record(worked::Sentence(worked::LineKind::Heading,
+                                worked::Series({worked::Text("Разложение "), expanded(), worked::Text(heading)})));
 
     std::vector<std::pair<int, int>> places;
     for (int t = 1; t <= m.Rows; ++t) {

@@ -957,8 +957,10 @@ void RunMatrixAlgebraCommand() {
         for (const Plan& plan : plans) {
             // Each of several tasks under its own line as typed: "2*detA" is 2·|A|, "AX=B" A·X = B typeset.
             if (plans.size() > 1)
-                FormulaLine(std::string(plan.Typed), plan.Solved ? EquationFormula<Arithmetic>(*plan.Solved)
-                                                                 : NodeFormula<Arithmetic>(plan.Nodes, plan.Root));
+                Record(worked::Sentence(
+                    worked::LineKind::Heading,
+                    worked::Worded(plan.Typed, plan.Solved ? EquationFormula<Arithmetic>(*plan.Solved)
+                                                           : NodeFormula<Arithmetic>(plan.Nodes, plan.Root))));
             Work(evaluator, plan, entry);
         }
     };

@@ -34,8 +34,8 @@ void Verdict(const std::string& text) {
 // side by side, its text the line's. The words are the command's and the
 // numbers its own or entries its reader accepted, so no text needs the rule
 // by which the renderers show what they are given.
-void Say(std::vector<worked::Expr> parts) {
-    Record(worked::Formula(worked::Series(std::move(parts))));
+void Say(worked::LineKind kind, std::vector<worked::Expr> parts) {
+    Record(worked::Sentence(kind, worked::Series(std::move(parts))));
 }
 
 std::string Text(const CheckNumber& number) {
@@ -119,7 +119,7 @@ void AppendEntries(std::vector<worked::Expr>& parts, const std::vector<EntrySlip
 void EntriesMessage(std::vector<worked::Expr> parts, const std::vector<EntrySlip>& entries, std::string_view end) {
     AppendEntries(parts, entries);
     parts.push_back(worked::Text(end));
-    Say(std::move(parts));
+    Say(worked::LineKind::Message, std::move(parts));
 }
 
 void WriteSlip(const RowSlip& row) {
@@ -222,9 +222,9 @@ void WriteLastMatrix(const EchelonVerdict& last) {
         Message("Последняя матрица не ступенчатая: первый ненулевой элемент строки " + IntToStr(last.Row) +
                 " не правее, чем в строке " + IntToStr(last.Above) + ".");
     if (last.Contradiction != 0)
-        Say({worked::Text("Система несовместна: строка " + IntToStr(last.Contradiction) +
-                          " последней матрицы — это уравнение "),
-             worked::Chain(worked::Int(0)).Equals(Value(last.RightSide))});
+        Say(worked::LineKind::Verdict, {worked::Text("Система несовместна: строка " + IntToStr(last.Contradiction) +
+                                                     " последней матрицы — это уравнение "),
+                                        worked::Chain(worked::Int(0)).Equals(Value(last.RightSide))});
 }
 
 // "3 + 2*X[2] - X[4]": a side of an equation after the answer is put in, 3 + 2x₂ − x₄ typeset.
@@ -273,7 +273,8 @@ void WriteAnswer(const AnswerVerdict& answer, bool contradictionShown) {
         if (answer.Right)
             Verdict("Ответ верен");
         else if (answer.Equation != 0)
-            Say({worked::Text("Ответ неверен: в уравнении " + IntToStr(answer.Equation) + " левая часть равна "),
+            Say(worked::LineKind::Verdict,
+                {worked::Text("Ответ неверен: в уравнении " + IntToStr(answer.Equation) + " левая часть равна "),
                  Side(answer), worked::Text(", а правая "), Value(answer.RightSide)});
         else
             Verdict("Ответ неверен: в нём " + FreeText(answer.Free) + ", а должно быть " +

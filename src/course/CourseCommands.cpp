@@ -109,7 +109,8 @@ template <typename Arithmetic> void InvestigationBody(const TypedMatrix& typed) 
     for (int r = rank + 1; r <= m; ++r)
         if (!work.Numbers().IsZero(work.At(r, n + 1))) augmentedRank = rank + 1;
 
-    Record(worked::Formula(
+    Record(worked::Sentence(
+        worked::LineKind::Verdict,
         worked::Series({worked::Chain(worked::Text("Ранг матрицы системы")).Equals(worked::Int(rank)),
                         worked::Chain(worked::Text("ранг расширенной матрицы")).Equals(worked::Int(augmentedRank))},
                        ", ")));

@@ -208,7 +208,8 @@ template <typename Arithmetic> bool InverseExists(const Grid<typename Arithmetic
     if (Arithmetic::IsExactZero(value)) return false;
     // |A| = 5 ≠ 0, the determinant a value.
     using namespace worked;
-    Record(worked::Formula(
+    Record(Sentence(
+        LineKind::Verdict,
         Series({Chain(Worded(det, typeset)).Equals(ValueExpr<Arithmetic>(value)).Is(Relation::NotEqual, Int(0)),
                 Text(", обратная матрица существует")})));
     return true;

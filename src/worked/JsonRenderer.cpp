@@ -305,6 +305,11 @@ void AppendItems(std::string& out, const Solution& solution) {
             out += "{\"type\":\"formula\",\"text\":";
             AppendJsonString(out, ExprText(*formula->Value, formula->Style));
             if (formula->Result) out += ",\"result\":true";
+            if (formula->Kind != LineKind::Text) {
+                out += ",\"kind\":\"";
+                out += KindName(formula->Kind);
+                out += '"';
+            }
             out += ",\"layout\":{\"version\":";
             AppendNumber(out, LayoutJsonVersion);
             out += ",\"root\":";

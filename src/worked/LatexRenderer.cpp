@@ -373,6 +373,35 @@ void AppendRunStart(std::string& out, const RunStart& start, int number) {
     out += "\\medskip\n\n";
 }
 
+// A sentence of words and values as a paragraph of its kind, as a line is:
+// its words as text, which TeX breaks between lines, and the formulas between
+// them inline math, each run of them one formula.
+void AppendSentence(std::string& out, LineKind kind, const LayoutNode& layout) {
+    out += kind == LineKind::Message ? "\\emph{" : kind == LineKind::Text ? "{" : "\\textbf{";
+    LayoutNode math;
+    const auto flush = [&] {
+        if (math.Children.empty()) return;
+        out += "\\(\\displaystyle ";
+        AppendLayoutLatex(out, math.Children.size() == 1 ? math.Children[0] : math);
+        out += "\\)";
+        math.Children.clear();
+    };
+    if (layout.Kind != Box::Row) {
+        math.Children.push_back(layout);
+    } else {
+        for (const LayoutNode& child : layout.Children) {
+            if (child.Kind != Box::Words) {
+                math.Children.push_back(child);
+                continue;
+            }
+            flush();
+            AppendLatexText(out, child.Text);
+        }
+    }
+    flush();
+    out += "}\n\n";
+}
+
 // Writes each item of a solution with the functions above.
 struct Writer {
     std::string& out;
@@ -384,6 +413,10 @@ struct Writer {
     void operator()(const Figure& figure) const { out += FigureTikz(figure); }
     void operator()(const Formula& formula) const {
         const LayoutNode layout = Typeset(*formula.Value);
+        if (formula.Kind != LineKind::Text && !formula.Result) {
+            AppendSentence(out, formula.Kind, layout);
+            return;
+        }
         if (formula.Result) {
             out += "\\[ \\boxed{";
             AppendLayoutLatex(out, layout);

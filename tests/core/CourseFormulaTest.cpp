@@ -310,6 +310,22 @@ TEST(CourseFormula, JsonCarriesTheValuesOfTheLines) {
         << note;
 }
 
+// A sentence of words and values keeps the type of its line in every typeset face: the
+// check's message in italics, its words text that breaks between lines, its values inline math.
+TEST(CourseFormula, SentencesKeepTheTypeOfTheirLines) {
+    const Recorded check = RunOn(RunCheckCommand, "3,1,2\r\n1,1,1\r\n~\r\n3,1,2\r\n0,2/3,1/2");
+    const std::string latex = RenderLatex(check.Working);
+    EXPECT_NE(latex.find("\\emph{Похоже на \\(\\displaystyle \\text{стр.}2+\\text{стр.}1\\cdot \\left(-\\frac{1}{3}"
+                         "\\right)\\): в столбце 3 должно быть \\(\\displaystyle \\frac{1}{3}\\), а записано"),
+              std::string::npos)
+        << latex;
+    EXPECT_NE(RenderHtml(check.Working).find("<div style=\"font-style:italic\">"), std::string::npos);
+    // The verdict that an inverse exists, in bold.
+    const Recorded method = RunOn(RunMatrixMethodCommand, "2,1,3\r\n1,1,2");
+    EXPECT_NE(RenderLatex(method.Working).find("\\textbf{\\(\\displaystyle \\left|A\\right|=1\\neq 0\\), обратная"),
+              std::string::npos);
+}
+
 // One formula line of each command's task, as the LaTeX and the JSON write it.
 TEST(CourseFormula, GoldenLatexAndJson) {
     const struct {
