@@ -5,7 +5,8 @@
 
 export type LayoutNode =
     | { type: 'row'; items: LayoutNode[] }
-    | { type: 'num' | 'id' | 'text'; text: string }
+    | { type: 'num' | 'text'; text: string }
+    | { type: 'id'; text: string; arrow?: boolean } // a vector, with an arrow over its name
     | { type: 'op'; text: string; prefix?: boolean }
     | { type: 'frac'; num: LayoutNode; den: LayoutNode }
     | { type: 'sqrt'; body: LayoutNode }
@@ -65,6 +66,16 @@ function identifier(text: string): Element {
     const element = leaf('mi', text);
     if (!(letters.length === 1 && isLatin(text))) element.setAttribute('mathvariant', 'normal');
     return element;
+}
+
+// A vector: its name under an arrow, as long as the name for a name of points
+// (AB), the accent's own for one letter (a).
+function vector(text: string): Element {
+    const arrow = leaf('mo', '→');
+    arrow.setAttribute('stretchy', String([...text].length > 1));
+    const over = m('mover', identifier(text), arrow);
+    over.setAttribute('accent', 'true');
+    return over;
 }
 
 function fence(text: string, stretchy: boolean): Element {
@@ -148,7 +159,7 @@ function build(node: LayoutNode): Element {
     case 'num':
         return leaf('mn', node.text);
     case 'id':
-        return identifier(node.text);
+        return node.arrow ? vector(node.text) : identifier(node.text);
     case 'text':
         return leaf('mtext', node.text);
     case 'op': {

@@ -5,7 +5,7 @@
 import type { RunJson } from './module';
 import { TextView } from './textView';
 import { TypesetView } from './typeset';
-import type { Item } from './worked';
+import type { Item, RunHeading } from './worked';
 
 export type View = 'formulas' | 'text';
 
@@ -14,8 +14,8 @@ export class ResultField {
     // field of one empty line.
     private value: string;
     private hasLines: boolean;
-    // The items of each run that the field holds, in order.
-    private runs: (() => Item[])[];
+    // The heading and the items of each run that the field holds, in order.
+    private runs: { heading: RunHeading | null; items: () => Item[] }[];
     private readonly typeset: TypesetView;
     private readonly textView: TextView;
 
@@ -24,7 +24,7 @@ export class ResultField {
         this.value = startText;
         this.hasLines = startText !== '';
         const start: Item[] = [{ type: 'line', kind: 'text', text: startText }];
-        this.runs = this.hasLines ? [() => start] : [];
+        this.runs = this.hasLines ? [{ heading: null, items: () => start }] : [];
         this.typeset = new TypesetView(region);
         this.textView = new TextView(area, () => (this.hasLines ? this.value : ''));
         this.show(false);
@@ -58,18 +58,19 @@ export class ResultField {
 
     apply(run: RunJson): void {
         if (run.replaced) this.clear();
+        // A run refused before its first line still has its heading in «Формулы», as in the LaTeX.
+        if (run.text === '' && run.heading === null) return;
+        this.runs.push({ heading: run.heading, items: run.items });
+        if (this.view === 'formulas') this.typeset.append(run.heading, run.items());
         if (run.text === '') return;
         // Each line the module returns is followed by LF. Without that last
         // one, the field takes the text as it is rather than a copy cut from it.
         const lines = run.text.slice(0, -1);
         this.value = this.hasLines ? this.value + '\n' + lines : lines;
         this.hasLines = true;
-        this.runs.push(run.items);
         if (this.view === 'text') {
             this.textView.append(lines);
             this.textView.showLastLine();
-        } else {
-            this.typeset.append(run.items());
         }
     }
 
@@ -92,7 +93,7 @@ export class ResultField {
         } else {
             this.textView.clear();
             this.typeset.clear();
-            for (const items of this.runs) this.typeset.append(items(), scroll);
+            for (const run of this.runs) this.typeset.append(run.heading, run.items(), scroll);
         }
     }
 }

@@ -4,7 +4,7 @@
 // as elements with text nodes; nothing is read as markup.
 import { figureElement } from './figure';
 import { type FormulaItem, formulaMath } from './formula';
-import type { AnswerItem, BlockItem, Cell, ExpansionItem, Item, LineItem, RowNote } from './worked';
+import type { AnswerItem, BlockItem, Cell, ExpansionItem, Item, LineItem, RowNote, RunHeading } from './worked';
 
 const MathNS = 'http://www.w3.org/1998/Math/MathML';
 const Minus = '−';
@@ -197,11 +197,12 @@ function blockMath(block: BlockItem, joined: boolean): MathMLElement {
     return m('math', row);
 }
 
+// A block's heading, or the rows it exchanged: «стр. 1 ↔ стр. 2».
 function blockHeading(block: BlockItem): HTMLElement | null {
-    if (block.heading === '') return null;
+    if (block.heading === '' && !block.exchange) return null;
     const heading = document.createElement('p');
     heading.className = 'tv-block-heading';
-    heading.textContent = block.heading;
+    heading.textContent = block.exchange ? `стр.\u00a0${block.exchange[0]} ↔ стр.\u00a0${block.exchange[1]}` : block.heading;
     return heading;
 }
 
@@ -218,9 +219,11 @@ function expansionMath(expansion: ExpansionItem): MathMLElement {
     const sum = m('mrow');
     expansion.terms.forEach((term, t) => {
         if (t > 0) sum.append(op(term.sign === '-' ? Minus : '+'));
+        // The factors in brackets are the core's choice.
+        const bracketed = new Set(term.bracketed ?? []);
         term.factors.forEach((f, i) => {
             if (i > 0) sum.append(op('·'));
-            sum.append(factor(f, t > 0 || i > 0 || expansion.negated));
+            sum.append(factor(f, bracketed.has(i)));
         });
     });
     if (expansion.negated) row.append(op(Minus), bracket('(', true), sum, bracket(')', true));
@@ -265,6 +268,47 @@ function lineElement(line: LineItem): HTMLElement {
     return p;
 }
 
+// The task of a run's heading: a matrix for its rows of numbers, in brackets.
+function taskMatrix(rows: Cell[][]): HTMLElement {
+    const matrix = table('tv-matrix');
+    matrix.setAttribute('columnalign', 'right');
+    for (const row of rows) matrix.append(m('mtr', ...row.map((cell) => m('mtd', value(cell)))));
+    const [open, close] = [op('('), op(')')];
+    for (const o of [open, close]) {
+        o.setAttribute('stretchy', 'true');
+        o.setAttribute('symmetric', 'true');
+    }
+    const holder = document.createElement('div');
+    holder.className = 'tv-task';
+    holder.append(m('math', m('mrow', open, matrix, close)));
+    return holder;
+}
+
+// A run's heading, «Задание 2. Метод Гаусса», and its task below it as typed,
+// so that the runs of the field read as so many exercises.
+function runHeadingElements(heading: RunHeading, number: number): HTMLElement[] {
+    const title = document.createElement('h3');
+    // Each run after the first set off from the one before by a rule.
+    title.className = number > 1 ? 'tv-run-heading tv-run-next' : 'tv-run-heading';
+    title.textContent = `Задание ${number}. ${heading.command}`;
+    const shown: HTMLElement[] = [title];
+    for (const part of heading.parts) {
+        if ('rows' in part) {
+            shown.push(taskMatrix(part.rows));
+        } else if (part.text === '') {
+            const gap = document.createElement('div');
+            gap.className = 'tv-gap tv-task';
+            shown.push(gap);
+        } else {
+            const line = document.createElement('p');
+            line.className = 'tv-task tv-task-line';
+            line.textContent = part.text;
+            shown.push(line);
+        }
+    }
+    return shown;
+}
+
 // What a run asks to be built: the entries of its blocks and the factors of its
 // expansions (a product of two 29 by 29 matrices writes 841 sums of 29 products).
 function entries(items: Item[]): number {
@@ -280,6 +324,8 @@ export class TypesetView {
     // The blocks not built yet, by their placeholder.
     private readonly pending = new Map<Element, (holder: HTMLElement) => void>();
     private readonly observer: IntersectionObserver;
+    // The runs with a heading shown since the view was last emptied.
+    private headings = 0;
 
     constructor(private readonly region: HTMLElement) {
         this.observer = new IntersectionObserver((seen) => {
@@ -290,16 +336,22 @@ export class TypesetView {
     clear(): void {
         this.observer.disconnect();
         this.pending.clear();
+        this.headings = 0;
         this.region.replaceChildren();
     }
 
-    // Appends the items of one run, then shows the newest from its left edge
-    // (`scroll` false: where the view stands, as at the start, which then
-    // costs no layout before the page is first shown).
-    append(items: Item[], scroll = true): void {
+    // Appends one run, its heading (if it has one) and its items, then shows
+    // the newest from its left edge (`scroll` false: where the view stands, as
+    // at the start, which then costs no layout before the page is first shown).
+    append(heading: RunHeading | null, items: Item[], scroll = true): void {
         const lazy = entries(items) > EagerEntries;
         const fragment = document.createDocumentFragment();
         const placed: HTMLElement[] = [];
+        if (heading !== null) {
+            const shown = runHeadingElements(heading, ++this.headings);
+            placed.push(...shown);
+            fragment.append(...shown);
+        }
         let lastChain = 0;
         for (const item of items) {
             const joined = item.type === 'block' && item.chain !== 0 && item.chain === lastChain;
@@ -377,7 +429,7 @@ export class TypesetView {
             // As tall as the block will be, near enough that the scroll bar does not jump far.
             holder.classList.add('tv-pending');
             const rowEm = item.numbers === 'fractions' ? 2.6 : 1.5;
-            holder.style.height = `${(item.heading === '' ? 1 : 2.5) + item.rows * rowEm}em`;
+            holder.style.height = `${(item.heading === '' && !item.exchange ? 1 : 2.5) + item.rows * rowEm}em`;
             this.pending.set(holder, (built) => fillBlock(built, item, joined));
             return holder;
         }

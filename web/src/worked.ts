@@ -38,7 +38,8 @@ export interface ExpansionItem {
     type: 'expansion';
     name: string;
     negated: boolean;
-    terms: { sign: '+' | '-'; factors: Cell[] }[];
+    // `bracketed`: the factors of the term, from 0, set in brackets.
+    terms: { sign: '+' | '-'; factors: Cell[]; bracketed?: number[] }[];
     value: Cell;
 }
 
@@ -48,6 +49,15 @@ export interface AnswerItem {
     value: string;
     // The value is an equation, after "NAME:" rather than "NAME =".
     equation?: boolean;
+}
+
+// A run's heading: the command's caption, the task as typed, and the task in
+// parts to typeset (its rows of numbers as matrices, every other line as text;
+// an empty text parts two).
+export interface RunHeading {
+    command: string;
+    task: string;
+    parts: ({ rows: Cell[][] } | { text: string })[];
 }
 
 export type Item = LineItem | BlockItem | ExpansionItem | AnswerItem | FormulaItem | FigureItem;

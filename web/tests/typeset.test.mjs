@@ -182,6 +182,99 @@ export const tests = {
         }
     },
 
+    'each run under its heading and task; vectors under arrows; answers framed; a row exchange named; formula lines flush left':
+    async (env) => {
+        const page = await PageDriver.open(env);
+        // The heading of every run in the view, its task parts: a matrix's rows of entries, or a line's text.
+        const headings = () => page.page.evaluate(() => [...document.querySelectorAll('#typeset h3')].map((h) => {
+            const parts = [];
+            for (let next = h.nextElementSibling; next?.classList.contains('tv-task'); next = next.nextElementSibling) {
+                const rows = [...next.querySelectorAll('mtable.tv-matrix > mtr')];
+                parts.push(rows.length > 0 ? rows.map((tr) => [...tr.children].map((td) => td.textContent))
+                    : next.textContent);
+            }
+            return { title: h.textContent, parts };
+        }));
+        try {
+            await page.clear();
+            await page.type('1,2\n3,-4');
+            await page.run('det', 'menu');
+            // Refused before its first line: its heading stays, as in the LaTeX, the short row as text.
+            await page.type('1,2\n3');
+            await page.run('det', 'menu');
+            assert.notEqual(await page.takeErrorBox(), null);
+            await page.type('2+3');
+            await page.run('inverse', 'menu');
+            await page.takeErrorBox();
+            assert.deepEqual(await headings(), [
+                { title: 'Задание 1. Определитель', parts: [[['1', '2'], ['3', '−4']]] },
+                { title: 'Задание 2. Определитель', parts: [[['1', '2']], '3'] },
+                { title: 'Задание 3. Обратная матрица', parts: ['2+3'] },
+            ]);
+            // Numbered again from 1 once the field is emptied, and kept when the view is laid out again.
+            await page.clear();
+            await page.type('2,1\n1,1');
+            await page.run('inverse', 'menu');
+            await page.setView('text');
+            await page.setView('formulas');
+            assert.deepEqual(await headings(), [{ title: 'Задание 1. Обратная матрица', parts: [[['2', '1'], ['1', '1']]] }]);
+
+            // The triangle task: every vector the JSON marks drawn under an arrow, and the answers framed.
+            const entry = 'A(1; 2)\nB(5; -1)\nC(3; 4)';
+            const json = JSON.parse(cli(env, 'geometry', 'fractions', '.', entry, 'json').Lines);
+            const arrowed = new Set();
+            const walk = (node) => {
+                if (Array.isArray(node)) node.forEach(walk);
+                else if (node !== null && typeof node === 'object') {
+                    if (node.type === 'id' && node.arrow) arrowed.add(node.text);
+                    Object.values(node).forEach(walk);
+                }
+            };
+            walk(json.items);
+            await page.clear();
+            await page.type(entry);
+            await page.run('geometry', 'menu');
+            const shown = await page.page.evaluate(() => {
+                const region = document.getElementById('typeset');
+                return {
+                    vectors: [...new Set([...region.querySelectorAll('mover')].map((over) => over.firstElementChild.textContent))],
+                    arrows: [...new Set([...region.querySelectorAll('mover')].map((over) => over.lastElementChild.textContent))],
+                    framed: [...region.querySelectorAll('.tv-answer')].map((answer) => answer.textContent),
+                };
+            });
+            assert.deepEqual(shown.vectors.sort(), [...arrowed].sort());
+            assert.deepEqual(shown.arrows, ['→']);
+            const answers = json.items.filter((item) => item.type === 'answer' || (item.type === 'formula' && item.result));
+            assert.equal(shown.framed.length, answers.length);
+            assert.ok(shown.framed.some((text) => text.startsWith('угол(AB→,AC→)=arccos')), shown.framed.join(' | '));
+
+            // The eigen task's framed answers are its formulas marked as results.
+            const eigen = '2,1\n1,2';
+            const results = JSON.parse(cli(env, 'eigen', 'fractions', '.', eigen, 'json').Lines).items
+                .filter((item) => item.type === 'formula' && item.result).length;
+            await page.clear();
+            await page.type(eigen);
+            await page.run('eigen', 'menu');
+            assert.ok(results > 0);
+            assert.equal(await page.typeset().locator('.tv-answer math').count(), results);
+
+            // A row exchange named as the other faces name it; the formula lines start at the left edge.
+            await page.clear();
+            await page.type('0,1,2\n1,1,3');
+            await page.run('gauss', 'menu');
+            assert.deepEqual(await page.typeset().locator('.tv-block-heading').allTextContents(), ['стр.\u00a01 ↔ стр.\u00a02']);
+            await page.clear();
+            await page.type('2,1,1\n1,3,2\n1,0,0');
+            await page.run('inverse-adj', 'menu');
+            const offsets = await page.page.evaluate(() => [...document.querySelectorAll('#typeset .tv-expansion')]
+                .map((line) => line.querySelector('math').firstElementChild.getBoundingClientRect().left -
+                    line.getBoundingClientRect().left));
+            assert.ok(offsets.length > 10 && offsets.every((x) => x < 2), `formula lines indented by ${offsets}`);
+        } finally {
+            await page.close();
+        }
+    },
+
     'markup and TeX specials typed in the entry: shown as typed, and escaped in the LaTeX as tavrix-cli writes it':
     async (env) => {
         const page = await PageDriver.open(env);
