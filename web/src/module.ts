@@ -52,6 +52,8 @@ export interface RunJson {
     // The worked solution's items, read when first asked for: «Текст» never
     // needs the largest runs' hundreds of thousands of entries as objects.
     items: () => Item[];
+    serial: number | null; // the module's number of the run when its items came later
+    weight: number; // what a typeset face must lay out (see the README)
     text: string; // the appended lines, each followed by LF
     error: string | null; // the error box's text when the command failed
 }
@@ -80,7 +82,8 @@ export class Tavrix {
         if (run.items === undefined) throw new Error(`no run of ${command}`);
         const { items } = run;
         let read: Item[] | undefined = typeof items === 'number' ? undefined : items;
-        return { ...run, items: () => (read ??= typeof items === 'number' ? this.items(items) : items) };
+        return { ...run, items: () => (read ??= typeof items === 'number' ? this.items(items) : items),
+            serial: typeof items === 'number' ? items : null };
     }
 
     // The items of the run the module numbered `serial`.
@@ -107,7 +110,7 @@ export class Tavrix {
         this.request({ op: 'clear' });
     }
 
-    private request(request: Record<string, string>): unknown {
+    request(request: Record<string, string>): unknown {
         return JSON.parse(this.answer(request));
     }
 

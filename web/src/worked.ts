@@ -61,3 +61,16 @@ export interface RunHeading {
 }
 
 export type Item = LineItem | BlockItem | ExpansionItem | AnswerItem | FormulaItem | FigureItem;
+
+// An item of a run's outline: a block without its cells, notes and marks, an
+// expansion or a formula line as its type alone; every other item whole.
+export type OutlineItem = LineItem | Omit<BlockItem, 'cells' | 'notes' | 'marked'> | { type: 'expansion' } |
+    { type: 'formula'; result?: boolean } | AnswerItem | FigureItem;
+
+// A long run's items as «Формулы» reads them: the outline of every item, by
+// which it sets aside each one's room, and the items themselves, from `from`
+// to `to` - 1, fetched as they come near the view.
+export interface LazyItems {
+    outline: OutlineItem[];
+    items(from: number, to: number): Item[];
+}

@@ -390,6 +390,12 @@ export const tests = {
                 const shown = await page.typesetShape();
                 assert.equal(shown.MathBlocks, expected.length);
                 assert.deepEqual(shown.Blocks, expected);
+                // Each block fetched as it came near is its own: the blocks' shapes are all alike, their rows not.
+                const firstRows = await page.page.evaluate(() => [...document.querySelectorAll('#typeset .tv-block')]
+                    .map((block) => [...block.querySelector('mtable.tv-matrix > mtr').children].map((td) => td.textContent)));
+                const json = JSON.parse(cli(env, 'gauss', 'numbers', '.', entry, 'json').Lines);
+                assert.deepEqual(firstRows, json.items.filter((item) => item.type === 'block')
+                    .map((block) => block.cells[0].map((cell) => cell.replace('-', '−'))));
             }
         } finally {
             await page.close();
