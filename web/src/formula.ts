@@ -53,6 +53,16 @@ function leaf(name: string, text: string): Element {
     return element;
 }
 
+// Words as the layout has them: MathML drops the spaces at either end of a
+// token («уравнение: » before the equation), a no-break space it keeps.
+function words(text: string): Element {
+    let start = 0;
+    let end = text.length;
+    while (start < end && text[start] === ' ') ++start;
+    while (end > start && text[end - 1] === ' ') --end;
+    return leaf('mtext', '\u00a0'.repeat(start) + text.slice(start, end) + '\u00a0'.repeat(text.length - end));
+}
+
 function isLatin(letter: string): boolean {
     const code = letter.charCodeAt(0);
     return (code >= 0x41 && code <= 0x5a) || (code >= 0x61 && code <= 0x7a);
@@ -161,7 +171,7 @@ function build(node: LayoutNode): Element {
     case 'id':
         return node.arrow ? vector(node.text) : identifier(node.text);
     case 'text':
-        return leaf('mtext', node.text);
+        return words(node.text);
     case 'op': {
         const op = leaf('mo', node.text);
         if (node.prefix) op.setAttribute('form', 'prefix');

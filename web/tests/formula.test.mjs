@@ -115,6 +115,12 @@ export const tests = {
             '<mrow><mover accent="true"><mrow><mi>A</mi><mi>B</mi></mrow><mo stretchy="true">→</mo></mover>' +
             '<mover accent="true"><mi>a</mi><mo stretchy="false">→</mo></mover></mrow>');
     },
+    async 'words keep the spaces at their ends, which MathML would drop'() {
+        const { formulaMath } = await loadFormula();
+        const row = { type: 'row', items: [{ type: 'text', text: 'уравнение: ' }, id('x'), { type: 'text', text: ' и  y' }] };
+        assert.equal(String(formulaMath({ version: 1, root: row }).children[0]),
+            '<mrow><mtext>уравнение:\u00a0</mtext><mi>x</mi><mtext>\u00a0и  y</mtext></mrow>');
+    },
     async 'a layout of another version is not built'() {
         const { formulaMath } = await loadFormula();
         assert.equal(formulaMath({ version: 2, root: num('1') }), null);

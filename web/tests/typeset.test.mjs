@@ -275,6 +275,53 @@ export const tests = {
         }
     },
 
+    'the pyramid and the triangle drawn: each labelled point where its coordinates put it, hidden edges and heights dashed':
+    async (env) => {
+        const page = await PageDriver.open(env);
+        try {
+            for (const entry of ['A(7; 2; 4)\nB(7; -1; -2)\nC(3; 3; 1)\nD(-4; 2; 1)', 'A(1; 2)\nB(5; -1)\nC(3; 4)']) {
+                const figure = JSON.parse(cli(env, 'geometry', 'fractions', '.', entry, 'json').Lines).items
+                    .find((item) => item.type === 'figure');
+                await page.clear();
+                await page.type(entry);
+                await page.run('geometry', 'menu');
+                const drawn = await page.page.evaluate(() => {
+                    const picture = document.querySelector('#typeset .tv-figure svg');
+                    const [, , width, height] = picture.getAttribute('viewBox').split(' ').map(Number);
+                    const at = (element, x, y) => [Number(element.getAttribute(x)), Number(element.getAttribute(y))];
+                    return {
+                        width,
+                        height,
+                        dots: [...picture.querySelectorAll('circle')].map((c) => at(c, 'cx', 'cy')),
+                        labels: [...picture.querySelectorAll('text')].map((t) => ({ text: t.textContent, at: at(t, 'x', 'y') })),
+                        lines: [...picture.querySelectorAll('line')].map((l) => ({
+                            from: at(l, 'x1', 'y1'), to: at(l, 'x2', 'y2'), dashed: l.hasAttribute('stroke-dasharray'),
+                        })),
+                    };
+                });
+                // The figure's coordinates (y up) as the picture's fractions of its width and height (y down).
+                const [minX, minY, maxX, maxY] = figure.frame;
+                const where = ([x, y]) => [(x - minX) / (maxX - minX), (maxY - y) / (maxY - minY)];
+                const near = ([a, b], [c, d], by = 0.01) => Math.abs(a - c) < by && Math.abs(b - d) < by;
+                const shown = ([x, y]) => [x / drawn.width, y / drawn.height];
+                for (const point of figure.points) {
+                    assert.ok(drawn.dots.some((dot) => near(shown(dot), where(point.at))), `${point.label} at ${point.at}`);
+                    // Its label beside it, within a few letters.
+                    assert.ok(drawn.labels.some((l) => l.text === point.label && near(shown(l.at), where(point.at), 0.12)),
+                        `${point.label} labelled`);
+                }
+                for (const stroke of [...figure.segments, ...figure.lines]) {
+                    const line = drawn.lines.find((l) => near(shown(l.from), where(stroke.from)) && near(shown(l.to), where(stroke.to)));
+                    assert.ok(line, `a stroke from ${stroke.from} to ${stroke.to}`);
+                    assert.equal(line.dashed, stroke.style === 'dashed', `${stroke.from} to ${stroke.to} ${stroke.style}`);
+                }
+                assert.ok([...figure.segments, ...figure.lines].some((s) => s.style === 'dashed'), 'a hidden edge or a height');
+            }
+        } finally {
+            await page.close();
+        }
+    },
+
     'markup and TeX specials typed in the entry: shown as typed, and escaped in the LaTeX as tavrix-cli writes it':
     async (env) => {
         const page = await PageDriver.open(env);
