@@ -36,8 +36,13 @@ export interface Texts {
     about: { version: string; summary: string };
 }
 
+// The version of the run's JSON that this page reads (the README's
+// --format json); a module of another version is one the page cannot use.
+export const RunJsonVersion = 2;
+
 // A run as the module answers it (tavrix-cli --format json prints the same).
 export interface RunJson {
+    version: number;
     command: string;
     mode: 'fractions' | 'numbers';
     replaced: boolean; // the command emptied or replaced the field before appending
@@ -80,6 +85,7 @@ export class Tavrix {
         if (itemsLater) request.items = 'later';
         const run = this.request(request) as Omit<RunJson, 'items'> & { items?: Item[] | number };
         if (run.items === undefined) throw new Error(`no run of ${command}`);
+        if (run.version !== RunJsonVersion) throw new Error(`a run of version ${run.version}`);
         const { items } = run;
         let read: Item[] | undefined = typeof items === 'number' ? undefined : items;
         return { ...run, items: () => (read ??= typeof items === 'number' ? this.items(items) : items),

@@ -208,7 +208,9 @@ function blockHeading(block: BlockItem): HTMLElement | null {
     if (block.heading === '' && !block.exchange) return null;
     const heading = document.createElement('p');
     heading.className = 'tv-block-heading';
-    heading.textContent = block.exchange ? `стр.\u00a0${block.exchange[0]} ↔ стр.\u00a0${block.exchange[1]}` : block.heading;
+    // An exchange of rows as the LaTeX and the window write it, not as the text's «<->».
+    const exchange = block.exchange;
+    heading.textContent = exchange ? `стр.\u00a0${exchange[0]} ↔ стр.\u00a0${exchange[1]}` : block.heading;
     return heading;
 }
 
