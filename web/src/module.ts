@@ -78,8 +78,8 @@ export class Tavrix {
         return new Tavrix(module);
     }
 
-    // A run. With `itemsLater` (the text view, which has no use for them) the
-    // module leaves the items out and hands them over only when first asked for.
+    // A run. With `itemsLater` (as the page asks in either view) the module
+    // leaves the items out and hands them over only when first asked for.
     run(command: string, mode: 'fractions' | 'numbers', radix: string, entry: string, itemsLater = false): RunJson {
         const request: Record<string, string> = { op: 'run', command, mode, radix, entry };
         if (itemsLater) request.items = 'later';

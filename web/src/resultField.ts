@@ -4,8 +4,7 @@
 // out from the field's text and items when it is chosen.
 import type { RunJson } from './module';
 import { TextView } from './textView';
-import { TypesetView } from './typeset';
-import { EagerWeight } from './typeset';
+import { EagerWeight, TypesetView } from './typeset';
 import type { Item, LazyItems, OutlineItem, RunHeading } from './worked';
 
 export type View = 'formulas' | 'text';
