@@ -6,6 +6,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "shell/PageProtocol.h"
 
@@ -86,6 +88,40 @@ TEST(PageProtocol, RunsAnswerAsTavrixCliAndItemsComeBySerial) {
     EXPECT_NE(none.find(R"("items":[],)"), std::string::npos) << none;
     EXPECT_EQ(session.Respond(R"({"op":"clear"})"), "{}");
     EXPECT_EQ(session.Respond(R"({"op":"items","run":"2"})"), none);
+}
+
+TEST(PageProtocol, ALongRunComesInOutlineAndItsItemsAFewAtATime) {
+    PageSession session;
+    // A determinant's block, then its formula line: Δ = 1·4 − 3·2 = −2.
+    const std::string whole = session.Respond(RunRequest("det", R"(1,2\n3,4)"));
+    const std::size_t items = whole.find(R"("items":[)") + 8;
+    const std::size_t formula = whole.find(R"(,{"type":"formula")", items);
+    const std::size_t text = whole.find(R"(],"text":)", items);
+    const std::string block = whole.substr(items + 1, formula - items - 1);
+    const std::string line = whole.substr(formula + 1, text - formula - 1);
+
+    EXPECT_EQ(session.Respond(R"({"op":"outline","run":"1"})"),
+              R"({"items":[{"type":"block","heading":"","rows":2,"columns":2,"bar":0,"numbers":"fractions",)"
+              R"("determinant":true,"result":false,"chain":0},{"type":"formula"}]})");
+    // Items from the first asked for to the one before the last, cut to those the run has.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"("from":"0","to":"1")", block},
+        {R"("from":"1","to":"2")", line},
+        {R"("from":"0","to":"9")", block + ',' + line},
+        {R"("from":"1","to":"0")", ""},
+        {R"("from":"5","to":"9")", ""},
+        {R"("from":"1","to":"999999999")", line},
+    };
+    for (const auto& [range, expected] : cases)
+        EXPECT_EQ(session.Respond(R"({"op":"items","run":"1",)" + range + "}"), R"({"items":[)" + expected + "]}")
+            << range;
+    EXPECT_EQ(session.Respond(R"({"op":"items","run":"7","from":"0","to":"9"})"), R"({"items":[]})");
+    EXPECT_EQ(session.Respond(R"({"op":"outline","run":"7"})"), R"({"items":[]})");
+    for (const char* range :
+         {R"("from":"-1","to":"2")", R"("from":"0")", R"("from":"1e3","to":"2")", R"("from":"0","to":"1234567890")"})
+        EXPECT_EQ(session.Respond(R"({"op":"items","run":"1",)" + std::string(range) + "}"),
+                  R"({"error":"bad request"})")
+            << range;
 }
 
 TEST(PageProtocol, AFieldThatCannotKeepARunRefusesItAndSaysWhenItIsNearlyFull) {

@@ -75,7 +75,7 @@ function main(tavrix: Tavrix): void {
     const text = texts.window;
     labelControls(text);
     const result = new ResultField(resultArea, typesetRegion, text.resultstart.caption,
-        textView.checked ? 'text' : 'formulas');
+        textView.checked ? 'text' : 'formulas', (request) => tavrix.request(request));
     for (const radio of [formulasView, textView])
         radio.addEventListener('change', () => result.setView(textView.checked ? 'text' : 'formulas'));
     const commands = texts.commands;
@@ -92,8 +92,8 @@ function main(tavrix: Tavrix): void {
         radix ??= localeRadix();
         let run: RunJson;
         try {
-            run = tavrix.run(command.name, fractions.checked ? 'fractions' : 'numbers', radix, entry.value,
-                result.shownView() === 'text');
+            // The items later in either view: «Формулы» fetches a long run's a few at a time.
+            run = tavrix.run(command.name, fractions.checked ? 'fractions' : 'numbers', radix, entry.value, true);
         } catch {
             // The module answers every run, also one it has no memory for; should it
             // still fail, the page stays as it was and says so.

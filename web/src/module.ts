@@ -57,6 +57,8 @@ export interface RunJson {
     // The worked solution's items, read when first asked for: «Текст» never
     // needs the largest runs' hundreds of thousands of entries as objects.
     items: () => Item[];
+    serial: number | null; // the module's number of the run when its items came later
+    weight: number; // what a typeset face must lay out (see the README)
     text: string; // the appended lines, each followed by LF
     error: string | null; // the error box's text when the command failed
 }
@@ -76,8 +78,8 @@ export class Tavrix {
         return new Tavrix(module);
     }
 
-    // A run. With `itemsLater` (the text view, which has no use for them) the
-    // module leaves the items out and hands them over only when first asked for.
+    // A run. With `itemsLater` (as the page asks in either view) the module
+    // leaves the items out and hands them over only when first asked for.
     run(command: string, mode: 'fractions' | 'numbers', radix: string, entry: string, itemsLater = false): RunJson {
         const request: Record<string, string> = { op: 'run', command, mode, radix, entry };
         if (itemsLater) request.items = 'later';
@@ -86,7 +88,8 @@ export class Tavrix {
         if (run.version !== RunJsonVersion) throw new Error(`a run of version ${run.version}`);
         const { items } = run;
         let read: Item[] | undefined = typeof items === 'number' ? undefined : items;
-        return { ...run, items: () => (read ??= typeof items === 'number' ? this.items(items) : items) };
+        return { ...run, items: () => (read ??= typeof items === 'number' ? this.items(items) : items),
+            serial: typeof items === 'number' ? items : null };
     }
 
     // The items of the run the module numbered `serial`.
@@ -113,7 +116,7 @@ export class Tavrix {
         this.request({ op: 'clear' });
     }
 
-    private request(request: Record<string, string>): unknown {
+    request(request: Record<string, string>): unknown {
         return JSON.parse(this.answer(request));
     }
 

@@ -4,8 +4,8 @@
 // out from the field's text and items when it is chosen.
 import type { RunJson } from './module';
 import { TextView } from './textView';
-import { TypesetView } from './typeset';
-import type { Item } from './worked';
+import { EagerWeight, TypesetView } from './typeset';
+import type { Item, LazyItems, OutlineItem, RunHeading } from './worked';
 
 export type View = 'formulas' | 'text';
 
@@ -14,17 +14,19 @@ export class ResultField {
     // field of one empty line.
     private value: string;
     private hasLines: boolean;
-    // The items of each run that the field holds, in order.
-    private runs: (() => Item[])[];
+    // The heading and the items of each run that the field holds, in order.
+    private runs: { heading: RunHeading | null; items: () => Item[]; serial: number | null; weight: number }[];
     private readonly typeset: TypesetView;
     private readonly textView: TextView;
 
     constructor(private readonly area: HTMLElement, private readonly region: HTMLElement,
-        startText: string, private view: View) {
+        startText: string, private view: View,
+        // A request to the module (for a long run's outline and its items).
+        private readonly request: (request: Record<string, string>) => unknown) {
         this.value = startText;
         this.hasLines = startText !== '';
         const start: Item[] = [{ type: 'line', kind: 'text', text: startText }];
-        this.runs = this.hasLines ? [() => start] : [];
+        this.runs = this.hasLines ? [{ heading: null, items: () => start, serial: null, weight: 0 }] : [];
         this.typeset = new TypesetView(region);
         this.textView = new TextView(area, () => (this.hasLines ? this.value : ''));
         this.show(false);
@@ -58,18 +60,20 @@ export class ResultField {
 
     apply(run: RunJson): void {
         if (run.replaced) this.clear();
+        // A run refused before its first line still has its heading in «Формулы», as in the LaTeX.
+        if (run.text === '' && run.heading === null) return;
+        const kept = { heading: run.heading, items: run.items, serial: run.serial, weight: run.weight };
+        this.runs.push(kept);
+        if (this.view === 'formulas') this.typeset.append(run.heading, this.typesetItems(kept));
         if (run.text === '') return;
         // Each line the module returns is followed by LF. Without that last
         // one, the field takes the text as it is rather than a copy cut from it.
         const lines = run.text.slice(0, -1);
         this.value = this.hasLines ? this.value + '\n' + lines : lines;
         this.hasLines = true;
-        this.runs.push(run.items);
         if (this.view === 'text') {
             this.textView.append(lines);
             this.textView.showLastLine();
-        } else {
-            this.typeset.append(run.items());
         }
     }
 
@@ -77,6 +81,20 @@ export class ResultField {
         if (view === this.view) return;
         this.view = view;
         this.show();
+    }
+
+    // A run's items for «Формулы»: all of them, or for a run heavier than
+    // the view builds at once its outline, and the items fetched as they are
+    // built: the largest runs' hundreds of thousands of entries are then
+    // neither written nor read as objects before the first of them is shown.
+    private typesetItems(run: { items: () => Item[]; serial: number | null; weight: number }): Item[] | LazyItems {
+        if (run.serial === null || run.weight <= EagerWeight) return run.items();
+        const serial = String(run.serial);
+        return {
+            outline: (this.request({ op: 'outline', run: serial }) as { items: OutlineItem[] }).items,
+            items: (from, to) => (this.request({ op: 'items', run: serial, from: String(from), to: String(to) }) as
+                { items: Item[] }).items,
+        };
     }
 
     // Lays out the view chosen from the field; `scroll` false leaves it at its
@@ -92,7 +110,7 @@ export class ResultField {
         } else {
             this.textView.clear();
             this.typeset.clear();
-            for (const items of this.runs) this.typeset.append(items(), scroll);
+            for (const run of this.runs) this.typeset.append(run.heading, this.typesetItems(run), scroll);
         }
     }
 }

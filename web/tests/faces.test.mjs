@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { readFileSync, readdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import { atomsOfLeaves, firstDifference, latexLeaves, leafAtoms, pageLeaves, transcriptTasks, withoutRunHeadings } from
+import { atomsOfLeaves, firstDifference, latexLeaves, leafAtoms, pageLeaves, transcriptTasks } from
     '../../tests/renderings/faces.mjs';
 import { PageDriver, cli } from './driver.mjs';
 
@@ -34,7 +34,6 @@ export const tests = {
         const pages = {};
         const differences = [];
         let atoms = 0;
-        let unheaded = 0;
         try {
             for (const task of transcriptTasks(TranscriptDir, readdirSync, readFileSync)) {
                 // The separator is the browser's: the point in English, the comma in Russian.
@@ -46,11 +45,8 @@ export const tests = {
                 // The page says its error in its box, the LaTeX after the working.
                 if (shown.error !== null) leafAtoms(`Ошибка: ${shown.error}`, page);
                 const tex = cli(env, task.command, task.mode, task.separator, task.entry, 'latex').Lines;
-                // The one difference known today: the page shows no run's heading
-                // (its command and task) yet; the LaTeX's are left out until it does.
-                const headed = page[0] === 'w:Задание';
-                unheaded += headed ? 0 : 1;
-                const latex = atomsOfLeaves(latexLeaves(headed ? tex : withoutRunHeadings(tex)));
+                // Each run's heading (its command and task) in both faces.
+                const latex = atomsOfLeaves(latexLeaves(tex));
                 atoms += latex.length;
                 const difference = firstDifference(latex, page);
                 if (difference !== null) differences.push(`${task.name} ${task.mode}: ${difference}`);
@@ -62,6 +58,5 @@ export const tests = {
         for (const difference of differences.slice(5, 25)) console.log(`     ${difference}`);
         assert.deepEqual(differences.slice(0, 5), [], `${differences.length} runs differ`);
         assert.ok(atoms > 30_000, `${atoms} atoms compared`);
-        if (unheaded > 0) console.log(`     (${unheaded} runs without a heading on the page)`);
     },
 };
