@@ -262,6 +262,8 @@ std::string PageSession::Run(const std::string& command, bool fractionMode, cons
                              const std::string& entry, bool later) {
     const CommandEntry* chosen = FindCliCommand(command);
     if (chosen == nullptr) return "{\"error\":\"unknown command\"}";
+    // A command of the page's second module: the page asks that one.
+    if (chosen->Run == nullptr) return "{\"elsewhere\":true}";
 
     DecimalSeparator = SeparatorFromRadix(radix);
     ResultField field;

@@ -53,6 +53,8 @@ public:
     //   {"op":"texts"} -> the commands, the tool bar, the window's texts, help and About;
     //   {"op":"latex"} -> {"latex": the document of everything in the result field};
     //   {"op":"clear"} -> {} (the page emptied its result field).
+    // A run of a command whose body this module leaves out (see CommandTable):
+    // {"elsewhere":true}, and nothing changes.
     // A request that is not one of these: {"error":"bad request"}, "unknown op"
     // or "unknown command".
     std::string Respond(std::string_view request);
