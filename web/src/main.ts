@@ -21,6 +21,7 @@ const textView = document.getElementById('view-text') as HTMLInputElement;
 const status = document.getElementById('status') as HTMLDivElement;
 
 const ModuleFailed = 'Вычислительный модуль Tavrix не ответил. Очистите результаты или обновите страницу.';
+const WholeModuleLoading = 'Загружается вычислительный модуль этой команды…';
 // The second module, that of vectors and geometry and of eigenvalues, did not load (no network, no copy kept).
 const WholeModuleFailed =
     'Не удалось загрузить вычислительный модуль этой команды. Проверьте подключение к сети и повторите команду.';
@@ -90,13 +91,17 @@ function main(tavrix: Tavrix): void {
 
     // What the status line said of the field's size, so that only that text is replaced.
     let fieldWarning: string | null = null;
-    // While the whole core loads, the runs asked for wait behind it, in order.
+    // While the whole core loads, the runs asked for wait behind it, in order;
+    // the page is marked busy meanwhile.
     let waiting: Promise<void> | null = null;
     const later = (step: () => void) => {
         const next = (waiting ?? Promise.resolve()).then(step);
         waiting = next;
+        document.body.dataset.busy = 'true';
         void next.finally(() => {
-            if (waiting === next) waiting = null;
+            if (waiting !== next) return;
+            waiting = null;
+            delete document.body.dataset.busy;
         });
     };
     const runCommand = (command: CommandRow) => {
@@ -119,9 +124,19 @@ function main(tavrix: Tavrix): void {
             show(run);
             return true;
         };
-        const load = () => tavrix.loadWhole().then(() => {
-            attempt();
-        }, () => showErrorBox(WholeModuleFailed));
+        const load = () => {
+            status.textContent = WholeModuleLoading;
+            const done = () => {
+                if (status.textContent === WholeModuleLoading) status.textContent = '';
+            };
+            return tavrix.loadWhole().then(() => {
+                done();
+                attempt();
+            }, () => {
+                done();
+                showErrorBox(WholeModuleFailed);
+            });
+        };
         if (waiting !== null) later(() => (attempt() ? undefined : load()));
         else if (!attempt()) later(load);
     };

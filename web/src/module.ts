@@ -125,6 +125,8 @@ export class Tavrix {
     // The runs of the small module the result field holds, in order: since
     // the page last emptied it, or from the last run that replaced its content.
     private held: RunRequest[] = [];
+    // Until the page first empties its field, which the whole core's session then does too.
+    private fresh = true;
 
     private constructor(private readonly start: Session, private current: Session) {}
 
@@ -159,6 +161,7 @@ export class Tavrix {
             }))
             .then((module) => {
                 const whole = new Session(module as ModuleExports);
+                if (!this.fresh) whole.request({ op: 'clear' });
                 for (const run of this.held) whole.run({ ...run, itemsLater: true });
                 this.held = [];
                 this.current = whole;
@@ -188,6 +191,7 @@ export class Tavrix {
     // The page emptied its result field: both sessions forget their runs.
     clear(): void {
         this.held = [];
+        this.fresh = false;
         this.start.request({ op: 'clear' });
         if (this.current !== this.start) this.current.request({ op: 'clear' });
     }
