@@ -213,9 +213,7 @@ std::string Texts() {
     text("status", StatusBarName, {});
     text("abouttitle", AboutWindowTitle, {});
     text("helptitle", HelpWindowTitle, {});
-    out += "},\"help\":";
-    AppendJsonString(out, HelpHtml());
-    out += ",\"about\":{\"version\":";
+    out += "},\"about\":{\"version\":";
     AppendJsonString(out, AboutVersionLine);
     out += ",\"summary\":";
     AppendJsonString(out, AboutSummary);
@@ -365,6 +363,11 @@ std::string PageSession::Respond(std::string_view request) {
             return out + '}';
         }
         if (op == "texts") return Texts();
+        if (op == "help") {
+            std::string out = "{\"help\":";
+            AppendJsonString(out, HelpHtml());
+            return out + '}';
+        }
         if (op == "latex") return Latex();
         if (op == "clear") {
             Clear();

@@ -50,7 +50,8 @@ public:
     //   {"op":"items","run":SERIAL} -> the object of that run with its items
     //     (none for a run the field no longer holds);
     //   {"op":"field"} -> {"warning": the status line when the field is nearly full, or null};
-    //   {"op":"texts"} -> the commands, the tool bar, the window's texts, help and About;
+    //   {"op":"texts"} -> the commands, the tool bar, the window's texts and About;
+    //   {"op":"help"} -> {"help": the help page's HTML}, asked for when first shown;
     //   {"op":"latex"} -> {"latex": the document of everything in the result field};
     //   {"op":"clear"} -> {} (the page emptied its result field).
     // A run of a command whose body this module leaves out (see CommandTable):

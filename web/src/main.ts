@@ -155,7 +155,7 @@ function main(tavrix: Tavrix): void {
     // Laid out when first asked for, so that it costs the start nothing.
     const helpBody = document.getElementById('help-body') as HTMLElement;
     const showHelp = () => {
-        if (helpBody.childElementCount === 0) renderHelp(texts.help, helpBody);
+        if (helpBody.childElementCount === 0) renderHelp(tavrix.help(), helpBody);
         showBox('help-box');
     };
 
@@ -267,7 +267,6 @@ function main(tavrix: Tavrix): void {
             linkCommand = command;
         }
     };
-    entry.focus();
     openTaskLink();
     window.addEventListener('hashchange', openTaskLink);
 
@@ -307,6 +306,9 @@ function registerOfflineCopy(): void {
     });
 }
 
+// The entry takes the focus at once: the first layout this needs is made
+// while the module downloads and compiles, and what is typed meanwhile stays.
+entry.focus();
 Tavrix.load().then(main, () => {
     showErrorBox('Не удалось загрузить вычислительный модуль Tavrix. Обновите страницу.');
 });

@@ -33,7 +33,6 @@ export interface Texts {
     commands: CommandRow[];
     toolBar: string[]; // the tavrix-cli names of the tool buttons, in order
     window: Record<string, WindowText>; // by the page's name for each control
-    help: string; // the help window's HTML
     about: { version: string; summary: string };
 }
 
@@ -176,6 +175,11 @@ export class Tavrix {
 
     texts(): Texts {
         return this.start.request({ op: 'texts' }) as Texts;
+    }
+
+    // The help window's HTML.
+    help(): string {
+        return (this.start.request({ op: 'help' }) as { help: string }).help;
     }
 
     // The status line's warning when the result field is nearly full, or null.
