@@ -12,8 +12,11 @@
 
 namespace tavrix::worked {
 
-// The version of the JSON object below; raised whenever a field changes meaning.
-inline constexpr int JsonVersion = 1;
+// The version of the JSON object below; raised whenever a field changes meaning
+// or a reader of the old version would misread a new one. 2: the run's heading
+// and weight, formula and figure items, an answer's equation, an expansion's
+// bracketed factors, a block's whole number over 1 written whole.
+inline constexpr int JsonVersion = 2;
 
 // What a run was, beside what it recorded.
 struct RunFacts {

@@ -36,8 +36,13 @@ export interface Texts {
     about: { version: string; summary: string };
 }
 
+// The version of the run's JSON that this page reads (the README's
+// --format json); a module of another version is one the page cannot use.
+export const RunJsonVersion = 2;
+
 // A run as the module answers it (tavrix-cli --format json prints the same).
 export interface RunJson {
+    version: number;
     command: string;
     mode: 'fractions' | 'numbers';
     replaced: boolean; // the command emptied or replaced the field before appending
@@ -83,6 +88,7 @@ class Session {
         const answer = this.request(request) as Omit<RunJson, 'items'> & { items?: Item[] | number; elsewhere?: true };
         if (answer.elsewhere === true) return null;
         if (answer.items === undefined) throw new Error(`no run of ${run.command}`);
+        if (answer.version !== RunJsonVersion) throw new Error(`a run of version ${answer.version}`);
         const { items } = answer;
         let read: Item[] | undefined = typeof items === 'number' ? undefined : items;
         return { ...answer, items: () => (read ??= typeof items === 'number' ? this.items(items) : items) };

@@ -198,10 +198,12 @@ function blockMath(block: BlockItem, joined: boolean): MathMLElement {
 }
 
 function blockHeading(block: BlockItem): HTMLElement | null {
-    if (block.heading === '') return null;
+    if (block.heading === '' && !block.exchange) return null;
     const heading = document.createElement('p');
     heading.className = 'tv-block-heading';
-    heading.textContent = block.heading;
+    // An exchange of rows as the LaTeX and the window write it, not as the text's «<->».
+    const exchange = block.exchange;
+    heading.textContent = exchange ? `стр.\u00a0${exchange[0]} ↔ стр.\u00a0${exchange[1]}` : block.heading;
     return heading;
 }
 

@@ -1,0 +1,10 @@
+# The golden JSON of rank in numbers: written by tools/golden-transcripts.py.
+args: --numbers --separator . --format json rank
+stdin:
+1,2,3,4
+2,4,6,8
+1,0,1,0
+stdout:
+{"version":2,"command":"rank","mode":"numbers","replaced":false,"weight":48,"heading":{"command":"Ранг матрицы","task":"1,2,3,4\n2,4,6,8\n1,0,1,0","parts":[{"rows":[["1","2","3","4"],["2","4","6","8"],["1","0","1","0"]]}]},"items":[{"type":"block","heading":"","rows":3,"columns":4,"bar":0,"numbers":"decimals","determinant":false,"result":false,"chain":1,"cells":[["1.00","2.00","3.00","4.00"],["2.00","4.00","6.00","8.00"],["1.00","0.00","1.00","0.00"]],"notes":[null,{"kind":"add-row","row":1,"factor":"-2"},{"kind":"add-row","row":1,"factor":"-1"}]},{"type":"block","heading":"стр.2 <-> стр.3","exchange":[2,3],"rows":3,"columns":4,"bar":0,"numbers":"decimals","determinant":false,"result":false,"chain":1,"cells":[["1.00","2.00","3.00","4.00"],["0.00","-2.00","-2.00","-4.00"],["0.00","0.00","0.00","0.00"]]},{"type":"block","heading":"","rows":3,"columns":4,"bar":0,"numbers":"decimals","determinant":false,"result":false,"chain":1,"cells":[["1.00","2.00","3.00","4.00"],["0.00","-2.00","-2.00","-4.00"],["0.00","0.00","0.00","0.00"]],"notes":[{"kind":"add-row","row":2,"factor":"1"},{"kind":"multiply","factor":"-0.5"},null]},{"type":"block","heading":"","rows":3,"columns":4,"bar":0,"numbers":"decimals","determinant":false,"result":false,"chain":1,"cells":[["1.00","0.00","1.00","0.00"],["0.00","1.00","1.00","2.00"],["0.00","0.00","0.00","0.00"]]},{"type":"answer","name":"Ранг","value":"2"}],"text":"\n1.00 , 2.00 , 3.00 , 4.00 , \n2.00 , 4.00 , 6.00 , 8.00 ,  +стр.1 x-2\n1.00 , 0.00 , 1.00 , 0.00 ,  +стр.1 x-1\n\nстр.2 <-> стр.3\n1.00 , 2.00 , 3.00 , 4.00 , \n0.00 , -2.00 , -2.00 , -4.00 , \n0.00 , 0.00 , 0.00 , 0.00 , \n\n\n1.00 , 2.00 , 3.00 , 4.00 ,  +стр.2 x1\n0.00 , -2.00 , -2.00 , -4.00 ,  x-0.5\n0.00 , 0.00 , 0.00 , 0.00 , \n\n\n1.00 , 0.00 , 1.00 , 0.00 , \n0.00 , 1.00 , 1.00 , 2.00 , \n0.00 , 0.00 , 0.00 , 0.00 , \n\nРанг = 2\n","error":null}
+stderr:
+status: 0
