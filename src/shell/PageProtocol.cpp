@@ -215,9 +215,7 @@ std::string Texts() {
     text("status", StatusBarName, {});
     text("abouttitle", AboutWindowTitle, {});
     text("helptitle", HelpWindowTitle, {});
-    out += "},\"help\":";
-    AppendJsonString(out, HelpHtml());
-    out += ",\"about\":{\"version\":";
+    out += "},\"about\":{\"version\":";
     AppendJsonString(out, AboutVersionLine);
     out += ",\"summary\":";
     AppendJsonString(out, AboutSummary);
@@ -264,6 +262,8 @@ std::string PageSession::Run(const std::string& command, bool fractionMode, cons
                              const std::string& entry, bool later) {
     const CommandEntry* chosen = FindCliCommand(command);
     if (chosen == nullptr) return "{\"error\":\"unknown command\"}";
+    // A command of the page's second module: the page asks that one.
+    if (chosen->Run == nullptr) return "{\"elsewhere\":true}";
 
     DecimalSeparator = SeparatorFromRadix(radix);
     ResultField field;
@@ -402,6 +402,11 @@ std::string PageSession::Respond(std::string_view request) {
             return out + '}';
         }
         if (op == "texts") return Texts();
+        if (op == "help") {
+            std::string out = "{\"help\":";
+            AppendJsonString(out, HelpHtml());
+            return out + '}';
+        }
         if (op == "latex") return Latex();
         if (op == "clear") {
             Clear();

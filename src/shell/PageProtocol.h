@@ -54,9 +54,12 @@ public:
     //   {"op":"outline","run":SERIAL} -> {"items":[...]}, the run's items in
     //     outline (see worked::RenderJsonItems);
     //   {"op":"field"} -> {"warning": the status line when the field is nearly full, or null};
-    //   {"op":"texts"} -> the commands, the tool bar, the window's texts, help and About;
+    //   {"op":"texts"} -> the commands, the tool bar, the window's texts and About;
+    //   {"op":"help"} -> {"help": the help page's HTML}, asked for when first shown;
     //   {"op":"latex"} -> {"latex": the document of everything in the result field};
     //   {"op":"clear"} -> {} (the page emptied its result field).
+    // A run of a command whose body this module leaves out (see CommandTable):
+    // {"elsewhere":true}, and nothing changes.
     // A request that is not one of these: {"error":"bad request"}, "unknown op"
     // or "unknown command".
     std::string Respond(std::string_view request);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "shell/HelpPage.h"
 #include "shell/PageProtocol.h"
 
 using namespace tavrix;
@@ -146,6 +147,18 @@ TEST(PageProtocol, AFieldThatCannotKeepARunRefusesItAndSaysWhenItIsNearlyFull) {
     EXPECT_EQ(session.Respond(R"({"op":"clear"})"), "{}");
     EXPECT_EQ(session.Respond(R"({"op":"field"})"), quiet);
     EXPECT_NE(session.Respond(run).find(R"("error":null)"), std::string::npos);
+}
+
+// The help page, 12 KB of the start's texts, comes only when asked for.
+TEST(PageProtocol, TheHelpPageComesByItself) {
+    PageSession session;
+    const std::string texts = session.Respond(R"({"op":"texts"})");
+    EXPECT_EQ(texts.find(R"("help":")"), std::string::npos);
+    EXPECT_LT(texts.size(), HelpHtml().size());
+    const std::string help = session.Respond(R"({"op":"help"})");
+    ASSERT_TRUE(help.starts_with(R"({"help":"<)")) << help.substr(0, 40);
+    EXPECT_GT(help.size(), HelpHtml().size());
+    EXPECT_NE(help.find("Векторы и геометрия"), std::string::npos);
 }
 
 } // namespace

@@ -5,9 +5,12 @@
 import type { RunJson } from './module';
 import { TextView } from './textView';
 import { EagerWeight, TypesetView } from './typeset';
-import type { Item, LazyItems, OutlineItem, RunHeading } from './worked';
+import type { Item, LazyItems, OutlineItem } from './worked';
 
 export type View = 'formulas' | 'text';
+
+// What the field keeps of a run for «Формулы».
+type KeptRun = Pick<RunJson, 'heading' | 'items' | 'serial' | 'weight' | 'request'>;
 
 export class ResultField {
     // The lines parted by LF. An empty field holds no line at all, unlike a
@@ -15,18 +18,16 @@ export class ResultField {
     private value: string;
     private hasLines: boolean;
     // The heading and the items of each run that the field holds, in order.
-    private runs: { heading: RunHeading | null; items: () => Item[]; serial: number | null; weight: number }[];
+    private runs: KeptRun[];
     private readonly typeset: TypesetView;
     private readonly textView: TextView;
 
     constructor(private readonly area: HTMLElement, private readonly region: HTMLElement,
-        startText: string, private view: View,
-        // A request to the module (for a long run's outline and its items).
-        private readonly request: (request: Record<string, string>) => unknown) {
+        startText: string, private view: View) {
         this.value = startText;
         this.hasLines = startText !== '';
         const start: Item[] = [{ type: 'line', kind: 'text', text: startText }];
-        this.runs = this.hasLines ? [{ heading: null, items: () => start, serial: null, weight: 0 }] : [];
+        this.runs = this.hasLines ? [{ heading: null, items: () => start, serial: null, weight: 0, request: () => null }] : [];
         this.typeset = new TypesetView(region);
         this.textView = new TextView(area, () => (this.hasLines ? this.value : ''));
         this.show(false);
@@ -62,7 +63,9 @@ export class ResultField {
         if (run.replaced) this.clear();
         // A run refused before its first line still has its heading in «Формулы», as in the LaTeX.
         if (run.text === '' && run.heading === null) return;
-        const kept = { heading: run.heading, items: run.items, serial: run.serial, weight: run.weight };
+        const kept: KeptRun = {
+            heading: run.heading, items: run.items, serial: run.serial, weight: run.weight, request: run.request,
+        };
         this.runs.push(kept);
         if (this.view === 'formulas') this.typeset.append(run.heading, this.typesetItems(kept));
         if (run.text === '') return;
@@ -87,12 +90,12 @@ export class ResultField {
     // the view builds at once its outline, and the items fetched as they are
     // built: the largest runs' hundreds of thousands of entries are then
     // neither written nor read as objects before the first of them is shown.
-    private typesetItems(run: { items: () => Item[]; serial: number | null; weight: number }): Item[] | LazyItems {
+    private typesetItems(run: KeptRun): Item[] | LazyItems {
         if (run.serial === null || run.weight <= EagerWeight) return run.items();
         const serial = String(run.serial);
         return {
-            outline: (this.request({ op: 'outline', run: serial }) as { items: OutlineItem[] }).items,
-            items: (from, to) => (this.request({ op: 'items', run: serial, from: String(from), to: String(to) }) as
+            outline: (run.request({ op: 'outline', run: serial }) as { items: OutlineItem[] }).items,
+            items: (from, to) => (run.request({ op: 'items', run: serial, from: String(from), to: String(to) }) as
                 { items: Item[] }).items,
         };
     }

@@ -14,16 +14,20 @@ const TranscriptDir = fileURLToPath(new URL('../../tests/transcripts', import.me
 
 // The page's face of one run: the leaves of the typeset view, and the error box's text.
 async function pageFace(page, task) {
-    return page.page.evaluate(({ task, reader }) => {
+    return page.page.evaluate(async ({ task, reader }) => {
+        // Made before the wait below: the page's policy lets only the harness's own call build a function.
+        // eslint-disable-next-line no-new-func
+        const read = new Function(`return (${reader})`)();
         document.getElementById('clear').click();
         document.getElementById('entry').value = task.entry;
         document.getElementById(task.mode).click();
         document.getElementById(`menu-${task.command}`).click();
+        // The first run of a command of the page's second module waits for it to load.
+        while (document.body.dataset.busy !== undefined) await new Promise((done) => setTimeout(done, 5));
         const box = document.getElementById('error-box');
         const error = box.open ? document.getElementById('error-text').textContent : null;
         box.close();
-        // eslint-disable-next-line no-new-func
-        const leaves = new Function(`return (${reader})`)()(document.getElementById('typeset'));
+        const leaves = read(document.getElementById('typeset'));
         return { leaves, error };
     }, { task, reader: pageLeaves.toString() });
 }

@@ -34,13 +34,14 @@ function expectedShape(env, command, mode, entry) {
 }
 
 async function runFormulas(page, command, mode, entry) {
-    return page.page.evaluate(({ command, mode, entry }) => {
+    await page.page.evaluate(({ command, mode, entry }) => {
         document.getElementById('clear').click();
         document.getElementById('entry').value = entry;
         document.getElementById(mode).click();
         document.getElementById(`menu-${command}`).click();
-        document.getElementById('error-box').close();
     }, { command, mode, entry });
+    await page.settled();
+    await page.page.evaluate(() => document.getElementById('error-box').close());
 }
 
 // Markup and every character TeX treats specially, in a matrix, an
