@@ -279,5 +279,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckHtml(tavrix::worked::RenderHtml(field.Working, error));
     CheckJson(tavrix::worked::RenderJson(field.Working,
                                          {command.CliName, field.FractionMode, field.Replaced, field.Text(), error}));
+    // The outline the page reads of a long run.
+    CheckJson(tavrix::worked::RenderJsonItems(field.Working.Items, true));
     return 0;
 }

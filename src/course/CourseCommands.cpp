@@ -22,32 +22,24 @@ namespace tavrix {
 
 namespace {
 
-void AppendUnknown(std::string& out, int j) {
-    out += "X[";
-    AppendInt(out, j);
-    out += ']';
-}
-
-std::string Unknown(int j) {
-    std::string name;
-    AppendUnknown(name, j);
-    return name;
-}
-
-// X[1], X[3] (x₁, x₃ typeset).
-worked::Expr UnknownList(const std::vector<int>& unknowns) {
+// "Базисные неизвестные: X[1], X[3]": the words, then the unknowns x₁, x₃.
+worked::Expr UnknownList(std::string_view words, const std::vector<int>& unknowns) {
     std::vector<worked::Expr> list;
+    list.reserve(unknowns.size());
     for (const int j : unknowns)
         list.push_back(worked::Unknown(j));
-    return worked::Series(std::move(list), ", ");
+    return worked::Series({worked::Text(words), worked::Series(std::move(list), ", ")});
 }
 
 // "(-2; 1; 0; 0)": a solution as a column written in a line.
-template <typename Arithmetic> worked::Expr VectorExpr(const std::vector<typename Arithmetic::Value>& values) {
-    std::vector<worked::Expr> coordinates;
-    for (const auto& v : values)
-        coordinates.push_back(ValueExpr<Arithmetic>(v));
-    return worked::Vector(std::move(coordinates));
+template <typename Arithmetic> std::string VectorText(const std::vector<typename Arithmetic::Value>& values) {
+    std::string text = "(";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) text += "; ";
+        Arithmetic::AppendValue(text, values[i]);
+    }
+    text += ')';
+    return text;
 }
 
 // A check's product needs no limit of its own: its factors are a typed matrix
@@ -102,7 +94,8 @@ template <typename Arithmetic> void RankBody(const TypedMatrix& typed) {
     RowReducer<Arithmetic> work(Arithmetic{}, typed.Rows, typed.Columns, 0, typed.Columns);
     ReadInto(work, typed, typed.Columns);
     const auto rank = work.ReduceJordan(typed.Columns, false).size();
-    RecordAnswer("Ранг = ", AnswerLead(worked::Text("Ранг"), "Ранг = "), worked::Int(static_cast<long long>(rank)));
+    Record(worked::Formula(worked::Chain(worked::Text("Ранг")).Equals(worked::Int(static_cast<long long>(rank))), {},
+                           true));
 }
 
 template <typename Arithmetic> void InvestigationBody(const TypedMatrix& typed) {
@@ -116,18 +109,23 @@ template <typename Arithmetic> void InvestigationBody(const TypedMatrix& typed) 
     for (int r = rank + 1; r <= m; ++r)
         if (!work.Numbers().IsZero(work.At(r, n + 1))) augmentedRank = rank + 1;
 
-    RecordLine(worked::LineKind::Verdict,
-               "Ранг матрицы системы = " + IntToStr(rank) + ", ранг расширенной матрицы = " + IntToStr(augmentedRank));
+    Record(worked::Sentence(
+        worked::LineKind::Verdict,
+        worked::Series({worked::Chain(worked::Text("Ранг матрицы системы")).Equals(worked::Int(rank)),
+                        worked::Chain(worked::Text("ранг расширенной матрицы")).Equals(worked::Int(augmentedRank))},
+                       ", ")));
     if (augmentedRank > rank) {
         RecordLine(worked::LineKind::Verdict, "Система несовместна");
         return;
     }
     if (rank == n) {
         RecordLine(worked::LineKind::Verdict, "Система имеет единственное решение");
-        for (int i = 1; i <= n; ++i) {
-            const std::string lead = Unknown(i) + "= ";
-            RecordAnswer(lead, AnswerLead(worked::Unknown(i), lead), ValueExpr<Arithmetic>(work.At(i, n + 1)));
-        }
+        // X[1]= 5: x₁ = 5 framed.
+        worked::TextStyle answer;
+        answer.TightFirstRelation = true;
+        for (int i = 1; i <= n; ++i)
+            Record(worked::Formula(worked::Chain(worked::Unknown(i)).Equals(ValueExpr<Arithmetic>(work.At(i, n + 1))),
+                                   answer, true));
         return;
     }
 
@@ -160,12 +158,11 @@ template <typename Arithmetic> void InvestigationBody(const TypedMatrix& typed) 
     for (int j = 1; j <= n; ++j)
         if (!basic[static_cast<std::size_t>(j)]) free.push_back(j);
     // A matrix of zeros has no basic unknown: every unknown is free.
-    if (rank > 0) {
-        const std::string_view lead = rank == 1 ? "Базисная неизвестная: " : "Базисные неизвестные: ";
-        RecordAnswer(lead, worked::Text(lead), UnknownList(pivots));
-    }
-    const std::string_view freeLead = free.size() == 1 ? "Свободная неизвестная: " : "Свободные неизвестные: ";
-    RecordAnswer(freeLead, worked::Text(freeLead), UnknownList(free));
+    if (rank > 0)
+        Record(worked::Formula(UnknownList(rank == 1 ? "Базисная неизвестная: " : "Базисные неизвестные: ", pivots), {},
+                               true));
+    Record(worked::Formula(UnknownList(free.size() == 1 ? "Свободная неизвестная: " : "Свободные неизвестные: ", free),
+                           {}, true));
 
     // The particular solution: the free unknowns 0, each basic one its constant.
     using Value = typename Arithmetic::Value;
@@ -177,11 +174,18 @@ template <typename Arithmetic> void InvestigationBody(const TypedMatrix& typed) 
         if (!Arithmetic::IsExactZero(constant)) homogeneous = false;
     }
     // A homogeneous system's is the zero solution, which the general solution leaves out.
-    if (!homogeneous)
-        RecordAnswer("Частное решение (свободные неизвестные равны 0): X0 = ",
-                     worked::Series({worked::Text("Частное решение (свободные неизвестные равны 0): "),
-                                     AnswerLead(worked::Named("X", {0}), " = ")}),
-                     VectorExpr<Arithmetic>(particular));
+    if (!homogeneous) {
+        std::vector<worked::Expr> coordinates;
+        coordinates.reserve(particular.size());
+        for (const Value& v : particular)
+            coordinates.push_back(ValueExpr<Arithmetic>(v));
+        worked::TextStyle named;
+        named.Indices = worked::TextStyle::Index::Appended;
+        Record(worked::Formula(
+            worked::Series({worked::Text("Частное решение (свободные неизвестные равны 0): "),
+                            worked::Chain(worked::Named("X", {0})).Equals(worked::Vector(std::move(coordinates)))}),
+            named, true));
+    }
 
     // One solution of the homogeneous system per free unknown: that unknown 1,
     // the other free ones 0, each basic one minus its coefficient of that unknown.
@@ -206,10 +210,10 @@ template <typename Arithmetic> void InvestigationBody(const TypedMatrix& typed) 
         column.reserve(e.size());
         for (const Value& v : e)
             column.push_back(ValueExpr<Arithmetic>(v));
-        Record(worked::Formula(worked::Chain(worked::Named("e", {index}))
-                                   .Equals(worked::Worded(worked::ExprText(VectorExpr<Arithmetic>(e)),
-                                                          worked::Matrix(n, 1, std::move(column)))),
-                               appended));
+        Record(worked::Formula(
+            worked::Chain(worked::Named("e", {index}))
+                .Equals(worked::Worded(VectorText<Arithmetic>(e), worked::Matrix(n, 1, std::move(column)))),
+            appended));
         general.emplace_back('+', worked::Product({worked::Named("c", {index}), worked::Named("e", {index})}));
     }
     // The general solution is the answer.
@@ -229,23 +233,24 @@ template <typename Arithmetic> void MatrixMethodBody(const TypedMatrix& typed) {
                         "системы»");
     const auto inverse = Invert<Arithmetic>(a);
     Grid<Value> x(n, 1);
+    // X[1]= 1*2 + (-1)*3 = -1: x₁ = 1·2 + (−1)·3 = −1 typeset, each factor a value.
+    worked::TextStyle tight;
+    tight.TightFirstRelation = true;
     for (int i = 1; i <= n; ++i) {
-        worked::Expansion line;
-        line.Name = Unknown(i);
-        line.Lead = line.Name + "= ";
-        line.Spaced = true;
+        std::vector<std::pair<char, worked::Expr>> terms;
+        terms.reserve(static_cast<std::size_t>(n));
         Value value(0);
         for (int j = 1; j <= n; ++j) {
             const Value& entry = inverse.At(i, j);
             const Value& bj = b.At(j, 1);
-            worked::Term& term = line.Terms.emplace_back();
-            term.Sign = '+';
-            term.Factors = {MakeFactor<Arithmetic>(entry), MakeFactor<Arithmetic>(bj)};
+            terms.emplace_back('+', worked::Product({ValueExpr<Arithmetic>(entry), ValueExpr<Arithmetic>(bj)}));
             value = Arithmetic::Sum(value, Arithmetic::Product(entry, bj));
         }
-        Arithmetic::AppendValue(line.Value, value);
         x.At(i, 1) = value;
-        Record(std::move(line));
+        Record(worked::Formula(worked::Chain(worked::Unknown(i))
+                                   .Equals(worked::Sum(std::move(terms)))
+                                   .Equals(ValueExpr<Arithmetic>(value)),
+                               tight));
     }
     Record(worked::Formula(worked::Worded(
         "Проверка: A*X = B",

@@ -59,16 +59,6 @@ void RecordAnswer(std::string name, std::string lead, std::string value) {
     Record(worked::Answer{std::move(name), std::move(lead), std::move(value)});
 }
 
-void RecordAnswer(std::string_view lead, worked::Expr shown, worked::Expr value, const worked::TextStyle& style) {
-    worked::Formula answer(worked::Series({worked::Worded(lead, std::move(shown)), std::move(value)}), style, true);
-    Record(std::move(answer));
-}
-
-worked::Expr AnswerLead(worked::Expr name, std::string_view lead) {
-    if (lead.ends_with(": ")) return worked::Series({std::move(name), worked::Text(": ")});
-    return worked::Chain(std::move(name)).Equals(worked::Expr{});
-}
-
 int NewChain() {
     return Services().NewChain();
 }

@@ -77,12 +77,6 @@ void Record(worked::Item item);
 // The common items in one call.
 void RecordLine(worked::LineKind kind, std::string_view text);
 void RecordAnswer(std::string name, std::string lead, std::string value);
-// An answer of the run as a framed formula: `lead` and the value's text (in
-// `style`) in the result field ("X[1]= 5", "Ранг = 2"), `shown` and the
-// value in the typeset faces (x₁ =, Ранг =, and 5).
-void RecordAnswer(std::string_view lead, worked::Expr shown, worked::Expr value, const worked::TextStyle& style = {});
-// What an answer's lead shows typeset: "name =", or "name:" for a lead that ends in ": ".
-worked::Expr AnswerLead(worked::Expr name, std::string_view lead);
 int NewChain();
 
 } // namespace tavrix

@@ -173,7 +173,17 @@ struct Writer {
     void operator()(const Line& line) const { AppendLine(out, line); }
     void operator()(const Expansion& expansion) const { Write(Typeset(ExpansionExpr(expansion)), false); }
     void operator()(const Answer& answer) const { Write(Typeset(AnswerExpr(answer)), true); }
-    void operator()(const worked::Formula& formula) const { Write(Typeset(*formula.Value), formula.Result); }
+    void operator()(const worked::Formula& formula) const {
+        if (!formula.Result && formula.Kind != LineKind::Text) {
+            // A sentence in the type of its line: a verdict bold, a message in italics.
+            out += formula.Kind == LineKind::Message ? "<div style=\"font-style:italic\">"
+                                                     : "<div style=\"font-weight:bold\">";
+            AppendLayoutHtml(out, Typeset(*formula.Value));
+            out += "</div>\n";
+            return;
+        }
+        Write(Typeset(*formula.Value), formula.Result);
+    }
     // A formula line; an answer framed, in bold.
     void Write(const LayoutNode& layout, bool result) const {
         out += result ? AnswerFrame : "<div>";

@@ -210,6 +210,35 @@ void AppendRunStart(std::string& out, const RunStart& start, int number) {
     out += "\\medskip\n\n";
 }
 
+// A sentence of words and values as a paragraph of its kind, as a line is:
+// its words as text, which TeX breaks between lines, and the formulas between
+// them inline math, each run of them one formula.
+void AppendSentence(std::string& out, LineKind kind, const LayoutNode& layout) {
+    out += kind == LineKind::Message ? "\\emph{" : kind == LineKind::Text ? "{" : "\\textbf{";
+    LayoutNode math;
+    const auto flush = [&] {
+        if (math.Children.empty()) return;
+        out += "\\(\\displaystyle ";
+        AppendLayoutLatex(out, math.Children.size() == 1 ? math.Children[0] : math);
+        out += "\\)";
+        math.Children.clear();
+    };
+    if (layout.Kind != Box::Row) {
+        math.Children.push_back(layout);
+    } else {
+        for (const LayoutNode& child : layout.Children) {
+            if (child.Kind != Box::Words) {
+                math.Children.push_back(child);
+                continue;
+            }
+            flush();
+            AppendLatexText(out, child.Text);
+        }
+    }
+    flush();
+    out += "}\n\n";
+}
+
 // Writes each item of a solution with the functions above.
 struct Writer {
     std::string& out;
@@ -219,7 +248,14 @@ struct Writer {
     void operator()(const Expansion& expansion) const { Write(Typeset(ExpansionExpr(expansion)), false); }
     void operator()(const Answer& answer) const { Write(Typeset(AnswerExpr(answer)), true); }
     void operator()(const Figure& figure) const { out += FigureTikz(figure); }
-    void operator()(const Formula& formula) const { Write(Typeset(*formula.Value), formula.Result); }
+    void operator()(const Formula& formula) const {
+        const LayoutNode layout = Typeset(*formula.Value);
+        if (formula.Kind != LineKind::Text && !formula.Result) {
+            AppendSentence(out, formula.Kind, layout);
+            return;
+        }
+        Write(layout, formula.Result);
+    }
     // A formula line, framed where it is an answer.
     void Write(const LayoutNode& layout, bool result) const {
         const bool longFormula = Width(layout) > LongFormulaWidth;

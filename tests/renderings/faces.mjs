@@ -312,6 +312,11 @@ export function pageLeaves(root) {
         if (node.nodeType !== 1) return;
         const tag = node.localName;
         if (tag === 'mphantom' || tag === 'svg' || tag === 'annotation' || node.classList.contains('tv-said')) return;
+        // A vector's arrow is part of its symbol, as the LaTeX's \vec is.
+        if (tag === 'mover' && node.getAttribute('accent') === 'true') {
+            walk(node.firstElementChild);
+            return;
+        }
         for (const child of node.childNodes) walk(child);
     };
     walk(root);

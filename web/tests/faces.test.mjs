@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { readFileSync, readdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import { atomsOfLeaves, firstDifference, latexLeaves, leafAtoms, pageLeaves, transcriptTasks, withoutRunHeadings } from
+import { atomsOfLeaves, firstDifference, latexLeaves, leafAtoms, pageLeaves, transcriptTasks } from
     '../../tests/renderings/faces.mjs';
 import { PageDriver, cli } from './driver.mjs';
 
@@ -14,16 +14,20 @@ const TranscriptDir = fileURLToPath(new URL('../../tests/transcripts', import.me
 
 // The page's face of one run: the leaves of the typeset view, and the error box's text.
 async function pageFace(page, task) {
-    return page.page.evaluate(({ task, reader }) => {
+    return page.page.evaluate(async ({ task, reader }) => {
+        // Made before the wait below: the page's policy lets only the harness's own call build a function.
+        // eslint-disable-next-line no-new-func
+        const read = new Function(`return (${reader})`)();
         document.getElementById('clear').click();
         document.getElementById('entry').value = task.entry;
         document.getElementById(task.mode).click();
         document.getElementById(`menu-${task.command}`).click();
+        // The first run of a command of the page's second module waits for it to load.
+        while (document.body.dataset.busy !== undefined) await new Promise((done) => setTimeout(done, 5));
         const box = document.getElementById('error-box');
         const error = box.open ? document.getElementById('error-text').textContent : null;
         box.close();
-        // eslint-disable-next-line no-new-func
-        const leaves = new Function(`return (${reader})`)()(document.getElementById('typeset'));
+        const leaves = read(document.getElementById('typeset'));
         return { leaves, error };
     }, { task, reader: pageLeaves.toString() });
 }
@@ -34,7 +38,6 @@ export const tests = {
         const pages = {};
         const differences = [];
         let atoms = 0;
-        let unheaded = 0;
         try {
             for (const task of transcriptTasks(TranscriptDir, readdirSync, readFileSync)) {
                 // The separator is the browser's: the point in English, the comma in Russian.
@@ -46,11 +49,8 @@ export const tests = {
                 // The page says its error in its box, the LaTeX after the working.
                 if (shown.error !== null) leafAtoms(`Ошибка: ${shown.error}`, page);
                 const tex = cli(env, task.command, task.mode, task.separator, task.entry, 'latex').Lines;
-                // The one difference known today: the page shows no run's heading
-                // (its command and task) yet; the LaTeX's are left out until it does.
-                const headed = page[0] === 'w:Задание';
-                unheaded += headed ? 0 : 1;
-                const latex = atomsOfLeaves(latexLeaves(headed ? tex : withoutRunHeadings(tex)));
+                // Each run's heading (its command and task) in both faces.
+                const latex = atomsOfLeaves(latexLeaves(tex));
                 atoms += latex.length;
                 const difference = firstDifference(latex, page);
                 if (difference !== null) differences.push(`${task.name} ${task.mode}: ${difference}`);
@@ -62,6 +62,5 @@ export const tests = {
         for (const difference of differences.slice(5, 25)) console.log(`     ${difference}`);
         assert.deepEqual(differences.slice(0, 5), [], `${differences.length} runs differ`);
         assert.ok(atoms > 30_000, `${atoms} atoms compared`);
-        if (unheaded > 0) console.log(`     (${unheaded} runs without a heading on the page)`);
     },
 };

@@ -59,10 +59,10 @@ stdout:
 \end{array}\right)
 \]
 \[ A\cdot {A}^{-1}=E \]
-\[ \text{[1,1]}=2\cdot 3+1\cdot \left(-5\right)=1 \]
-\[ \text{[1,2]}=2\cdot \left(-1\right)+1\cdot 2=0 \]
-\[ \text{[2,1]}=5\cdot 3+3\cdot \left(-5\right)=0 \]
-\[ \text{[2,2]}=5\cdot \left(-1\right)+3\cdot 2=1 \]
+\[ {c}_{11}=2\cdot 3+1\cdot \left(-5\right)=1 \]
+\[ {c}_{12}=2\cdot \left(-1\right)+1\cdot 2=0 \]
+\[ {c}_{21}=5\cdot 3+3\cdot \left(-5\right)=0 \]
+\[ {c}_{22}=5\cdot \left(-1\right)+3\cdot 2=1 \]
 \[
 \left(\begin{array}{rr}
 1 & 0 \\

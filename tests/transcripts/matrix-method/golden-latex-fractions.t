@@ -33,8 +33,8 @@ stdout:
 0 & 1
 \end{array}\right|
 \]
-\[ \text{det}\allowbreak\ \text{A}=-1\cdot 1=-1 \]
-\textbf{det A = -1 \ensuremath{\neq} 0, обратная матрица существует}
+\[ \left|A\right|=-1\cdot 1=-1 \]
+\textbf{\(\displaystyle \left|A\right|=-1\neq 0\), обратная матрица существует}
 
 \[ \text{стр.}\,1 \leftrightarrow \text{стр.}\,2 \]
 \[
@@ -72,8 +72,8 @@ stdout:
 \[ {x}_{1}=-1\cdot 2+1\cdot 3=1 \]
 \[ {x}_{2}=1\cdot 2+0\cdot 3=2 \]
 \[ A\cdot X=B \]
-\[ \text{[1,1]}=0\cdot 1+1\cdot 2=2 \]
-\[ \text{[2,1]}=1\cdot 1+1\cdot 2=3 \]
+\[ {c}_{11}=0\cdot 1+1\cdot 2=2 \]
+\[ {c}_{21}=1\cdot 1+1\cdot 2=3 \]
 \[
 \left(\begin{array}{r}
 2 \\

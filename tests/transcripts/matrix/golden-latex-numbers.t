@@ -32,10 +32,10 @@ stdout:
 \medskip
 
 \[ {A}^{2}= \]
-\[ \text{[1,1]}=1\cdot 1+2\cdot 3=7 \]
-\[ \text{[1,2]}=1\cdot 2+2\cdot 4=10 \]
-\[ \text{[2,1]}=3\cdot 1+4\cdot 3=15 \]
-\[ \text{[2,2]}=3\cdot 2+4\cdot 4=22 \]
+\[ {c}_{11}=1\cdot 1+2\cdot 3=7 \]
+\[ {c}_{12}=1\cdot 2+2\cdot 4=10 \]
+\[ {c}_{21}=3\cdot 1+4\cdot 3=15 \]
+\[ {c}_{22}=3\cdot 2+4\cdot 4=22 \]
 \[
 \left(\begin{array}{rr}
 7.00 & 10.00 \\

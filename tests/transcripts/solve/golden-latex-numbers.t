@@ -54,7 +54,7 @@ stdout:
 0.00 & 1.00 & 2.00 & 3.00
 \end{array}\right)
 \]
-\textbf{Ранг матрицы системы = 2, ранг расширенной матрицы = 2}
+\textbf{\(\displaystyle \text{Ранг}\allowbreak\ \text{матрицы}\allowbreak\ \text{системы}=2,\) \(\displaystyle \text{ранг}\allowbreak\ \text{расширенной}\allowbreak\ \text{матрицы}=2\)}
 
 \textbf{Система имеет бесконечно много решений}
 
