@@ -442,8 +442,10 @@ export const tests = {
                 const firstRows = await page.page.evaluate(() => [...document.querySelectorAll('#typeset .tv-block')]
                     .map((block) => [...block.querySelector('mtable.tv-matrix > mtr').children].map((td) => td.textContent)));
                 const json = JSON.parse(cli(env, 'gauss', 'numbers', '.', entry, 'json').Lines);
+                // An entry's text as MathML shows it: digits, or [minus, digits, denominator] in parts.
+                const text = (cell) => (typeof cell === 'string' ? cell : `${cell[0] === 1 ? '−' : ''}${cell[1]}${cell[2] ?? ''}`);
                 assert.deepEqual(firstRows, json.items.filter((item) => item.type === 'block')
-                    .map((block) => block.cells[0].map((cell) => cell.replace('-', '−'))));
+                    .map((block) => block.cells[0].map(text)));
             }
         } finally {
             await page.close();
