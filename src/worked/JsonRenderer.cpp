@@ -214,29 +214,40 @@ void AppendLayout(std::string& out, const Expr& formula) {
     out += '}';
 }
 
+// An expansion as its values, not its layout: the longest runs write
+// hundreds of them of dozens of factors, which a face builds from these.
 void AppendExpansion(std::string& out, const Expansion& expansion) {
     out += "{\"type\":\"expansion\",\"name\":";
     AppendJsonString(out, expansion.Name);
+    out += ",\"symbol\":";
+    AppendLayoutJson(out, Typeset(NameExpr(expansion.Name)));
     out += ",\"negated\":";
     out += expansion.Negated ? "true" : "false";
     out += ",\"terms\":[";
-    bool first = true;
-    for (const Term& term : expansion.Terms) {
-        if (!first) out += ',';
+    for (std::size_t t = 0; t < expansion.Terms.size(); ++t) {
+        const Term& term = expansion.Terms[t];
+        if (t > 0) out += ',';
         out += "{\"sign\":\"";
-        out += first ? '+' : term.Sign;
+        out += t == 0 ? '+' : term.Sign;
         out += "\",\"factors\":[";
         for (std::size_t f = 0; f < term.Factors.size(); ++f) {
             if (f > 0) out += ',';
             AppendValueJson(out, TextValue(term.Factors[f].Value));
         }
-        out += "]}";
-        first = false;
+        out += ']';
+        // The factors that the typeset faces bracket, when there are any.
+        bool bracketed = false;
+        for (std::size_t f = 0; f < term.Factors.size(); ++f) {
+            if (!ExpansionBrackets(expansion, t, f)) continue;
+            out += bracketed ? "," : ",\"bracketed\":[";
+            bracketed = true;
+            AppendNumber(out, static_cast<long long>(f));
+        }
+        if (bracketed) out += ']';
+        out += '}';
     }
     out += "],\"value\":";
     AppendValueJson(out, TextValue(expansion.Value));
-    out += ",\"layout\":";
-    AppendLayout(out, ExpansionExpr(expansion));
     out += '}';
 }
 

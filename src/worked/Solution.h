@@ -212,6 +212,13 @@ struct NumberParts {
 std::optional<NumberParts> TextNumber(std::string_view text);
 Expr CellExpr(const Block& block, int r, int c);
 Expr ExpansionExpr(const Expansion& expansion);
+// An expansion's name as a symbol: "X[1]" x₁, "A[1,2]" A₁₂, "M[1,2]" M₁₂,
+// "Det" (or nothing) Δ, other letters with indices subscripted, else words.
+Expr NameExpr(std::string_view name);
+// Whether the typeset pass brackets factor `factor` of term `term`
+// (ExpansionExpr's rule, for the JSON's readers): a negative number
+// anywhere but first in a sum that is not negated (−1·2 + 1·(−3), −((−1)·2)).
+bool ExpansionBrackets(const Expansion& expansion, std::size_t term, std::size_t factor);
 Expr AnswerExpr(const Answer& answer);
 
 // Where a run begins in a result field, for the heading that the typeset

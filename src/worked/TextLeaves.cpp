@@ -68,9 +68,8 @@ template <typename Take> void ForEachToken(std::string_view value, Take&& take) 
     }
 }
 
-// "X[1]" as x₁, "A[1,2]" as A₁₂, "M[1,2]" as M₁₂, "Det" (or nothing) as Δ,
-// any other letters with indices as the letters with subscripts, anything
-// else as words.
+} // namespace
+
 Expr NameExpr(std::string_view name) {
     if (name.empty() || name == "Det") return Det();
     const auto open = name.find('[');
@@ -101,8 +100,6 @@ Expr NameExpr(std::string_view name) {
     if (letters == "M" && indices.size() == 2) return Minor(indices[0], indices[1]);
     return Named(letters, std::move(indices));
 }
-
-} // namespace
 
 std::optional<NumberParts> TextNumber(std::string_view text) {
     NumberParts parts;
@@ -161,6 +158,11 @@ Expr ExpansionExpr(const Expansion& expansion) {
     Expr sum = terms.size() == 1 ? std::move(terms[0].second) : Sum(std::move(terms));
     if (expansion.Negated) sum = Negate(std::move(sum));
     return Chain(NameExpr(expansion.Name)).Equals(std::move(sum)).Equals(TextValue(expansion.Value));
+}
+
+bool ExpansionBrackets(const Expansion& expansion, std::size_t term, std::size_t factor) {
+    const std::optional<NumberParts> parts = TextNumber(expansion.Terms[term].Factors[factor].Value);
+    return parts && parts->Minus && (term > 0 || factor > 0 || expansion.Negated);
 }
 
 Expr AnswerExpr(const Answer& answer) {

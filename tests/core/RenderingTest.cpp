@@ -164,7 +164,7 @@ TEST(Rendering, TypesetFacesAgreeOnWholeFactorsAndBrackets) {
         << json;
     // The factors as numbers, their signs apart; −3/1 and −4/1 whole.
     EXPECT_NE(json.find("{\"sign\":\"+\",\"factors\":[[1,\"1\"],\"2\"]}"), std::string::npos) << json;
-    EXPECT_NE(json.find("\"factors\":[\"1\",[1,\"3\"]]}"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"factors\":[\"1\",[1,\"3\"]],\"bracketed\":[1]}"), std::string::npos) << json;
     EXPECT_NE(json.find("\"value\":[1,\"4\"]"), std::string::npos) << json;
 
     const std::string latex = RenderLatex(solution);

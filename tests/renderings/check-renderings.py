@@ -158,7 +158,7 @@ def layout_atoms(node, out):
 def item_line(item):
     """What the typeset line of an answer, a framed answer or an expansion says; None for other items."""
     out = []
-    if item["type"] in ("answer", "expansion") and "layout" in item:
+    if item["type"] == "answer" and "layout" in item:
         # The line as the core typeset it.
         layout_atoms(item["layout"]["root"], out)
     elif item["type"] == "answer":
@@ -167,7 +167,10 @@ def item_line(item):
     elif item["type"] == "formula" and item.get("result"):
         layout_atoms(item["layout"]["root"], out)
     elif item["type"] == "expansion":
-        out = name_atoms(item["name"]) + ["r:="] + (["o:−"] if item["negated"] else [])
+        name = []
+        if "symbol" in item:
+            layout_atoms(item["symbol"], name)
+        out = (name or name_atoms(item["name"])) + ["r:="] + (["o:−"] if item["negated"] else [])
         for number, term in enumerate(item["terms"]):
             if number > 0:
                 atoms(term["sign"], out)

@@ -168,11 +168,30 @@ function fillBlock(holder: HTMLElement, block: BlockItem, joined: boolean): void
     holder.append(blockMath(block, joined));
 }
 
+// An expansion from its values: its symbol, the factors in brackets that the
+// core chose, a fraction's brackets stretched.
+function expansionMath(expansion: ExpansionItem): MathMLElement {
+    const row = m('mrow', layoutElement(expansion.symbol), op('='));
+    const sum = m('mrow');
+    expansion.terms.forEach((term, t) => {
+        if (t > 0) sum.append(op(term.sign === '-' ? Minus : '+'));
+        const bracketed = new Set(term.bracketed ?? []);
+        term.factors.forEach((f, i) => {
+            if (i > 0) sum.append(op('·'));
+            const tall = isTall(f);
+            sum.append(bracketed.has(i) ? m('mrow', bracket('(', tall), value(f), bracket(')', tall)) : value(f));
+        });
+    });
+    if (expansion.negated) row.append(op(Minus), bracket('(', true), sum, bracket(')', true));
+    else row.append(sum);
+    row.append(op('='), value(expansion.value));
+    return m('math', row);
+}
+
 function fillExpansion(holder: HTMLElement, expansion: ExpansionItem): void {
     holder.classList.remove('tv-pending');
     holder.style.height = '';
-    // A layout of a version this page does not know: the expansion's value alone.
-    holder.append(formulaMath(expansion.layout) ?? value(expansion.value));
+    holder.append(expansionMath(expansion));
 }
 
 function answerElement(answer: AnswerItem): HTMLElement {

@@ -42,9 +42,10 @@ export interface ExpansionItem {
     type: 'expansion';
     name: string;
     negated: boolean;
-    terms: { sign: '+' | '-'; factors: Cell[] }[];
+    symbol: LayoutNode; // the name as the core typesets it: Δ, x₁, c₁₁
+    // `bracketed`: the factors of the term, from 0, that the core sets in brackets.
+    terms: { sign: '+' | '-'; factors: Cell[]; bracketed?: number[] }[];
     value: Cell;
-    layout: FormulaLayout; // the line as the core typesets it: Δ = 1·5·9 + … = −6
 }
 
 export interface AnswerItem {
