@@ -3,6 +3,7 @@
 // step of the method as a student writes it by hand, in either mode's arithmetic.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -157,14 +158,15 @@ private:
             worked::RowNote& note = notes[static_cast<std::size_t>(i - 1)];
             note.Kind = worked::NoteKind::AddRow;
             note.Row = row;
-            note.Factor = arithmetic_.ValueNumber(arithmetic_.Negated(factor));
+            note.Factor = std::make_shared<const worked::Number>(arithmetic_.ValueNumber(arithmetic_.Negated(factor)));
             targets.push_back(i);
         }
         const bool divide = jordan && !arithmetic_.IsOne(pivot);
         if (divide) {
             worked::RowNote& note = notes[static_cast<std::size_t>(row - 1)];
             note.Kind = worked::NoteKind::Multiply;
-            note.Factor = arithmetic_.ValueNumber(arithmetic_.Reciprocal(pivot));
+            note.Factor =
+                std::make_shared<const worked::Number>(arithmetic_.ValueNumber(arithmetic_.Reciprocal(pivot)));
         }
         if (targets.empty() && !divide) return;
         PrintWorking(std::move(notes));

@@ -2,6 +2,7 @@
 #include "matrix/Printers.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -141,7 +142,7 @@ void PrintFractionMatrix(bool MatrixOnly, Fraction Factor, int TargetRow, int No
         worked::RowNote& note = block.Notes[static_cast<std::size_t>(r - 1)];
         note.Kind = worked::NoteKind::AddToRow;
         note.Row = TargetRow;
-        note.Factor = worked::Number::Fraction(negated, FractionResult.Den);
+        note.Factor = std::make_shared<const worked::Number>(worked::Number::Fraction(negated, FractionResult.Den));
     }
     RecordBlock(std::move(block));
 }

@@ -195,7 +195,7 @@ void AppendBlock(std::string& out, const Block& block) {
             }
             // The factor as a number of the layout, and the whole note as the typeset faces set it.
             out += ",\"factor\":";
-            AppendLayoutJson(out, Typeset(Num(note.Factor)));
+            AppendLayoutJson(out, Typeset(Num(note.FactorNumber())));
             out += ",\"layout\":";
             AppendLayoutJson(out, NoteLayout(note));
             out += '}';

@@ -398,8 +398,8 @@ LayoutNode CellLayout(const Block& block, int r, int c) {
 
 LayoutNode NoteLayout(const RowNote& note) {
     if (note.Kind == NoteKind::None) return {};
-    LayoutNode factor = NumberLayout(note.Factor);
-    if (note.Factor.Negative() || note.Factor.IsSum()) factor = Fenced(std::move(factor));
+    LayoutNode factor = NumberLayout(note.FactorNumber());
+    if (note.FactorNumber().Negative() || note.FactorNumber().IsSum()) factor = Fenced(std::move(factor));
     LayoutNode row = SymbolLayout(Symbol{SymbolKind::Row, {}, {note.Row}});
     switch (note.Kind) {
     case NoteKind::AddRow:

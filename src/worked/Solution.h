@@ -39,7 +39,15 @@ struct RowNote {
     int Row = 0;
     // The factor as the engine computed it: an exact fraction as written
     // (the Gauss command's -3/1 stays over 1), a number-mode value, a root.
-    Number Factor;
+    // Shared and never changed: a block holds a note for every row, most of
+    // them none, and a note stays as small as it was as text.
+    std::shared_ptr<const Number> Factor;
+
+    // The factor, 0 where there is none.
+    const Number& FactorNumber() const {
+        static const Number none;
+        return Factor ? *Factor : none;
+    }
 };
 
 // One matrix as the working shows it.

@@ -146,17 +146,17 @@ void AppendNoteText(std::string& out, const RowNote& note) {
         out += " +стр.";
         AppendNumber(out, note.Row);
         out += " x";
-        AppendNumberText(out, note.Factor);
+        AppendNumberText(out, note.FactorNumber());
         break;
     case NoteKind::AddToRow:
         out += " x";
-        AppendNumberText(out, note.Factor);
+        AppendNumberText(out, note.FactorNumber());
         out += " +стр.";
         AppendNumber(out, note.Row);
         break;
     case NoteKind::Multiply:
         out += " x";
-        AppendNumberText(out, note.Factor);
+        AppendNumberText(out, note.FactorNumber());
         break;
     }
 }

@@ -3,6 +3,7 @@
 // of one elimination are joined.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -148,7 +149,7 @@ TEST(Rendering, LatexJoinsOnlyConsecutiveBlocksOfOneChain) {
 // bracketed anywhere but first in a sum that is not negated.
 TEST(Rendering, TypesetFacesAgreeOnWholeFactorsAndBrackets) {
     Block block = SmallBlock(0, "2", "5");
-    block.Notes = {RowNote{NoteKind::AddToRow, 2, Number::Fraction(-3, 1)}};
+    block.Notes = {RowNote{NoteKind::AddToRow, 2, std::make_shared<const Number>(Number::Fraction(-3, 1))}};
     Expansion sum;
     sum.Name = "X[1]";
     sum.Terms = {Term{0, {Factor{"-1", true}, Factor{"2"}}}, Term{'+', {Factor{"1"}, Factor{"-3/1", true}}}};
@@ -290,7 +291,7 @@ std::string RowHolding(const std::string& html, std::string_view entry) {
 
 TEST(Rendering, HtmlSetsFractionsBarNotesAndChains) {
     Block first = SmallBlock(1, "7", "-1/2");
-    first.Notes = {RowNote{NoteKind::AddRow, 2, Number::Integer(-3)}};
+    first.Notes = {RowNote{NoteKind::AddRow, 2, std::make_shared<const Number>(Number::Integer(-3))}};
     Solution solution;
     solution.Items = {first, SmallBlock(1, "8", "9"), SmallBlock(2, "3", "4"), Line{LineKind::Heading, "x"},
                       SmallBlock(2, "5", "6")};
