@@ -62,8 +62,7 @@ template <typename N> typename Worker<N>::Root Worker<N>::Cosine(const VectorExp
                           .Equals(worked::Quotient(worked::Tuple({Name(e), Name(f)}, worked::ListKind::Arguments),
                                                    worked::Product({worked::Abs(Name(e)), worked::Abs(Name(f))})))
                           .Equals(worked::Quotient(RootLeaf(dot), worked::Product({factor(le), factor(lf)}))),
-                      cosine),
-               line);
+                      cosine));
     }
     return cosine;
 }
@@ -85,7 +84,7 @@ template <typename N> std::string Worker<N>::Angle(const VectorExpression& e, co
         for (std::size_t i = 0; i < value.Parts.size(); ++i)
             chain = std::move(chain).Is(i == 0 ? worked::Relation::Equal : value.RelationAt(i - 1), value.Parts[i]);
     }
-    if (FirstTime(key)) Record(std::move(chain), line + angle);
+    if (FirstTime(key)) Record(std::move(chain));
     answer_ = value;
     return angle;
 }
@@ -132,8 +131,7 @@ typename Worker<N>::Root Worker<N>::ParallelogramArea(const VectorExpression& e,
         const Value d = PlaneDeterminant(e, f, "det" + cross);
         const Value magnitude = N::Sign(d) < 0 ? -d : d;
         if (FirstTime(key))
-            Record(worked::Chain(AreaName(e, f, key)).Equals(worked::Abs(Leaf(d))).Equals(Leaf(magnitude)),
-                   key + " = |" + Text(d) + "| = " + Text(magnitude));
+            Record(worked::Chain(AreaName(e, f, key)).Equals(worked::Abs(Leaf(d))).Equals(Leaf(magnitude)));
         return N::ToRoot(magnitude);
     }
     const Vec v = Cross(e, f);
@@ -149,8 +147,7 @@ typename Worker<N>::Root Worker<N>::ParallelogramArea(const VectorExpression& e,
         Record(RootChain(worked::Chain(AreaName(e, f, key))
                              .Equals(worked::Abs(worked::Tuple({Name(e), Name(f)}, worked::ListKind::Brackets)))
                              .Equals(SquaresRoot(v)),
-                         square, length),
-               key + " = |" + cross + "| = √(" + squares + ") = " + RootSteps(square, length));
+                         square, length));
     return length;
 }
 
@@ -167,8 +164,7 @@ typename Worker<N>::Root Worker<N>::TriangleArea(const std::string& a, const std
         if (FirstTime(key))
             Record(worked::Chain(worked::Tuple({worked::Named(a + b + c)}, worked::ListKind::Arguments, "S"))
                        .Equals(worked::Quotient(worked::Abs(Leaf(d)), worked::Int(2)))
-                       .Equals(Leaf(area)),
-                   key + " = |" + Text(d) + "|/2 = " + Text(area));
+                       .Equals(Leaf(area)));
         return N::ToRoot(area);
     }
     const Vec v = Cross(ab, ac);
@@ -183,15 +179,13 @@ typename Worker<N>::Root Worker<N>::TriangleArea(const std::string& a, const std
     Root area = N::Quotient(twice, N::ToRoot(Value(2)));
     if (FirstTime(key)) {
         const worked::Expr radicand = Compound(Text(square)) ? worked::Fence(Leaf(square)) : Leaf(square);
-        Record(Valued(worked::Chain(worked::Tuple({worked::Named(a + b + c)}, worked::ListKind::Arguments, "S"))
-                          .Equals(worked::Quotient(
-                              worked::Abs(worked::Tuple({Name(ab), Name(ac)}, worked::ListKind::Brackets)),
-                              worked::Int(2)))
-                          .Equals(worked::Quotient(SquaresRoot(v), worked::Int(2)))
-                          .Equals(worked::Quotient(worked::Root(radicand), worked::Int(2))),
-                      area),
-               key + " = |" + cross + "|/2 = √(" + squares + ")/2 = √" + AsFactor(Text(square)) +
-                   "/2 = " + RootText(area));
+        Record(Valued(
+            worked::Chain(worked::Tuple({worked::Named(a + b + c)}, worked::ListKind::Arguments, "S"))
+                .Equals(worked::Quotient(worked::Abs(worked::Tuple({Name(ab), Name(ac)}, worked::ListKind::Brackets)),
+                                         worked::Int(2)))
+                .Equals(worked::Quotient(SquaresRoot(v), worked::Int(2)))
+                .Equals(worked::Quotient(worked::Root(radicand), worked::Int(2))),
+            area));
     }
     return area;
 }
@@ -211,9 +205,7 @@ template <typename N> typename Worker<N>::Value Worker<N>::PyramidVolume(const s
                 .Equals(worked::Quotient(worked::Abs(worked::Tuple(std::move(edges), worked::ListKind::Arguments)),
                                          worked::Int(6)))
                 .Equals(worked::Quotient(worked::Abs(Leaf(mixed)), worked::Int(6)))
-                .Equals(Leaf(volume)),
-            key + " = |(" + p[0] + p[1] + "," + p[0] + p[2] + "," + p[0] + p[3] + ")|/6 = |" + Text(mixed) +
-                "|/6 = " + Text(volume));
+                .Equals(Leaf(volume)));
     }
     return volume;
 }
@@ -235,14 +227,12 @@ template <typename N> std::string Worker<N>::Height(const std::vector<std::strin
         const auto args = [](std::vector<worked::Expr> items, std::string_view name) {
             return worked::Tuple(std::move(items), worked::ListKind::Arguments, name);
         };
-        Record(Valued(worked::Chain(args({worked::Named(p[0]), worked::Named(face)}, "h"))
-                          .Equals(worked::Quotient(
-                              worked::Product({worked::Int(3), args({worked::Named(face + p[0])}, "V")}),
-                              args({worked::Named(face)}, "S")))
-                          .Equals(worked::Quotient(worked::Product({worked::Int(3), v}), s)),
-                      height),
-               key + " = 3*V(" + face + p[0] + ")/S(" + face + ") = 3*" + AsFactor(Text(volume)) + "/" +
-                   Divisor(ExactText(area)) + " = " + value);
+        Record(Valued(
+            worked::Chain(args({worked::Named(p[0]), worked::Named(face)}, "h"))
+                .Equals(worked::Quotient(worked::Product({worked::Int(3), args({worked::Named(face + p[0])}, "V")}),
+                                         args({worked::Named(face)}, "S")))
+                .Equals(worked::Quotient(worked::Product({worked::Int(3), v}), s)),
+            height));
     }
     answer_ = RootValue(height);
     return value;
@@ -336,13 +326,14 @@ template <typename N> void Worker<N>::Basis(const Task& task, const std::string&
                 rows[r][c] = c == replaced ? x[r] : columns[c][r];
         return rows;
     };
-    const auto determinant = [&](std::size_t replaced, const std::string& heading) {
-        return n == 3 ? Determinant3(matrix(replaced), heading) : Determinant2(matrix(replaced), heading);
+    const auto determinant = [&](std::size_t replaced, worked::Expr delta) {
+        return n == 3 ? Determinant3(matrix(replaced), std::move(delta))
+                      : Determinant2(matrix(replaced), std::move(delta));
     };
     std::string list;
     for (std::size_t i = 0; i < n; ++i)
         list += (i == 0 ? "" : ", ") + names[i];
-    const Value delta = determinant(n, "Δ =");
+    const Value delta = determinant(n, worked::Named("Δ"));
     Value scale(1);
     for (const Vec& column : columns)
         scale = scale * Scale(column);
@@ -363,13 +354,12 @@ template <typename N> void Worker<N>::Basis(const Task& task, const std::string&
             row.push_back(columns[c][r]);
             symbols.emplace_back(greek[c]);
         }
-        Record(worked::Chain(CombinationFormula(row, symbols, false)).Equals(Leaf(x[r])),
-               CombinationText(row, symbols) + " = " + Text(x[r]));
+        Record(worked::Chain(CombinationFormula(row, symbols, false)).Equals(Leaf(x[r])));
     }
     std::vector<Value> solution;
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < n; ++i) {
-        const Value di = determinant(i, "Δ" + std::string(greek[i]) + " =");
+        const Value di = determinant(i, worked::Named("Δ" + std::string(greek[i])));
         solution.push_back(di / delta);
         lines.push_back(std::string(greek[i]) + " = Δ" + greek[i] + "/Δ = " + Bracketed(di) + "/" + Bracketed(delta) +
                         " = " + Text(solution.back()));
@@ -378,12 +368,8 @@ template <typename N> void Worker<N>::Basis(const Task& task, const std::string&
         Say(worked::LineKind::Text, std::move(line));
     worked::Formula answer(worked::Chain(worked::Text(name)).Equals(TupleOf(solution)), Style());
     answer.Result = true;
-    if (worked::ExprText(*answer.Value, answer.Style) == name + " = " + Tuple(solution))
-        Items.emplace_back(std::move(answer));
-    else
-        RecordAnswerLine(name, Tuple(solution));
-    Record(worked::Chain(Name(task.Vectors[0])).Equals(CombinationFormula(solution, names, true)),
-           ExpressionText(task.Vectors[0]) + " = " + CombinationText(solution, names));
+    Items.emplace_back(std::move(answer));
+    Record(worked::Chain(Name(task.Vectors[0])).Equals(CombinationFormula(solution, names, true)));
 }
 
 // The task in the table's form as a formula: |AB|, (a,b), [a,b], cos(a,b), S(ABC), h(D,ABC).
@@ -507,9 +493,7 @@ template <typename N> std::string Worker<N>::Answer(const Task& task) {
                           .Equals(worked::Quotient(worked::Tuple({Name(v[0]), Name(v[1])}, worked::ListKind::Arguments),
                                                    worked::Abs(Name(v[1]))))
                           .Equals(worked::Quotient(RootLeaf(dot), divisor)),
-                      projection),
-               TaskText(task) + " = (" + ExpressionText(v[0]) + "," + f + ")/|" + f + "| = " + ExactText(dot) + "/" +
-                   Divisor(ExactText(length)) + " = " + RootText(projection));
+                      projection));
         return RootAnswer(projection);
     }
     case TaskKind::TriangleArea:
@@ -525,9 +509,7 @@ template <typename N> std::string Worker<N>::Answer(const Task& task) {
             worked::Chain(worked::Tuple({Name(v[0]), Name(v[1]), Name(v[2])}, worked::ListKind::Arguments, "V"))
                 .Equals(worked::Abs(worked::Tuple({Name(v[0]), Name(v[1]), Name(v[2])}, worked::ListKind::Arguments)))
                 .Equals(worked::Abs(Leaf(mixed)))
-                .Equals(Leaf(volume)),
-            TaskText(task) + " = |(" + ExpressionText(v[0]) + "," + ExpressionText(v[1]) + "," + ExpressionText(v[2]) +
-                ")| = |" + Text(mixed) + "| = " + Text(volume));
+                .Equals(Leaf(volume)));
         return ValueAnswer(volume);
     }
     case TaskKind::Height:
@@ -577,10 +559,8 @@ template <typename N> void Worker<N>::Run(const Task& task) {
         }
         worked::Formula formula(std::move(chain), Style());
         formula.Result = true;
-        if (worked::ExprText(*formula.Value, formula.Style) == name + " = " + value) {
-            Items.emplace_back(std::move(formula));
-            return;
-        }
+        Items.emplace_back(std::move(formula));
+        return;
     }
     RecordAnswerLine(name, value);
 }

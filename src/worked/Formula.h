@@ -243,6 +243,14 @@ struct TextStyle {
     bool ClosedFirstRelation = false;
     // A determinant's indices appended (Delta1) whatever Indices says of the others (X[1]).
     bool AppendedDeterminantIndices = false;
+    // A matrix written as the course commands write their blocks: each row on
+    // a line of its own, every entry followed by " , ", and an empty line
+    // after the rows; the relation after it opens the line after that. A
+    // matrix that is not the formula's first member begins on the next line.
+    bool Blocks = false;
+    // A number's factor standing close to a sum after it, which the product
+    // brackets: 2(x - 1), and (1/2)(x - 1) with a fraction in brackets.
+    bool CloseSumFactors = false;
     // The members of the formula's own chain (bit i for member i, from 0) that
     // the result field leaves out with the relation before them: the typeset
     // faces alone show Cramer's 24/12 and «≠ 0», the Δ before an expansion.
@@ -252,8 +260,9 @@ struct TextStyle {
 // An integer's decimal digits, its sign before them (the core's one conversion).
 std::string IntegerText(const boost::multiprecision::cpp_int& value);
 
-// Appends the result field's text of `expr` written in `style`.
-void AppendExprText(std::string& out, const Expr& expr, const TextStyle& style);
+// Appends the result field's text of `expr` written in `style`, the lines of
+// a block (TextStyle::Blocks) parted by `lineBreak`.
+void AppendExprText(std::string& out, const Expr& expr, const TextStyle& style, std::string_view lineBreak = "\r\n");
 std::string ExprText(const Expr& expr, const TextStyle& style = {});
 
 } // namespace tavrix::worked
