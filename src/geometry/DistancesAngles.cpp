@@ -13,38 +13,35 @@ using namespace flat;
 template <typename N>
 typename FlatWorker<N>::Root FlatWorker<N>::Distance(const Vec& m, const Plane& given, const std::string& key) {
     const Plane plane = Normalized(given);
-    std::string put;
+    // The point's coordinates put into the equation, a first one with
+    // coefficient 1 bare, the others bracketed when negative or fractions.
+    std::vector<std::pair<char, worked::Expr>> put;
     Value sum = plane.D;
     Value square(0);
-    std::string squares;
     for (std::size_t i = 0; i < m.size(); ++i) {
         const Value& c = plane.Normal[i];
         sum += c * m[i];
         square += c * c;
-        if (i != 0) squares += " + ";
-        squares += Worker<N>::Squared(c);
         if (N::IsZero(c)) continue;
         const bool negative = N::Sign(c) < 0;
         const Value magnitude = negative ? -c : c;
-        if (put.empty()) {
-            if (magnitude == Value(1))
-                put += negative ? "-" + Factor(m[i]) : Text(m[i]);
-            else
-                put += Text(c) + "*" + Factor(m[i]);
-        } else {
-            put += negative ? " - " : " + ";
-            put += magnitude == Value(1) ? Factor(m[i]) : Text(magnitude) + "*" + Factor(m[i]);
-        }
+        const bool bare = put.empty() && !negative && magnitude == Value(1);
+        worked::Expr value = bare ? Leaf(m[i]) : FactorOf(m[i]);
+        put.emplace_back(negative ? '-' : '+', magnitude == Value(1)
+                                                   ? std::move(value)
+                                                   : worked::Product({Leaf(magnitude), std::move(value)}));
     }
-    if (!N::IsZero(plane.D))
-        put += (N::Sign(plane.D) < 0 ? " - " : " + ") + Text(N::Sign(plane.D) < 0 ? Value(-plane.D) : plane.D);
+    AddTerm(put, plane.D, {});
     const Value magnitude = N::Sign(sum) < 0 ? -sum : sum;
     NeedLength(square, "n(" + given.Name + ")", "расстояние не определено");
     const Root length = N::Sqrt(square);
     Root distance = N::Quotient(N::ToRoot(magnitude), length);
     if (FirstTime(key))
-        Say(key + " = |" + put + "|/√(" + squares + ") = " + Text(magnitude) + "/" + RootOf(square) + " = " +
-            Worker<N>::RootText(distance));
+        Record(Worker<N>::Valued(
+            worked::Chain(TaskName(key))
+                .Equals(worked::Quotient(worked::Abs(SumOf(std::move(put))), Worker<N>::SquaresRoot(plane.Normal)))
+                .Equals(worked::Quotient(Leaf(magnitude), RootOf(square))),
+            distance));
     return distance;
 }
 
@@ -66,9 +63,18 @@ typename FlatWorker<N>::Root FlatWorker<N>::DistanceToLine(const Vec& m, const L
     NeedLength(ss, "s(" + line.Name + ")", "расстояние не определено");
     Root distance = N::Sqrt(cc / ss);
     if (FirstTime(key)) {
-        Say("M1 = " + Tuple(line.Point) + " — точка прямой, s = " + Tuple(s) + ", M1M = " + Tuple(d));
-        Say("[M1M,s] = " + Tuple(c));
-        Say(key + " = |[M1M,s]|/|s| = " + RootOf(cc) + "/" + RootOf(ss) + " = " + Worker<N>::RootText(distance));
+        const worked::Expr m1m = worked::VectorName("M1M");
+        const worked::Expr sv = worked::VectorName("s");
+        Record(worked::Series({worked::Chain(worked::Named("M1")).Equals(Point(line.Point)),
+                               worked::Text(" — точка прямой, "), worked::Chain(sv).Equals(Point(s)),
+                               worked::Text(", "), worked::Chain(m1m).Equals(Point(d))}));
+        Record(worked::Chain(worked::Tuple({m1m, sv}, worked::ListKind::Brackets)).Equals(Point(c)));
+        Record(Worker<N>::Valued(
+            worked::Chain(TaskName(key))
+                .Equals(worked::Quotient(worked::Abs(worked::Tuple({m1m, sv}, worked::ListKind::Brackets)),
+                                         worked::Abs(sv)))
+                .Equals(worked::Quotient(RootOf(cc), RootOf(ss))),
+            distance));
     }
     return distance;
 }
@@ -93,11 +99,13 @@ typename FlatWorker<N>::Vec FlatWorker<N>::Projection(const Vec& m, const std::s
         for (std::size_t i = 0; i < m.size(); ++i)
             foot.push_back(m[i] + plane.Normal[i] * t);
         if (show) {
-            Say("Перпендикуляр из " + mName + ": " + ParametricText(normal));
-            Say(std::string(dimension_ == 3 ? "Подставим в уравнение плоскости " : "Подставим в уравнение прямой ") +
-                target + ": " + Substituted(plane, normal));
-            Say(InT(a, b));
-            Say("t = " + Text(t));
+            Record(worked::Series({worked::Text("Перпендикуляр из " + mName + ": "), Parametric(normal)}));
+            Record(worked::Series({worked::Text(std::string(dimension_ == 3 ? "Подставим в уравнение плоскости "
+                                                                            : "Подставим в уравнение прямой ") +
+                                                target + ": "),
+                                   Substituted(plane, normal)}));
+            Record(Equation({a}, b, true));
+            Record(worked::Chain(worked::Named("t")).Equals(Leaf(t)));
         }
         return foot;
     }
@@ -116,15 +124,17 @@ typename FlatWorker<N>::Vec FlatWorker<N>::Projection(const Vec& m, const std::s
         foot.push_back(line.Point[i] + s[i] * t);
     if (show) {
         const Plane across = Normalized(Plane{s, -(s[0] * m[0] + s[1] * m[1] + s[2] * m[2]), {}});
-        Say("Плоскость через " + mName + " перпендикулярно " + target + ": " + EquationText(across.Normal, across.D));
-        Say("Подставим " + ParametricText(line) + ": " + Substituted(across, line));
-        Say(InT(ss, -sd));
-        Say("t = " + Text(t));
+        Record(worked::Series({worked::Text("Плоскость через " + mName + " перпендикулярно " + target + ": "),
+                               Equation(across.Normal, across.D)}));
+        Record(worked::Series(
+            {worked::Text("Подставим "), Parametric(line), worked::Text(": "), Substituted(across, line)}));
+        Record(Equation({ss}, -sd, true));
+        Record(worked::Chain(worked::Named("t")).Equals(Leaf(t)));
     }
     return foot;
 }
 
-template <typename N> std::string FlatWorker<N>::Angle(const std::string& x, const std::string& y) {
+template <typename N> worked::Expr FlatWorker<N>::Angle(const std::string& x, const std::string& y) {
     const bool xPlane = IsPlaneArgument(x);
     const bool yPlane = IsPlaneArgument(y);
     const Vec a = xPlane ? Normalized(PlaneOf(x)).Normal : LineOf(x).Direction;
@@ -134,12 +144,12 @@ template <typename N> std::string FlatWorker<N>::Angle(const std::string& x, con
     Value dot(0);
     Value aa(0);
     Value bb(0);
-    std::string terms;
+    std::vector<std::pair<char, worked::Expr>> terms;
     for (std::size_t i = 0; i < a.size(); ++i) {
         dot += a[i] * b[i];
         aa += a[i] * a[i];
         bb += b[i] * b[i];
-        terms += (i == 0 ? "" : " + ") + Bracketed(a[i]) + "*" + Bracketed(b[i]);
+        terms.emplace_back('+', worked::Product({Leaf(a[i]), Leaf(b[i])}));
     }
     const Value magnitude = N::Sign(dot) < 0 ? -dot : dot;
     NeedLength(aa, an, "угол не определён");
@@ -147,15 +157,19 @@ template <typename N> std::string FlatWorker<N>::Angle(const std::string& x, con
     NeedLength(aa * bb, an + "*" + bn, "угол не определён");
     const Root value = N::Quotient(N::ToRoot(magnitude), N::Sqrt(aa * bb));
     const bool sine = xPlane != yPlane;
-    Say(an + " = " + Tuple(a) + ", " + bn + " = " + Tuple(b));
-    Say(std::string(sine ? "sin φ" : "cos φ") + " = |(" + an + "," + bn + ")|/(|" + an + "|*|" + bn + "|) = |" + terms +
-        "|/(" + RootOf(aa) + "*" + RootOf(bb) + ") = " + Worker<N>::RootText(value));
-    std::string angle;
-    if (sine)
-        AppendArcsine(angle, value);
-    else
-        N::AppendAngle(angle, value);
-    return angle;
+    const worked::Expr na = VectorOfName(xPlane, x);
+    const worked::Expr nb = VectorOfName(yPlane, y);
+    Record(
+        worked::Series({worked::Chain(na).Equals(Point(a)), worked::Text(", "), worked::Chain(nb).Equals(Point(b))}));
+    // cos φ = |(n1,n2)|/(|n1|*|n2|), sin φ for a line and a plane, the values put in.
+    Record(Worker<N>::Valued(
+        worked::Chain(worked::Series({worked::Text(sine ? "sin" : "cos"), worked::Named("φ")}, " "))
+            .Equals(worked::Quotient(worked::Abs(worked::Tuple({na, nb}, worked::ListKind::Arguments)),
+                                     worked::Product({worked::Abs(na), worked::Abs(nb)})))
+            .Equals(worked::Quotient(worked::Abs(worked::Sum(std::move(terms))),
+                                     worked::Product({RootOf(aa), RootOf(bb)}))),
+        value));
+    return sine ? Arcsine(value) : N::Angle(value);
 }
 
 // The class is instantiated with the tasks (FlatTasks.cpp); here only the members
@@ -165,7 +179,7 @@ template <typename N> std::string FlatWorker<N>::Angle(const std::string& x, con
     template FlatWorker<N>::Root FlatWorker<N>::DistanceToLine(const Vec&, const Line&, const std::string&);           \
     template FlatWorker<N>::Vec FlatWorker<N>::Projection(const Vec&, const std::string&, const std::string&,          \
                                                           const std::string&);                                         \
-    template std::string FlatWorker<N>::Angle(const std::string&, const std::string&);
+    template worked::Expr FlatWorker<N>::Angle(const std::string&, const std::string&);
 
 TAVRIX_FLAT_DISTANCE_MEMBERS(ExactNumbers)
 TAVRIX_FLAT_DISTANCE_MEMBERS(FloatNumbers)

@@ -104,8 +104,12 @@ template <typename N> typename FlatWorker<N>::Line FlatWorker<N>::FromDefinition
     line.Point[v] = (a[u] * (-q.D) - b[u] * (-p.D)) / det;
     const std::string key = "s(" + flat.Name + ")";
     if (FirstTime(key)) {
-        Say(key + " = [n1,n2] = " + Tuple(line.Direction) + ", точка прямой при " + Axes[axis] +
-            " = 0: " + Tuple(line.Point));
+        Record(worked::Series({worked::Chain(VectorOfName(false, flat.Name))
+                                   .Equals(worked::Tuple({worked::VectorName("n1"), worked::VectorName("n2")},
+                                                         worked::ListKind::Brackets))
+                                   .Equals(Point(line.Direction)),
+                               worked::Text(std::string(", точка прямой при ") + Axes[axis] + " = 0: "),
+                               Point(line.Point)}));
     }
     line.Direction = Reduced(line.Direction);
     return line;

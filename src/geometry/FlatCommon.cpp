@@ -3,6 +3,7 @@
 
 #include "matrix/Printers.h"
 #include "platform/Conversions.h"
+#include "platform/Locale.h"
 
 namespace tavrix::geometry::flat {
 
@@ -93,39 +94,33 @@ Real Snapped(Real value) {
     return off <= 1e-12 * (magnitude > 1 ? magnitude : 1) ? Real(n) : value;
 }
 
-// The angle of sine `s` (0 ≤ s ≤ 1), "π/6" or "arcsin(√6/3) ≈ 54.74°", through
-// the arccos of the same number: arcsin s = 90° - arccos s, and 90° is exact in
-// hundredths, so the rounding of the one gives the rounding of the other.
-void AppendArcsine(std::string& out, const Surd& s) {
-    std::string cosine;
-    ExactNumbers::AppendAngle(cosine, s);
-    const std::pair<const char*, const char*> exact[] = {
-        {"0", "π/2"}, {"π/3", "π/6"}, {"π/4", "π/4"}, {"π/6", "π/3"}, {"π/2", "0"}};
-    for (const auto& [from, to] : exact)
-        if (cosine == from) {
-            out += to;
-            return;
-        }
-    const std::size_t approx = cosine.find(" ≈ ");
-    const std::string number = cosine.substr(approx + std::string(" ≈ ").size());
-    std::int64_t hundredths = 0;
-    char separator = '.';
-    for (const char c : number) {
-        if (c >= '0' && c <= '9')
-            hundredths = hundredths * 10 + (c - '0');
-        else if (c == '.' || c == ',')
-            separator = c;
-        else
-            break;
+// The angle of sine `s` (0 ≤ s ≤ 1) through the arccos of the same number:
+// arcsin s = 90° - arccos s, and 90° is exact in hundredths, so the rounding
+// of the one gives the rounding of the other; the exact angles swap as
+// π/2 - φ does (0 and π/2, π/3 and π/6, π/4 itself).
+worked::Expr Arcsine(const Surd& s) {
+    worked::Expr cosine = ExactNumbers::Angle(s);
+    if (cosine.Kind != worked::Shape::Chain) {
+        // 0, π/n: n of the complement, 2 for 0 and 0 for π/2.
+        int n = 2;
+        if (cosine.Kind == worked::Shape::Quotient) n = cosine.Part(1).Value.Num[0] - '0';
+        if (n == 2 && cosine.Kind == worked::Shape::Quotient) return worked::Int(0);
+        const int complement = n == 2 ? 2 : n == 3 ? 6 : n == 6 ? 3 : 4;
+        return worked::Quotient(worked::Named("π"), worked::Int(complement));
     }
+    const worked::Number& degrees = cosine.Part(1).Part(0).Value;
+    const auto hundredths = static_cast<std::int64_t>(degrees.Approx * 100 + 0.5);
     const std::int64_t rest = 9000 - hundredths;
-    out += "arcsin(";
-    AppendSurd(out, s);
-    out += ") ≈ " + IntToStr(rest / 100) + separator + static_cast<char>('0' + rest % 100 / 10) +
-           static_cast<char>('0' + rest % 10) + "°";
+    std::string text = IntToStr(rest / 100);
+    text += DecimalSeparator;
+    text += static_cast<char>('0' + rest % 100 / 10);
+    text += static_cast<char>('0' + rest % 10);
+    return worked::Chain(worked::Tuple({worked::Num(worked::Number::Exact(s))}, worked::ListKind::Arguments, "arcsin"))
+        .Is(worked::Relation::Approx,
+            worked::Degrees(worked::Num(worked::Number::Decimal(text, static_cast<double>(rest) / 100))));
 }
-void AppendArcsine(std::string& out, Real s) {
-    FloatNumbers::AppendAngle(out, FloatNumbers::Sqrt(Real(1) - s * s));
+worked::Expr Arcsine(Real s) {
+    return FloatNumbers::Angle(FloatNumbers::Sqrt(Real(1) - s * s));
 }
 
 bool IsPointName(const std::string& text, std::size_t count, std::vector<std::string>* names) {

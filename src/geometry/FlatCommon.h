@@ -25,9 +25,9 @@ Real CommonFactor(const std::vector<Real>& c);
 ExactRational Snapped(const ExactRational& value);
 Real Snapped(Real value);
 
-// The angle of sine `s` (0 ≤ s ≤ 1): "π/6" or "arcsin(√6/3) ≈ 54.74°"; in number mode degrees.
-void AppendArcsine(std::string& out, const Surd& s);
-void AppendArcsine(std::string& out, Real s);
+// The angle of sine `s` (0 ≤ s ≤ 1): π/6, or arcsin(√6/3) ≈ 54.74°; in number mode its degrees.
+worked::Expr Arcsine(const Surd& s);
+worked::Expr Arcsine(Real s);
 
 // Whether `text` is `count` point names one after another (ABC), and which.
 bool IsPointName(const std::string& text, std::size_t count, std::vector<std::string>* names = nullptr);

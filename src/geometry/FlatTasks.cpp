@@ -13,15 +13,16 @@ void FlatWorker<N>::PyramidHeight(const std::string& d, const std::string& abc, 
     const Vec m = PointOf(d);
     const Plane plane = Normalized(PlaneOf(abc));
     const Line height{m, plane.Normal, key};
-    Say("Высота из " + d + " — прямая с направляющим вектором n(" + abc + ") = " + Tuple(plane.Normal));
+    Record(worked::Series({worked::Text("Высота из " + d + " — прямая с направляющим вектором "),
+                           worked::Chain(VectorOfName(true, abc)).Equals(Point(plane.Normal))}));
     const Vec foot = Projection(m, d, abc, "проекция(" + d + "," + abc + ")");
     const Root h = Distance(m, plane, "h(" + d + "," + abc + ")");
     LineAnswer(key, height);
-    AnswerLine("основание высоты = ", Tuple(foot), "основание высоты");
+    Answer(worked::Text("основание высоты"), Point(foot));
     w_.Figure.Foot = foot;
     w_.Figure.Apex = d;
     w_.Figure.Face = abc;
-    AnswerLine("h(" + d + "," + abc + ") = ", Worker<N>::RootText(h));
+    Answer(TaskName("h(" + d + "," + abc + ")"), Worker<N>::RootValue(h));
 }
 
 template <typename N> void FlatWorker<N>::Run(const FlatTask& task) {
@@ -42,11 +43,13 @@ template <typename N> void FlatWorker<N>::Run(const FlatTask& task) {
             if (ZeroVector(n))
                 throw Exception("Векторы " + a[1] + " и " + a[2] + " коллинеарны: плоскость через " + a[0] +
                                 " не единственна");
-            Say("n = [" + a[1] + "," + a[2] + "] = " + Tuple(n));
+            Record(worked::Chain(worked::VectorName("n"))
+                       .Equals(worked::Tuple({worked::Named(a[1]), worked::Named(a[2])}, worked::ListKind::Brackets))
+                       .Equals(Point(n)));
             plane = PlaneByNormal(key, PointOf(a[0]), n, "n");
         }
         plane = Normalized(plane);
-        AnswerLine(key + ": ", EquationText(plane.Normal, plane.D), key);
+        EquationAnswer(TaskName(key), Equation(plane.Normal, plane.D));
         return;
     }
     case FlatTaskKind::Line: {
@@ -95,36 +98,44 @@ template <typename N> void FlatWorker<N>::Run(const FlatTask& task) {
             if (!ZeroVector(c))
                 throw Exception(std::string(planes ? "Плоскости " : "Прямые ") + a[0] + " и " + a[1] +
                                 " не параллельны: расстояние между ними не определено");
-            Say("Точка " + std::string(planes ? "плоскости " : "прямой ") + a[0] + ": " + Tuple(point));
+            Record(worked::Series(
+                {worked::Text("Точка " + std::string(planes ? "плоскости " : "прямой ") + a[0] + ": "), Point(point)}));
             const Root d = planes ? Distance(point, PlaneOf(a[1]), key) : DistanceToLine(point, LineOf(a[1]), key);
-            AnswerLine(key + " = ", Worker<N>::RootText(d), key);
+            Answer(TaskName(key), Worker<N>::RootValue(d));
             return;
         }
         const Vec m = PointOf(a[0]);
         const Root d = IsPlaneArgument(a[1]) ? Distance(m, PlaneOf(a[1]), key) : DistanceToLine(m, LineOf(a[1]), key);
-        AnswerLine(key + " = ", Worker<N>::RootText(d), key);
+        Answer(TaskName(key), Worker<N>::RootValue(d));
         return;
     }
     case FlatTaskKind::Angle:
-        AnswerLine(key + " = ", Angle(a[0], a[1]), key);
+        Answer(TaskName(key), Angle(a[0], a[1]));
         return;
     case FlatTaskKind::Intersection:
         Intersection(a[0], a[1], key);
         return;
     case FlatTaskKind::Projection:
-        AnswerLine(key + " = ", Tuple(Projection(PointOf(a[0]), a[0], a[1], key)), key);
+        Answer(TaskName(key), Point(Projection(PointOf(a[0]), a[0], a[1], key)));
         return;
     case FlatTaskKind::Symmetric: {
         const Vec m = PointOf(a[0]);
         const Vec h = Projection(m, a[0], a[1], "проекция(" + a[0] + "," + a[1] + ")");
         Vec s;
-        std::string put;
+        std::vector<worked::Expr> put;
         for (std::size_t i = 0; i < m.size(); ++i) {
             s.push_back(Value(2) * h[i] - m[i]);
-            put += (i == 0 ? "" : "; ") + ("2*" + Bracketed(h[i])) + " - " + Bracketed(m[i]);
+            put.push_back(worked::Sum({{'+', worked::Product({worked::Int(2), Leaf(h[i])})},
+                                       {'-', N::Sign(m[i]) < 0 ? worked::Fence(Leaf(m[i])) : Leaf(m[i])}}));
         }
-        Say("H = " + Tuple(h) + ", " + a[0] + "' = 2H - " + a[0] + " = (" + put + ") = " + Tuple(s));
-        AnswerLine(key + " = ", Tuple(s), key);
+        // M' = 2H - M, H the foot of the perpendicular.
+        Record(worked::Series({worked::Chain(worked::Named("H")).Equals(Point(h)), worked::Text(", "),
+                               worked::Chain(worked::Named(a[0] + "'"))
+                                   .Equals(worked::Sum({{'+', worked::Product({worked::Int(2), worked::Named("H")})},
+                                                        {'-', worked::Named(a[0])}}))
+                                   .Equals(worked::Tuple(std::move(put)))
+                                   .Equals(Point(s))}));
+        Answer(TaskName(key), Point(s));
         return;
     }
     case FlatTaskKind::Height: {
@@ -136,7 +147,7 @@ template <typename N> void FlatWorker<N>::Run(const FlatTask& task) {
         const Line line = HeightLine(a[0], a[1]);
         LineAnswer(key, line);
         const Root h = DistanceToLine(PointOf(a[0]), LineOf(a[1]), "h(" + a[0] + "," + a[1] + ")");
-        AnswerLine("h(" + a[0] + "," + a[1] + ") = ", Worker<N>::RootText(h));
+        Answer(TaskName("h(" + a[0] + "," + a[1] + ")"), Worker<N>::RootValue(h));
         return;
     }
     case FlatTaskKind::Median:
@@ -145,7 +156,7 @@ template <typename N> void FlatWorker<N>::Run(const FlatTask& task) {
     case FlatTaskKind::Midpoint: {
         std::vector<std::string> names;
         if (!IsPointName(a[0], 2, &names)) throw Exception("середина(AB): нужны две точки, а не «" + a[0] + "»");
-        AnswerLine(key + " = ", Tuple(Midpoint(names[0], names[1])), key);
+        Answer(TaskName(key), Point(Midpoint(names[0], names[1])));
         return;
     }
     case FlatTaskKind::Parallel:

@@ -24,22 +24,22 @@ void FlatWorker<N>::Intersection(const std::string& x, const std::string& y, con
             a += plane.Normal[i] * line.Direction[i];
             b += plane.Normal[i] * line.Point[i];
         }
-        Say(ParametricText(line));
-        Say(Substituted(plane, line));
-        Say(InT(a, b));
+        Record(Parametric(line));
+        Record(Substituted(plane, line));
+        Record(Equation({a}, b, true));
         const Value scale = Worker<N>::Scale(plane.Normal) * Worker<N>::Scale(line.Direction);
         if (N::IsZero(a) || Zero(a, scale)) {
             const bool inside = N::IsZero(b) || Zero(b, scale * Worker<N>::Scale(line.Point));
             Verdict(inside ? "Прямая лежит в плоскости" : "Прямая параллельна плоскости");
-            AnswerLine(key + " = ", inside ? (xPlane ? y : x) : "нет", key);
+            Answer(TaskName(key), inside ? worked::Named(xPlane ? y : x) : worked::Text("нет"));
             return;
         }
         const Value t = -b / a;
-        Say("t = " + Text(t));
+        Record(worked::Chain(worked::Named("t")).Equals(Leaf(t)));
         Vec point;
         for (std::size_t i = 0; i < 3; ++i)
             point.push_back(line.Point[i] + line.Direction[i] * t);
-        AnswerLine(key + " = ", Tuple(point), key);
+        Answer(TaskName(key), Point(point));
         return;
     }
     const Line l1 = LineOf(x);
@@ -47,26 +47,39 @@ void FlatWorker<N>::Intersection(const std::string& x, const std::string& y, con
     if (dimension_ == 2) {
         const Plane p = GeneralOf(l1);
         const Plane q = GeneralOf(l2);
-        Say(EquationText(p.Normal, p.D) + ", " + EquationText(q.Normal, q.D));
+        Record(worked::Series({Equation(p.Normal, p.D), Equation(q.Normal, q.D)}, ", "));
+        // Cramer's rule: a*d - c*b with the values put in.
+        const auto minor = [](const Value& a, const Value& d, const Value& c, const Value& b) {
+            return worked::Sum(
+                {{'+', worked::Product({Leaf(a), Leaf(d)})}, {'-', worked::Product({Leaf(c), Leaf(b)})}});
+        };
         const Value det = p.Normal[0] * q.Normal[1] - q.Normal[0] * p.Normal[1];
-        Say("Δ = " + Bracketed(p.Normal[0]) + "*" + Bracketed(q.Normal[1]) + " - " + Bracketed(q.Normal[0]) + "*" +
-            Bracketed(p.Normal[1]) + " = " + Text(det));
+        Record(worked::Chain(worked::Named("Δ"))
+                   .Equals(minor(p.Normal[0], q.Normal[1], q.Normal[0], p.Normal[1]))
+                   .Equals(Leaf(det)));
         if (N::IsZero(det) || Zero(det, Worker<N>::Scale(p.Normal) * Worker<N>::Scale(q.Normal))) {
             const Value cross = p.Normal[0] * q.D - q.Normal[0] * p.D;
             const bool same =
                 N::IsZero(cross) || Zero(cross, Worker<N>::Scale(p.Normal) * (N::Sign(p.D) < 0 ? -p.D : p.D));
             Verdict(same ? "Прямые совпадают" : "Прямые параллельны: общей точки нет");
-            AnswerLine(key + " = ", same ? x : "нет", key);
+            Answer(TaskName(key), same ? worked::Named(x) : worked::Text("нет"));
             return;
         }
         const Value dx = (-p.D) * q.Normal[1] - (-q.D) * p.Normal[1];
         const Value dy = p.Normal[0] * (-q.D) - q.Normal[0] * (-p.D);
-        Say("Δx = " + Bracketed(-p.D) + "*" + Bracketed(q.Normal[1]) + " - " + Bracketed(-q.D) + "*" +
-            Bracketed(p.Normal[1]) + " = " + Text(dx) + ", Δy = " + Bracketed(p.Normal[0]) + "*" + Bracketed(-q.D) +
-            " - " + Bracketed(q.Normal[0]) + "*" + Bracketed(-p.D) + " = " + Text(dy));
+        Record(worked::Series(
+            {worked::Chain(worked::Named("Δx")).Equals(minor(-p.D, q.Normal[1], -q.D, p.Normal[1])).Equals(Leaf(dx)),
+             worked::Chain(worked::Named("Δy")).Equals(minor(p.Normal[0], -q.D, q.Normal[0], -p.D)).Equals(Leaf(dy))},
+            ", "));
         const Vec point{dx / det, dy / det};
-        Say("x = Δx/Δ = " + Text(point[0]) + ", y = Δy/Δ = " + Text(point[1]));
-        AnswerLine(key + " = ", Tuple(point), key);
+        Record(worked::Series({worked::Chain(worked::Named("x"))
+                                   .Equals(worked::Quotient(worked::Named("Δx"), worked::Named("Δ")))
+                                   .Equals(Leaf(point[0])),
+                               worked::Chain(worked::Named("y"))
+                                   .Equals(worked::Quotient(worked::Named("Δy"), worked::Named("Δ")))
+                                   .Equals(Leaf(point[1]))},
+                              ", "));
+        Answer(TaskName(key), Point(point));
         return;
     }
     // In space: M1 + s1·t = M2 + s2·u by two of the three equations, checked on the third.
@@ -77,20 +90,22 @@ void FlatWorker<N>::Intersection(const std::string& x, const std::string& y, con
         d.push_back(l2.Point[i] - l1.Point[i]);
     const Vec c{s1[1] * s2[2] - s1[2] * s2[1], s1[2] * s2[0] - s1[0] * s2[2], s1[0] * s2[1] - s1[1] * s2[0]};
     const Value mixed = d[0] * c[0] + d[1] * c[1] + d[2] * c[2];
-    Say(x + ": " + ParametricText(l1));
-    Say(y + ": " + ParametricText(l2, "u"));
+    Record(worked::Series({worked::Text(x + ": "), Parametric(l1)}));
+    Record(worked::Series({worked::Text(y + ": "), Parametric(l2, "u")}));
     const Value scale = Worker<N>::Scale(s1) * Worker<N>::Scale(s2);
     if (ZeroVector(c)) {
         const Vec dc{d[1] * s1[2] - d[2] * s1[1], d[2] * s1[0] - d[0] * s1[2], d[0] * s1[1] - d[1] * s1[0]};
         const bool same = ZeroVector(dc);
         Verdict(same ? "Прямые совпадают" : "Прямые параллельны: общей точки нет");
-        AnswerLine(key + " = ", same ? x : "нет", key);
+        Answer(TaskName(key), same ? worked::Named(x) : worked::Text("нет"));
         return;
     }
-    Say("(M1M2,s1,s2) = " + Text(mixed));
+    Record(worked::Chain(worked::Tuple({worked::VectorName("M1M2"), worked::VectorName("s1"), worked::VectorName("s2")},
+                                       worked::ListKind::Arguments))
+               .Equals(Leaf(mixed)));
     if (!(N::IsZero(mixed) || Zero(mixed, scale * Worker<N>::Scale(d)))) {
         Verdict("Прямые скрещиваются: общей точки нет");
-        AnswerLine(key + " = ", "нет", key);
+        Answer(TaskName(key), worked::Text("нет"));
         return;
     }
     std::size_t p = 0;
@@ -106,16 +121,15 @@ void FlatWorker<N>::Intersection(const std::string& x, const std::string& y, con
     const Value det = s2[p] * s1[q] - s1[p] * s2[q];
     const Value t = (s2[p] * d[q] - d[p] * s2[q]) / det;
     const Value u = (s1[p] * d[q] - d[p] * s1[q]) / det;
-    for (const std::size_t i : {p, q}) {
-        const Line a1{{l1.Point[i]}, {s1[i]}, {}};
-        const Line a2{{l2.Point[i]}, {s2[i]}, {}};
-        Say(ParametricText(a1).substr(4) + " = " + ParametricText(a2, "u").substr(4));
-    }
+    for (const std::size_t i : {p, q})
+        Record(
+            worked::Chain(ParametricValue(l1.Point[i], s1[i], "t")).Equals(ParametricValue(l2.Point[i], s2[i], "u")));
     Vec point;
     for (std::size_t i = 0; i < 3; ++i)
         point.push_back(l1.Point[i] + s1[i] * t);
-    Say("t = " + Text(t) + ", u = " + Text(u));
-    AnswerLine(key + " = ", Tuple(point), key);
+    Record(worked::Series(
+        {worked::Chain(worked::Named("t")).Equals(Leaf(t)), worked::Chain(worked::Named("u")).Equals(Leaf(u))}, ", "));
+    Answer(TaskName(key), Point(point));
 }
 
 // Parallel or perpendicular, for two planes, two lines, or a line and a plane.
@@ -126,9 +140,10 @@ template <typename N> void FlatWorker<N>::Relation(const FlatTask& task, bool pa
     const bool yPlane = IsPlaneArgument(y);
     const Vec a = xPlane ? PlaneOf(x).Normal : LineOf(x).Direction;
     const Vec b = yPlane ? PlaneOf(y).Normal : LineOf(y).Direction;
-    const std::string an = (xPlane ? "n(" : "s(") + x + ")";
-    const std::string bn = (yPlane ? "n(" : "s(") + y + ")";
-    Say(an + " = " + Tuple(a) + ", " + bn + " = " + Tuple(b));
+    const worked::Expr an = VectorOfName(xPlane, x);
+    const worked::Expr bn = VectorOfName(yPlane, y);
+    Record(
+        worked::Series({worked::Chain(an).Equals(Point(a)), worked::Text(", "), worked::Chain(bn).Equals(Point(b))}));
     // Collinear vectors for two planes or two lines parallel, for a line and a plane perpendicular.
     const bool byCross = parallel == (xPlane == yPlane);
     bool yes = false;
@@ -139,20 +154,26 @@ template <typename N> void FlatWorker<N>::Relation(const FlatTask& task, bool pa
         else
             c = {a[0] * b[1] - a[1] * b[0]};
         yes = ZeroVector(c);
-        Say((a.size() == 3 ? "[" + an + "," + bn + "] = " + Tuple(c) : "det(" + an + "," + bn + ") = " + Text(c[0])) +
-            (yes ? ": векторы коллинеарны" : ": векторы не коллинеарны"));
+        worked::Expr product =
+            a.size() == 3
+                ? worked::Chain(worked::Tuple({an, bn}, worked::ListKind::Brackets)).Equals(Point(c))
+                : worked::Chain(worked::Tuple({an, bn}, worked::ListKind::Arguments, "det")).Equals(Leaf(c[0]));
+        Record(worked::Series(
+            {std::move(product), worked::Text(yes ? ": векторы коллинеарны" : ": векторы не коллинеарны")}));
     } else {
         Value dot(0);
-        std::string terms;
+        std::vector<std::pair<char, worked::Expr>> terms;
         for (std::size_t i = 0; i < a.size(); ++i) {
             dot += a[i] * b[i];
-            terms += (i == 0 ? "" : " + ") + Bracketed(a[i]) + "*" + Bracketed(b[i]);
+            terms.emplace_back('+', worked::Product({Leaf(a[i]), Leaf(b[i])}));
         }
         yes = N::IsZero(dot) || Zero(dot, Worker<N>::Scale(a) * Worker<N>::Scale(b));
-        Say("(" + an + "," + bn + ") = " + terms + " = " + Text(dot) +
-            (yes ? ": векторы ортогональны" : ": векторы не ортогональны"));
+        Record(worked::Series({worked::Chain(worked::Tuple({an, bn}, worked::ListKind::Arguments))
+                                   .Equals(worked::Sum(std::move(terms)))
+                                   .Equals(Leaf(dot)),
+                               worked::Text(yes ? ": векторы ортогональны" : ": векторы не ортогональны")}));
     }
-    AnswerLine(task.Text + " = ", yes ? "да" : "нет", task.Text);
+    Answer(TaskName(task.Text), worked::Text(yes ? "да" : "нет"));
 }
 
 // The class is instantiated with the tasks (FlatTasks.cpp); here only the members

@@ -24,22 +24,21 @@ typename FlatWorker<N>::Line FlatWorker<N>::LineThrough(const std::string& key, 
     const std::string_view prefix = "прямая(";
     line.Name = key.rfind(prefix, 0) == 0 ? key.substr(prefix.size(), key.size() - prefix.size() - 1) : key;
     if (FirstTime(key)) {
-        std::string form;
-        for (std::size_t i = 0; i < p.size(); ++i) {
-            if (i != 0) form += " = ";
-            Line one{{p[i]}, {Value(1)}, {}};
-            std::string numerator = CanonicalText(one);
-            numerator = numerator.substr(0, numerator.rfind('/'));
-            numerator.replace(numerator.find('x'), 1, Axes[i]);
-            form += numerator + "/(" + Text(q[i]) + " - " + Bracketed(p[i]) + ")";
-        }
-        Say(form);
-        Line unreduced{p, raw, {}};
-        Say(CanonicalText(unreduced));
-        if (!(raw == line.Direction)) Say(CanonicalText(line));
+        // (x - x1)/(x2 - x1) = (y - y1)/(y2 - y1) = …
+        std::vector<worked::Expr> parts;
+        for (std::size_t i = 0; i < p.size(); ++i)
+            parts.push_back(worked::Quotient(
+                ShiftedAxis(i, p[i]),
+                worked::Sum({{'+', Leaf(q[i])}, {'-', N::Sign(p[i]) < 0 ? worked::Fence(Leaf(p[i])) : Leaf(p[i])}})));
+        worked::ChainBuilder form = worked::Chain(std::move(parts[0]));
+        for (std::size_t i = 1; i < parts.size(); ++i)
+            form = std::move(form).Equals(std::move(parts[i]));
+        Record(std::move(form));
+        Record(Canonical(Line{p, raw, {}}));
+        if (!(raw == line.Direction)) Record(Canonical(line));
         if (dimension_ == 2) {
             const Plane general = GeneralOf(line);
-            Say(EquationText(general.Normal, general.D));
+            Record(Equation(general.Normal, general.D));
         }
     }
     return line;
@@ -49,12 +48,12 @@ typename FlatWorker<N>::Line FlatWorker<N>::LineThrough(const std::string& key, 
 // general equation, then y = kx + b.
 template <typename N> void FlatWorker<N>::LineAnswer(const std::string& name, const Line& line) {
     if (dimension_ == 3) {
-        AnswerLine(name + ": ", CanonicalText(line), name);
-        Say(ParametricText(line));
+        EquationAnswer(TaskName(name), Canonical(line));
+        Record(Parametric(line));
         return;
     }
     const Plane general = GeneralOf(line);
-    AnswerLine(name + ": ", EquationText(general.Normal, general.D), name);
+    EquationAnswer(TaskName(name), Equation(general.Normal, general.D));
     // On the figure a height is h, a median m, a parallel l, a line by its name or points.
     const bool height = name.rfind("высота(", 0) == 0;
     const bool median = name.rfind("медиана(", 0) == 0;
@@ -62,20 +61,22 @@ template <typename N> void FlatWorker<N>::LineAnswer(const std::string& name, co
     const std::string_view prefix = "прямая(";
     if (label.rfind(prefix, 0) == 0) label = label.substr(prefix.size(), label.size() - prefix.size() - 1);
     w_.Figure.Lines.push_back({general.Normal[0], general.Normal[1], general.D, label, height || median});
-    if (!N::IsZero(general.Normal[1])) Say(SlopeText(general));
+    if (!N::IsZero(general.Normal[1])) Record(Slope(general));
 }
 
 template <typename N> typename FlatWorker<N>::Vec FlatWorker<N>::Midpoint(const std::string& a, const std::string& b) {
     const Vec p = w_.Point(a);
     const Vec q = w_.Point(b);
     Vec m;
-    std::string put;
+    std::vector<worked::Expr> put;
     for (std::size_t i = 0; i < p.size(); ++i) {
         m.push_back((p[i] + q[i]) / Value(2));
-        put += (i == 0 ? "(" : "; ") + std::string("(") + Text(p[i]) + " + " + Bracketed(q[i]) + ")/2";
+        put.push_back(worked::Quotient(
+            worked::Sum({{'+', Leaf(p[i])}, {'+', N::Sign(q[i]) < 0 ? worked::Fence(Leaf(q[i])) : Leaf(q[i])}}),
+            worked::Int(2)));
     }
     const std::string key = "середина(" + a + b + ")";
-    if (FirstTime(key)) Say(key + " = " + put + ") = " + Tuple(m));
+    if (FirstTime(key)) Record(worked::Chain(TaskName(key)).Equals(worked::Tuple(std::move(put))).Equals(Point(m)));
     return m;
 }
 
@@ -102,9 +103,15 @@ typename FlatWorker<N>::Line FlatWorker<N>::ParallelLine(const std::string& c, c
     const Vec m = PointOf(c);
     const Line line = LineOf(given);
     Line parallel{m, line.Direction, "параллельная(" + c + "," + given + ")"};
-    if (FirstTime(parallel.Name))
-        Say("s = s(" + given + ") = " + Tuple(line.Direction) + ", через " + c + Tuple(m) + ": " +
-            CanonicalText(parallel));
+    if (FirstTime(parallel.Name)) {
+        std::vector<worked::Expr> coordinates;
+        for (const Value& x : m)
+            coordinates.push_back(Leaf(x));
+        Record(worked::Series(
+            {worked::Chain(worked::VectorName("s")).Equals(VectorOfName(false, given)).Equals(Point(line.Direction)),
+             worked::Text(", через "), worked::Tuple(std::move(coordinates), worked::ListKind::Coordinates, c),
+             worked::Text(": "), Canonical(parallel)}));
+    }
     return parallel;
 }
 

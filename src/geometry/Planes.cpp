@@ -3,7 +3,6 @@
 #include "geometry/Flats.h"
 
 #include "geometry/FlatCommon.h"
-#include "matrix/Printers.h"
 #include "platform/Exceptions.h"
 
 namespace tavrix::geometry {
@@ -35,39 +34,31 @@ typename FlatWorker<N>::Plane FlatWorker<N>::PlaneThrough(const std::string& a, 
     Plane plane = Normalized(raw);
     const std::string key = "плоскость(" + a + b + c + ")";
     if (!FirstTime(key)) return plane;
-    std::vector<std::string> shifted;
-    for (std::size_t i = 0; i < 3; ++i) {
-        const Value& m = p[i];
-        shifted.push_back(N::IsZero(m) ? std::string(Axes[i])
-                                       : std::string(Axes[i]) + (N::Sign(m) < 0 ? " + " : " - ") +
-                                             Text(N::Sign(m) < 0 ? Value(-m) : m));
-    }
-    worked::Block block = NewBlock(3, 3, 0, N::Kind);
-    block.Determinant = true;
-    for (const std::string& cell : shifted)
-        block.AddCell(cell);
+    // The determinant's first row x - x1, y - y1, z - z1, then the two edges.
+    std::vector<worked::Expr> cells;
+    for (std::size_t i = 0; i < 3; ++i)
+        cells.push_back(ShiftedAxis(i, p[i]));
     for (const Vec* row : {&u, &v})
         for (const Value& x : *row)
-            block.AddCell(Text(x));
-    w_.Items.emplace_back(std::move(block));
-    worked::Expansion expansion;
-    expansion.Lead = " = ";
-    expansion.Spaced = true;
+            cells.push_back(Leaf(x));
+    // Along the first row: (x - x1)*M11 - (y - y1)*M12 + (z - z1)*M13, each minor written out.
+    std::vector<std::pair<char, worked::Expr>> terms;
     const int others[3][2] = {{1, 2}, {0, 2}, {0, 1}};
     for (int i = 0; i < 3; ++i) {
         const auto s = static_cast<std::size_t>(others[i][0]);
-        const auto t = static_cast<std::size_t>(others[i][1]);
-        const std::string minor =
-            Bracketed(u[s]) + "*" + Bracketed(v[t]) + " - " + Bracketed(u[t]) + "*" + Bracketed(v[s]);
-        const std::string factor = shifted[static_cast<std::size_t>(i)].find(' ') == std::string::npos
-                                       ? shifted[static_cast<std::size_t>(i)]
-                                       : "(" + shifted[static_cast<std::size_t>(i)] + ")";
-        expansion.Terms.push_back({i == 0 ? '\0' : i == 1 ? '-' : '+', {{factor, false}, {minor, true}}});
+        const auto k = static_cast<std::size_t>(others[i][1]);
+        worked::Expr minor = worked::Sum(
+            {{'+', worked::Product({Leaf(u[s]), Leaf(v[k])})}, {'-', worked::Product({Leaf(u[k]), Leaf(v[s])})}});
+        terms.emplace_back(i == 1 ? '-' : '+', worked::Product({cells[static_cast<std::size_t>(i)], std::move(minor)}));
     }
-    // The minors put in: "2(x - 1) + (y - 3) - z".
-    const std::string put = Shifted(raw.Normal, p);
-    expansion.Value = put + " = 0";
-    w_.Items.emplace_back(std::move(expansion));
+    // The minors put in: 2(x - 1) + (y - 3) - z = 0.
+    worked::TextStyle style = Style();
+    style.Blocks = true;
+    w_.Record(worked::Chain(worked::Matrix(3, 3, std::move(cells), true))
+                  .Equals(worked::Sum(std::move(terms)))
+                  .Equals(Shifted(raw.Normal, p))
+                  .Equals(worked::Int(0)),
+              style);
     SayReduced(raw);
     return plane;
 }
@@ -83,8 +74,7 @@ typename FlatWorker<N>::Plane FlatWorker<N>::PlaneByNormal(const std::string& ke
         raw.D -= normal[i] * point[i];
     Plane plane = Normalized(raw);
     if (FirstTime(key)) {
-        const std::string put = Shifted(normal, point);
-        Say(put + " = 0");
+        Record(worked::Chain(Shifted(normal, point)).Equals(worked::Int(0)));
         SayReduced(raw);
     }
     return plane;

@@ -90,12 +90,12 @@ public:
                     i > 0 &&
                     ((style_.CloseCoefficients && Close(e.Part(i - 1), f)) ||
                      (style_.CloseNumberFactors && e.Part(i - 1).Kind == Shape::Number && f.Kind == Shape::Symbol) ||
-                     (style_.CloseSumFactors && e.Part(i - 1).Kind == Shape::Number && f.Kind == Shape::Sum));
+                     (style_.CloseSumFactors &&
+                      (e.Part(i - 1).Kind == Shape::Number || e.Part(i - 1).Kind == Shape::Fence) &&
+                      (f.Kind == Shape::Sum || f.Kind == Shape::Symbol)));
                 if (i > 0 && !close) out_ += times;
-                const bool fraction =
-                    i + 1 < e.Parts.size() && !f.Value.Den.empty() &&
-                    ((style_.CloseCoefficients && Close(f, e.Part(i + 1))) ||
-                     (style_.CloseSumFactors && f.Kind == Shape::Number && e.Part(i + 1).Kind == Shape::Sum));
+                const bool fraction = i + 1 < e.Parts.size() && style_.CloseCoefficients && Close(f, e.Part(i + 1)) &&
+                                      !f.Value.Den.empty();
                 Bracketed(f, f.Kind == Shape::Sum || (style_.BracketNegativeFactors && IsNegative(f)) || IsSurdSum(f) ||
                                  fraction);
             }

@@ -244,12 +244,13 @@ struct TextStyle {
     // A determinant's indices appended (Delta1) whatever Indices says of the others (X[1]).
     bool AppendedDeterminantIndices = false;
     // A matrix written as the course commands write their blocks: each row on
-    // a line of its own, every entry followed by " , ", and an empty line
-    // after the rows; the relation after it opens the line after that. A
-    // matrix that is not the formula's first member begins on the next line.
+    // a line of its own after what stands before it (nothing: an empty line),
+    // every entry followed by " , ", an empty line after the rows, and the
+    // relation after it opening the line after that.
     bool Blocks = false;
-    // A number's factor standing close to a sum after it, which the product
-    // brackets: 2(x - 1), and (1/2)(x - 1) with a fraction in brackets.
+    // A number's factor, or a factor in the engine's brackets, standing close
+    // to a sum (which the product brackets) or a symbol after it: 2(x - 1),
+    // (1/2)(x - 1), (1/2)x.
     bool CloseSumFactors = false;
     // The members of the formula's own chain (bit i for member i, from 0) that
     // the result field leaves out with the relation before them: the typeset

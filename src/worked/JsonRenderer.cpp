@@ -303,7 +303,10 @@ void AppendItems(std::string& out, const Solution& solution) {
             AppendExpansion(out, *expansion);
         } else if (const auto* formula = std::get_if<Formula>(&item)) {
             out += "{\"type\":\"formula\",\"text\":";
-            AppendJsonString(out, ExprText(*formula->Value, formula->Style));
+            // A block's rows parted by LF, as the JSON's lines are.
+            std::string text;
+            AppendExprText(text, *formula->Value, formula->Style, "\n");
+            AppendJsonString(out, text);
             if (formula->Result) out += ",\"result\":true";
             out += ",\"layout\":{\"version\":";
             AppendNumber(out, LayoutJsonVersion);
