@@ -257,16 +257,16 @@ template <typename N> std::string Worker<N>::Collinear(const VectorExpression& e
     for (const Value& x : b)
         anyZero = anyZero || N::IsZero(x);
     if (!anyZero) {
-        std::string line;
+        // 2/1 = 2, (-1)/(-1/2) = 2, …: the ratios of the coordinates.
+        std::vector<worked::Expr> ratios;
         bool equal = true;
         const Value first = a[0] / b[0];
         for (std::size_t i = 0; i < a.size(); ++i) {
             const Value ratio = a[i] / b[i];
-            if (i != 0) line += ", ";
-            line += Bracketed(a[i]) + "/" + Bracketed(b[i]) + " = " + Text(ratio);
+            ratios.push_back(worked::Chain(worked::Quotient(Signed(a[i]), Signed(b[i]))).Equals(Leaf(ratio)));
             equal = equal && N::IsNegligible(ratio - first, first);
         }
-        Say(worked::LineKind::Text, line);
+        Record(worked::Series(std::move(ratios), ", "));
         Say(worked::LineKind::Verdict, equal ? "Координаты пропорциональны: векторы коллинеарны"
                                              : "Координаты не пропорциональны: векторы не коллинеарны");
         return equal ? "да" : "нет";
@@ -357,15 +357,18 @@ template <typename N> void Worker<N>::Basis(const Task& task, const std::string&
         Record(worked::Chain(CombinationFormula(row, symbols, false)).Equals(Leaf(x[r])));
     }
     std::vector<Value> solution;
-    std::vector<std::string> lines;
+    std::vector<worked::Expr> lines;
     for (std::size_t i = 0; i < n; ++i) {
         const Value di = determinant(i, worked::Named("Δ" + std::string(greek[i])));
         solution.push_back(di / delta);
-        lines.push_back(std::string(greek[i]) + " = Δ" + greek[i] + "/Δ = " + Bracketed(di) + "/" + Bracketed(delta) +
-                        " = " + Text(solution.back()));
+        // α = Δα/Δ = (-8)/(-5) = 8/5, after every determinant.
+        lines.push_back(worked::Chain(worked::Named(greek[i]))
+                            .Equals(worked::Quotient(worked::Named("Δ" + std::string(greek[i])), worked::Named("Δ")))
+                            .Equals(worked::Quotient(Signed(di), Signed(delta)))
+                            .Equals(Leaf(solution.back())));
     }
-    for (std::string& line : lines)
-        Say(worked::LineKind::Text, std::move(line));
+    for (worked::Expr& line : lines)
+        Record(std::move(line));
     worked::Formula answer(worked::Chain(worked::Text(name)).Equals(TupleOf(solution)), Style());
     answer.Result = true;
     Items.emplace_back(std::move(answer));

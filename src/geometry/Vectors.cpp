@@ -78,6 +78,10 @@ template <typename N> worked::TextStyle Worker<N>::BlockStyle() {
     return style;
 }
 
+template <typename N> worked::Expr Worker<N>::Signed(const Value& v) {
+    return N::Sign(v) < 0 ? worked::Fence(Leaf(v)) : Leaf(v);
+}
+
 template <typename N> worked::Expr Worker<N>::CellLeaf(const Value& v) {
     return worked::Num(N::CellLeaf(v));
 }

@@ -59,6 +59,7 @@ private:
     static worked::Expr Leaf(const Value& v);
     static worked::Expr RootLeaf(const Root& r);
     static worked::Expr CellLeaf(const Value& v);  // an entry of a determinant
+    static worked::Expr Signed(const Value& v);    // a negative in the engine's brackets
     static worked::Expr SquareOf(const Value& v);  // 3², (-3)², (1/2)²
     static worked::Expr SquaresRoot(const Vec& v); // √(x² + y² + z²)
     static worked::Expr Name(const VectorExpression& e);
