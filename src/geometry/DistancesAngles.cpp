@@ -65,7 +65,7 @@ typename FlatWorker<N>::Root FlatWorker<N>::DistanceToLine(const Vec& m, const L
     if (FirstTime(key)) {
         const worked::Expr m1m = worked::VectorName("M1M");
         const worked::Expr sv = worked::VectorName("s");
-        Record(worked::Series({worked::Chain(worked::Named("M1")).Equals(Point(line.Point)),
+        Record(worked::Series({worked::Chain(worked::Named("M", {1})).Equals(Point(line.Point)),
                                worked::Text(" — точка прямой, "), worked::Chain(sv).Equals(Point(s)),
                                worked::Text(", "), worked::Chain(m1m).Equals(Point(d))}));
         Record(worked::Chain(worked::Tuple({m1m, sv}, worked::ListKind::Brackets)).Equals(Point(c)));

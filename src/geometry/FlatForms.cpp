@@ -16,7 +16,22 @@ template <typename N> void FlatWorker<N>::Verdict(std::string text) {
 template <typename N> worked::TextStyle FlatWorker<N>::Style() {
     worked::TextStyle style = Worker<N>::Style();
     style.CloseSumFactors = true;
+    // M0, P1 as typed; the typeset faces write M₀, P₁.
+    style.AppendedNames = true;
     return style;
+}
+
+// A name as typed, its digits an index where they read back the same: M0, P12 (not A01).
+template <typename N> worked::Expr FlatWorker<N>::NameOf(const std::string& name) {
+    const std::size_t digits = name.find_first_of("0123456789");
+    if (digits == 0 || digits == std::string::npos || name.size() - digits > 6 ||
+        name.find_first_not_of("0123456789", digits) != std::string::npos ||
+        (name[digits] == '0' && digits + 1 < name.size()))
+        return worked::Named(name);
+    int index = 0;
+    for (std::size_t i = digits; i < name.size(); ++i)
+        index = index * 10 + (name[i] - '0');
+    return worked::Named(name.substr(0, digits), {index});
 }
 
 template <typename N> void FlatWorker<N>::Record(worked::Expr formula) {
@@ -53,7 +68,7 @@ template <typename N> worked::Expr FlatWorker<N>::TaskName(const std::string& ke
     std::size_t at = open + 1;
     while (at < key.size()) {
         const std::size_t end = std::min(key.find(',', at), key.size() - 1);
-        arguments.push_back(worked::Named(key.substr(at, end - at)));
+        arguments.push_back(NameOf(key.substr(at, end - at)));
         at = end + 1;
     }
     return worked::Tuple(std::move(arguments), worked::ListKind::Arguments, key.substr(0, open));
@@ -61,7 +76,7 @@ template <typename N> worked::Expr FlatWorker<N>::TaskName(const std::string& ke
 
 // n(P), s(L): a plane's normal, a line's direction.
 template <typename N> worked::Expr FlatWorker<N>::VectorOfName(bool plane, const std::string& name) {
-    return worked::Tuple({worked::Named(name)}, worked::ListKind::Arguments, plane ? "n" : "s");
+    return worked::Tuple({NameOf(name)}, worked::ListKind::Arguments, plane ? "n" : "s");
 }
 
 template <typename N> bool FlatWorker<N>::ZeroVector(const Vec& v) const {
@@ -271,6 +286,7 @@ template <typename N> typename FlatWorker<N>::Plane FlatWorker<N>::GeneralOf(con
     template void FlatWorker<N>::Answer(worked::Expr, worked::Expr);                                                   \
     template void FlatWorker<N>::EquationAnswer(worked::Expr, worked::Expr);                                           \
     template worked::Expr FlatWorker<N>::TaskName(const std::string&);                                                 \
+    template worked::Expr FlatWorker<N>::NameOf(const std::string&);                                                   \
     template worked::Expr FlatWorker<N>::VectorOfName(bool, const std::string&);                                       \
     template bool FlatWorker<N>::ZeroVector(const Vec&) const;                                                         \
     template void FlatWorker<N>::AddTerm(std::vector<std::pair<char, worked::Expr>>&, const Value&, worked::Expr);     \

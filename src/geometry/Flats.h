@@ -51,6 +51,7 @@ private:
     void Answer(worked::Expr name, worked::Expr value);
     void EquationAnswer(worked::Expr name, worked::Expr equation);
     static worked::Expr TaskName(const std::string& key);
+    static worked::Expr NameOf(const std::string& name);
     static worked::Expr VectorOfName(bool plane, const std::string& name); // n(P), s(L)
     bool FirstTime(const std::string& key) { return w_.FirstTime(key); }
     static std::string Text(const Value& v) { return Worker<N>::Text(v); }

@@ -46,7 +46,7 @@ TEST(FlatTypeset, TheFacesCarryTheValues) {
          "расстояние(M0,P)",
          {R"x({"type":"sqrt","body":{"type":"num","text":"6"}},{"type":"op","text":"≈"},{"type":"num","text":"2.4495"})x"},
          {R"x(=\frac{\left|2\cdot \left(-3\right)-2+7-5\right|}{\sqrt{{2}^{2}+{\left(-1\right)}^{2}+{1}^{2}}}=\frac{6}{\sqrt{6}})x",
-          R"x(\boxed{\text{расстояние}\left(\text{M0},P\right)=\sqrt{6}\approx 2.4495})x"}},
+          R"x(\boxed{\text{расстояние}\left({M}_{0},P\right)=\sqrt{6}\approx 2.4495})x"}},
         {"angle of a line and a plane through sin φ",
          "угол(L,P)",
          {R"x({"type":"text","text":"sin"},{"type":"id","text":"φ"})x"},
