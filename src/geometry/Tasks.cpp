@@ -53,8 +53,6 @@ template <typename N> typename Worker<N>::Root Worker<N>::Cosine(const VectorExp
     Root cosine = N::Quotient(dot, N::Product(le, lf));
     const std::string key = "cos(" + a + "," + b + ")";
     if (FirstTime(key)) {
-        std::string line = key + " = (" + a + "," + b + ")/(|" + a + "|*|" + b + "|) = " + ExactText(dot) + "/(" +
-                           RootFactor(ExactText(le)) + "*" + RootFactor(ExactText(lf)) + ") = " + RootText(cosine);
         const auto factor = [&](const Root& r) {
             return ExactText(r) == RootFactor(ExactText(r)) ? RootLeaf(r) : worked::Fence(RootLeaf(r));
         };
@@ -72,10 +70,8 @@ template <typename N> std::string Worker<N>::Angle(const VectorExpression& e, co
     const worked::Expr value = N::Angle(cosine);
     std::string angle = worked::ExprText(value, Style());
     const std::string key = "угол(" + ExpressionText(e) + "," + ExpressionText(f) + ")";
-    std::string line = key + " = ";
     worked::ChainBuilder chain = worked::Chain(worked::Tuple({Name(e), Name(f)}, worked::ListKind::Arguments, "угол"));
     if (value.Kind != worked::Shape::Chain) {
-        line += "arccos(" + ExactText(cosine) + ") = ";
         chain = std::move(chain)
                     .Equals(worked::Tuple({RootLeaf(cosine)}, worked::ListKind::Arguments, "arccos"))
                     .Equals(value);
@@ -97,7 +93,7 @@ typename Worker<N>::Root Worker<N>::SymbolicCrossLength(const VectorExpression& 
     const std::vector<Value> a = Coefficients(e);
     const std::vector<Value> b = Coefficients(f);
     const Value c = a[0] * b[1] - a[1] * b[0];
-    const std::string pq = "[" + bases_[0] + "," + bases_[1] + "]";
+    const std::string pqKey = "[" + bases_[0] + "," + bases_[1] + "]";
     const std::vector<std::string> base(bases_.begin(), bases_.end());
     const Value l0 = BaseLength(0);
     const Value l1 = BaseLength(1);
@@ -106,17 +102,33 @@ typename Worker<N>::Root Worker<N>::SymbolicCrossLength(const VectorExpression& 
     const Root crossLength = N::Product(N::ToRoot(l0 * l1), sine);
     Root magnitude = N::Product(N::ToRoot(N::Sign(c) < 0 ? -c : c), crossLength);
     if (FirstTime(key)) {
-        Say(worked::LineKind::Text, "[" + ExpressionText(e) + "," + ExpressionText(f) + "] = [" +
-                                        CombinationText(a, base) + ", " + CombinationText(b, base) + "] = (" +
-                                        Bracketed(a[0]) + "*" + Bracketed(b[1]) + " - " + Bracketed(a[1]) + "*" +
-                                        Bracketed(b[0]) + ")" + pq + " = " + Text(c) + pq);
-        if (FirstTime("|" + pq + "|")) {
-            std::string sinText = ExactText(sine);
-            Say(worked::LineKind::Text, "|" + pq + "| = |" + bases_[0] + "|*|" + bases_[1] + "|*sin(" + angle.Source +
-                                            ") = " + Text(l0) + "*" + Text(l1) + "*" + AsFactor(sinText) + " = " +
-                                            RootText(crossLength));
-        }
-        Say(worked::LineKind::Text, key + " = |" + Text(c) + "|*|" + pq + "| = " + RootText(magnitude));
+        // [a,b] = [3p - 2q, p + 2q] = (3*2 - (-2)*1)[p,q] = 8[p,q]
+        const worked::Expr p = worked::VectorName(bases_[0]);
+        const worked::Expr q = worked::VectorName(bases_[1]);
+        const worked::Expr pq = worked::Tuple({p, q}, worked::ListKind::Brackets);
+        Record(
+            worked::Chain(worked::Tuple({Name(e), Name(f)}, worked::ListKind::Brackets))
+                .Equals(worked::Tuple(
+                    {worked::Series({CombinationFormula(a, base, true), CombinationFormula(b, base, true)}, ", ")},
+                    worked::ListKind::Brackets))
+                .Equals(worked::Series({worked::Fence(worked::Sum({{'+', worked::Product({Leaf(a[0]), Leaf(b[1])})},
+                                                                   {'-', worked::Product({Leaf(a[1]), Leaf(b[0])})}})),
+                                        pq}))
+                .Equals(worked::Series({Leaf(c), pq})));
+        // |[p,q]| = |p|*|q|*sin(π/3) = 2*3*(√3/2) = 3√3 ≈ 5.1962
+        if (FirstTime("|" + pqKey + "|"))
+            Record(Valued(worked::Chain(worked::Abs(pq))
+                              .Equals(worked::Product(
+                                  {worked::Abs(p), worked::Abs(q),
+                                   worked::Tuple({worked::Text(angle.Source)}, worked::ListKind::Arguments, "sin")}))
+                              .Equals(worked::Product(
+                                  {Leaf(l0), Leaf(l1),
+                                   Compound(ExactText(sine)) ? worked::Fence(RootLeaf(sine)) : RootLeaf(sine)})),
+                          crossLength));
+        // S(a,b) = |8|*|[p,q]| = 24√3 ≈ 41.5692
+        Record(
+            Valued(worked::Chain(AreaName(e, f, key)).Equals(worked::Product({worked::Abs(Leaf(c)), worked::Abs(pq)})),
+                   magnitude));
     }
     return magnitude;
 }
@@ -136,12 +148,8 @@ typename Worker<N>::Root Worker<N>::ParallelogramArea(const VectorExpression& e,
     }
     const Vec v = Cross(e, f);
     Value square(0);
-    std::string squares;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        square += v[i] * v[i];
-        if (i != 0) squares += " + ";
-        squares += Squared(v[i]);
-    }
+    for (const Value& x : v)
+        square += x * x;
     Root length = N::Sqrt(square);
     if (FirstTime(key))
         Record(RootChain(worked::Chain(AreaName(e, f, key))
@@ -169,12 +177,8 @@ typename Worker<N>::Root Worker<N>::TriangleArea(const std::string& a, const std
     }
     const Vec v = Cross(ab, ac);
     Value square(0);
-    std::string squares;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        square += v[i] * v[i];
-        if (i != 0) squares += " + ";
-        squares += Squared(v[i]);
-    }
+    for (const Value& x : v)
+        square += x * x;
     const Root twice = N::Sqrt(square);
     Root area = N::Quotient(twice, N::ToRoot(Value(2)));
     if (FirstTime(key)) {

@@ -390,25 +390,6 @@ template <typename N> std::vector<typename Worker<N>::Value> Worker<N>::Coeffici
 }
 
 template <typename N>
-std::string Worker<N>::CombinationText(const std::vector<Value>& coefficients,
-                                       const std::vector<std::string>& names) const {
-    std::string out;
-    for (std::size_t i = 0; i < coefficients.size(); ++i) {
-        const Value& k = coefficients[i];
-        if (N::IsZero(k)) continue;
-        const bool negative = N::Sign(k) < 0;
-        if (!out.empty())
-            out += negative ? " - " : " + ";
-        else if (negative)
-            out += '-';
-        const Value magnitude = negative ? -k : k;
-        if (!(magnitude == Value(1))) out += Text(magnitude);
-        out += names[i];
-    }
-    return out.empty() ? "0" : out;
-}
-
-template <typename N>
 worked::Expr Worker<N>::CombinationFormula(const std::vector<Value>& coefficients,
                                            const std::vector<std::string>& names, bool vectors) {
     std::vector<std::pair<char, worked::Expr>> terms;
@@ -481,20 +462,34 @@ typename Worker<N>::Root Worker<N>::SymbolicDot(const VectorExpression& e, const
     const std::vector<Value> b = Coefficients(f);
     const bool show = FirstTime(key);
     std::vector<Value> terms;
-    std::vector<std::string> names;
     std::vector<std::pair<std::size_t, std::size_t>> pairs;
     for (std::size_t i = 0; i < bases_.size(); ++i)
         for (std::size_t j = i; j < bases_.size(); ++j) {
             const Value c = i == j ? Value(a[i] * b[i]) : Value(a[i] * b[j] + a[j] * b[i]);
             if (N::IsZero(c)) continue;
             terms.push_back(c);
-            names.push_back("(" + bases_[i] + "," + bases_[j] + ")");
             pairs.emplace_back(i, j);
         }
     const std::vector<std::string> base(bases_.begin(), bases_.end());
-    if (show)
-        Say(worked::LineKind::Text, key + " = (" + CombinationText(a, base) + ", " + CombinationText(b, base) +
-                                        ") = " + CombinationText(terms, names));
+    if (show) {
+        // (a,b) = (3p - 2q, p + 2q) = 3(p,p) + 4(p,q) - 4(q,q)
+        std::vector<std::pair<char, worked::Expr>> grams;
+        for (std::size_t t = 0; t < terms.size(); ++t) {
+            const bool negative = N::Sign(terms[t]) < 0;
+            const Value magnitude = negative ? -terms[t] : terms[t];
+            worked::Expr pair =
+                worked::Tuple({worked::VectorName(bases_[pairs[t].first]), worked::VectorName(bases_[pairs[t].second])},
+                              worked::ListKind::Arguments);
+            grams.emplace_back(negative ? '-' : '+', magnitude == Value(1)
+                                                         ? std::move(pair)
+                                                         : worked::Series({Leaf(magnitude), std::move(pair)}));
+        }
+        Record(worked::Chain(worked::Tuple({Name(e), Name(f)}, worked::ListKind::Arguments))
+                   .Equals(worked::Tuple(
+                       {worked::Series({CombinationFormula(a, base, true), CombinationFormula(b, base, true)}, ", ")},
+                       worked::ListKind::Arguments))
+                   .Equals(grams.empty() ? worked::Int(0) : worked::Sum(std::move(grams))));
+    }
     worked::Expansion expansion;
     expansion.Name = key;
     expansion.Lead = key + " = ";

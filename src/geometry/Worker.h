@@ -97,8 +97,7 @@ private:
     Root Gram(std::size_t i, std::size_t j);
     const AngleDefinition& AngleBetween(std::size_t i, std::size_t j) const;
     Value BaseLength(std::size_t i) const;
-    std::string CombinationText(const std::vector<Value>& coefficients, const std::vector<std::string>& names) const;
-    // The same as a formula, the names as vectors or as plain symbols (α, β, γ).
+    // 3p - 2q: a combination of the names, as vectors or as plain symbols (α, β, γ).
     static worked::Expr CombinationFormula(const std::vector<Value>& coefficients,
                                            const std::vector<std::string>& names, bool vectors);
 
