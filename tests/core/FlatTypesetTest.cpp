@@ -54,7 +54,8 @@ TEST(FlatTypeset, TheFacesCarryTheValues) {
         {"a line's canonical form stacked, its parametric form",
          "прямая(AB)",
          {R"x({"type":"frac","num":{"type":"row","items":[{"type":"id","text":"x"},{"type":"op","text":"−"},{"type":"num","text":"1"}]},"den":{"type":"row","items":[{"type":"op","text":"−","prefix":true},{"type":"num","text":"2"}]}})x"},
-         {R"x(\frac{x-1}{-1-1})x", R"x(\boxed{\text{прямая}\left(AB\right)\text{: }\frac{x-1}{-1}=\frac{y}{-2}=\frac{z-3}{0}})x",
+         {R"x(\frac{x-1}{-1-1})x",
+          R"x(\boxed{\text{прямая}\left(AB\right)\text{: }\frac{x-1}{-1}=\frac{y}{-2}=\frac{z-3}{0}})x",
           R"x(x=1-t,\text{ }y=-2t,\text{ }z=3)x"}},
         {"the intersection: the parametric form put into the plane's equation",
          "пересечение(L,P)",
@@ -80,8 +81,9 @@ TEST(FlatTypeset, TheFacesCarryTheValues) {
     }
 }
 
-// Every line of the working is a formula and every answer a framed one, in
-// either mode; only the conclusions («Прямая параллельна плоскости») are lines.
+// Every line of the command's working is a formula and every answer a framed
+// one, in either mode; only the conclusions («Прямая параллельна плоскости»)
+// and the headings are lines.
 TEST(FlatTypeset, NoLineIsLeftAsText) {
     const std::string space =
         std::string(Pyramid) +
@@ -92,7 +94,11 @@ TEST(FlatTypeset, NoLineIsLeftAsText) {
         "перпендикулярны(L,P)\nпр_n(P)(AB)";
     const std::string plane = "A(1; 2)\nB(5; -1)\nC(3; 4)\nL: y = 2x + 1\nрасстояние(C,L)\nпересечение(L,AB)\n"
                               "середина(AB)\nпроекция(C,L)";
-    for (const std::string& entry : {space, plane, std::string("A(1; 2)\nB(5; -1)\nC(3; 4)")})
+    // The vector tasks whose working had lines of text of its own: by lengths, a basis, collinearity.
+    const std::string lengths = "|p| = 2\n|q| = 3\nугол(p,q) = π/3\na = 3p - 2q\nb = p + 2q";
+    const std::string basis =
+        "p = (1; 0; 2)\nq = (0; 1; 1)\nr = (2; 1; 0)\nx = (4; 1; 3)\nx в базисе p,q,r\nколлинеарны(p,q)";
+    for (const std::string& entry : {space, plane, std::string("A(1; 2)\nB(5; -1)\nC(3; 4)"), lengths, basis})
         for (const bool fractions : {true, false}) {
             const ResultField field = Solve(entry, fractions);
             int answers = 0;
@@ -103,7 +109,7 @@ TEST(FlatTypeset, NoLineIsLeftAsText) {
                 EXPECT_EQ(std::get_if<Answer>(&item), nullptr);
                 if (const auto* formula = std::get_if<Formula>(&item)) answers += formula->Result ? 1 : 0;
             }
-            EXPECT_GE(answers, 4) << entry;
+            EXPECT_GE(answers, 2) << entry;
         }
 }
 
