@@ -1,6 +1,12 @@
 // The working of the tasks on lines and planes, beside the vector tasks of the
 // same run: a plane by its general equation, a line by a point and a direction
 // (in the plane also by its general equation), each worked as the course writes it.
+//
+// The members live by topic: the written forms of equations (FlatForms.cpp),
+// the reading of a task's arguments (FlatArguments.cpp), planes (Planes.cpp),
+// lines (Lines.cpp), distances, projections and angles (DistancesAngles.cpp),
+// intersections and the parallel and perpendicular tests (Intersections.cpp),
+// the tasks themselves (FlatTasks.cpp) and the figure (FlatFigure.cpp).
 #pragma once
 
 #include <string>
