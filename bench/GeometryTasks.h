@@ -67,7 +67,7 @@ inline std::string FlatFiftyLineTask(std::string_view lineEnd = "\r\n") {
         "плоскость(ABC)",       "плоскость(D,AB,AC)", "прямая(AB)",        "прямая(D,n(P))", "расстояние(D,ABC)",
         "расстояние(D,AB)",     "угол(AD,ABC)",       "угол(P,ABC)",       "угол(AB,CD)",    "пересечение(L,P)",
         "проекция(D,ABC)",      "проекция(D,AB)",     "симметричная(D,P)", "высота(D,ABC)",  "параллельны(P,ABC)",
-        "перпендикулярны(L,P)", "пр_n(P)(AD)",        "пересечение(AB,AC)"};
+        "перпендикулярны(L,P)", "угол(L,P)",          "пересечение(AB,AC)"};
     int lines = 6;
     for (int i = 0; lines < geometry::MaxEntryLines; ++i, ++lines) {
         text.append(tasks[i % (sizeof tasks / sizeof tasks[0])]);
