@@ -489,6 +489,9 @@ Expr Text(std::string_view words) {
 }
 Expr Sum(std::vector<std::pair<char, Expr>> terms) {
     Expr e = Leaf(Shape::Sum);
+    // Sized once: a formula's nodes are large to move.
+    e.Parts.reserve(terms.size());
+    e.Signs.reserve(terms.size());
     for (auto& term : terms) {
         e.Signs.push_back(term.first == '-' || (term.first == PlusMinus && !e.Parts.empty()) ? term.first : '+');
         e.Parts.push_back(std::move(term.second));
@@ -548,6 +551,8 @@ Expr Series(std::vector<Expr> parts, std::string_view between) {
 
 ChainBuilder::ChainBuilder(Expr first) {
     chain_.Kind = Shape::Chain;
+    // Room for the usual chain (a = b = c ≈ d) without moving its members again.
+    chain_.Parts.reserve(4);
     chain_.Parts.push_back(std::move(first));
 }
 ChainBuilder ChainBuilder::Is(Relation relation, Expr next) && {
