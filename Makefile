@@ -99,7 +99,7 @@ bench: deps
 bench-web: web
 	node bench/web/page-bench.mjs build/web build/wasm/web build/release/bench/tavrix_bench_task
 
-# The browser page in build/web/: the core's WebAssembly module (the wasm
+# The browser page in build/web/: the core's two WebAssembly modules (the wasm
 # preset), then the page around it (TypeScript, Vite) from the locked npm packages.
 WEB_PORT ?= 8017
 web/node_modules/.installed: web/package-lock.json
@@ -108,7 +108,7 @@ web/node_modules/.installed: web/package-lock.json
 
 web: deps web/node_modules/.installed
 	cmake --preset wasm
-	cmake --build --preset wasm --target tavrix_web
+	cmake --build --preset wasm --target tavrix_web tavrix_web_full
 	cd web && TAVRIX_MODULE_DIR=../build/wasm/web npm run build
 
 # Serves build/web/ on 127.0.0.1 and prints the address.

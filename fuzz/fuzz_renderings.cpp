@@ -63,6 +63,7 @@ const std::set<std::string_view> LatexCommands{
     "definecolor",
     "delta",
     "dfrac",
+    "dimexpr",
     "displaystyle",
     "documentclass",
     "draw",
@@ -70,6 +71,9 @@ const std::set<std::string_view> LatexCommands{
     "end",
     "ensuremath",
     "eta",
+    "fbox",
+    "fboxrule",
+    "fboxsep",
     "fill",
     "frac",
     "gamma",
@@ -97,6 +101,7 @@ const std::set<std::string_view> LatexCommands{
     "omega",
     "overrightarrow",
     "par",
+    "parbox",
     "parindent",
     "phantom",
     "phi",
@@ -105,6 +110,7 @@ const std::set<std::string_view> LatexCommands{
     "psi",
     "quad",
     "raggedright",
+    "relax",
     "renewcommand",
     "rho",
     "right",
@@ -273,5 +279,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckHtml(tavrix::worked::RenderHtml(field.Working, error));
     CheckJson(tavrix::worked::RenderJson(field.Working,
                                          {command.CliName, field.FractionMode, field.Replaced, field.Text(), error}));
+    // The outline the page reads of a long run.
+    CheckJson(tavrix::worked::RenderJsonItems(field.Working.Items, true));
     return 0;
 }

@@ -8,7 +8,8 @@
 //  - the compressed transfer size of everything a first visit loads, the
 //    service worker's offline copy included (goal <= 250 KB);
 //  - navigation to a page ready for input, against a page that loads the same
-//    WebAssembly module and nothing else (goal <= 1.3).
+//    WebAssembly module (the page's first one, tavrix.wasm) and nothing else
+//    (goal <= 1.3).
 // Each ratio is of medians of alternating runs. Given the benchmarks' task
 // program, it also reports the waits of the largest algebra and check tasks
 // in both views, for information. Run by `make bench-web`:
@@ -66,7 +67,14 @@ async function firstVisit(folder) {
         // Active only once its install has stored every file.
         await visit.evaluate(() => navigator.serviceWorker.ready);
         await visit.waitForLoadState('networkidle');
-        return { responses, bytes: sent() };
+        const bytes = sent();
+        // For information: what the first run of a command of the page's
+        // second module (the whole core) fetches besides.
+        await visit.getByRole('textbox', { name: 'Ввод задачи' }).fill('a = (1; 2; 2)\n|a|');
+        await visit.keyboard.press('Control+Shift+X');
+        await visit.waitForFunction(() => document.body.dataset.busy === undefined);
+        await visit.waitForLoadState('networkidle');
+        return { responses, bytes, later: sent() - bytes };
     } finally {
         await browser.close();
         counting.close();
@@ -84,7 +92,8 @@ try {
     // (which asks for every file once more when the page is ready) counts too.
     const first = await firstVisit(site);
     console.log(`first visit, the offline copy included: ${first.responses} responses, ` +
-        `${(first.bytes / 1024).toFixed(1)} KB sent (gzip)`);
+        `${(first.bytes / 1024).toFixed(1)} KB sent (gzip); the first vector run fetches ` +
+        `${(first.later / 1024).toFixed(1)} KB more (the whole core)`);
 
     // Ready for input: the page against the floor page, alternating.
     const readyAt = async (address) => {

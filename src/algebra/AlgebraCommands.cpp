@@ -33,12 +33,14 @@ template <typename Arithmetic> Grid<typename Arithmetic::Value> ReadGrid(const T
 // Order 1: the inverse is the reciprocal, "A^-1 = 1/(-5) = -1/5".
 template <typename Arithmetic> void InverseOfOne(const typename Arithmetic::Value& a) {
     if (Arithmetic::IsExactZero(a)) throw Exception(SingularLine);
-    std::string lead = "A^-1 = 1/";
-    const std::string typed = algebra::ValueText<Arithmetic>(a);
-    const bool bracket = Arithmetic::IsNegative(a) || typed.find('/') != std::string::npos;
-    lead += bracket ? "(" + typed + ")" : typed;
-    lead += " = ";
-    RecordAnswer("A^-1", std::move(lead), algebra::ValueText<Arithmetic>(Arithmetic::Reciprocal(a)));
+    // A⁻¹ = 1/(−5) = −1/5 typeset, framed; a negative or fractional entry bracketed in the text.
+    const bool bracket = Arithmetic::IsNegative(a) || algebra::ValueText<Arithmetic>(a).find('/') != std::string::npos;
+    worked::Expr entry = ValueExpr<Arithmetic>(a);
+    if (bracket) entry = worked::Fence(std::move(entry));
+    Record(worked::Formula(worked::Chain(worked::Worded("A^-1", worked::Power(worked::Named("A"), worked::Int(-1))))
+                               .Equals(worked::Quotient(worked::Int(1), std::move(entry)))
+                               .Equals(ValueExpr<Arithmetic>(Arithmetic::Reciprocal(a))),
+                           {}, true));
 }
 
 template <typename Arithmetic> void InverseByComplementsBody(const TypedMatrix& typed) {
@@ -113,12 +115,11 @@ template <typename Arithmetic> void ExpansionBody(const TypedMatrix& typed, alge
     const Grid<Value> a = ReadGrid<Arithmetic>(typed);
     algebra::RecordGrid<Arithmetic>(a, {}, false, true);
     if (a.Rows == 1) {
-        worked::Expansion line;
-        line.Name = "Det";
-        line.Lead = "Det = ";
-        algebra::FormulaDeterminant<Arithmetic>(a, line);
-        Arithmetic::AppendValue(line.Value, a.At(1, 1));
-        Record(std::move(line));
+        // "Det = (-5) = -5": the one entry as a factor, then the value.
+        worked::Expr entry = ValueExpr<Arithmetic>(a.At(1, 1));
+        if (Arithmetic::IsNegative(a.At(1, 1))) entry = worked::Fence(std::move(entry));
+        Record(worked::Formula(
+            worked::Chain(worked::Det()).Equals(std::move(entry)).Equals(ValueExpr<Arithmetic>(a.At(1, 1)))));
         return;
     }
     algebra::ExpandedDeterminant<Arithmetic>(a, "Det", {}, along);

@@ -46,12 +46,10 @@ template <typename Value> Grid<Value> Minor(const Grid<Value>& m, int row, int c
     return minor;
 }
 
-// The determinant of order 1 to 3 by its formula, its terms appended to
-// `line`: "a", "a*d-b*c", or the six terms in the order of the 3 by 3
-// determinant; and, when asked, the same terms as a formula in `terms`.
+// The determinant of order 1 to 3 by its formula, its terms as a formula in
+// `terms`: "a", "a*d-b*c", or the six terms in the order of the 3 by 3 determinant.
 template <typename Arithmetic>
-typename Arithmetic::Value FormulaDeterminant(const Grid<typename Arithmetic::Value>& m, worked::Expansion& line,
-                                              worked::Expr* terms = nullptr) {
+typename Arithmetic::Value FormulaDeterminant(const Grid<typename Arithmetic::Value>& m, worked::Expr& terms) {
     struct Pick {
         int Row[3];
         bool Plus;
@@ -61,8 +59,7 @@ typename Arithmetic::Value FormulaDeterminant(const Grid<typename Arithmetic::Va
                                       {{3, 2, 1}, false}, {{2, 1, 3}, false}, {{1, 3, 2}, false}};
     const int n = m.Rows;
     if (n == 1) {
-        line.Terms.push_back({0, {MakeFactor<Arithmetic>(m.At(1, 1))}});
-        if (terms != nullptr) *terms = ValueExpr<Arithmetic>(m.At(1, 1));
+        terms = ValueExpr<Arithmetic>(m.At(1, 1));
         return m.At(1, 1);
     }
     Accumulator<Arithmetic> sum;
@@ -70,24 +67,21 @@ typename Arithmetic::Value FormulaDeterminant(const Grid<typename Arithmetic::Va
     const Pick* picks = n == 2 ? Two : Three;
     const int count = n == 2 ? 2 : 6;
     for (int t = 0; t < count; ++t) {
-        worked::Term& term = line.Terms.emplace_back();
-        term.Sign = t == 0 ? 0 : picks[t].Plus ? '+' : '-';
         std::vector<worked::Expr> factors;
         // a*d-b*c: the order 2 takes its factors along the rows; the six terms along the columns.
         typename Arithmetic::Value product(1);
         for (int k = 0; k < n; ++k) {
             const auto& entry = n == 2 ? m.At(k + 1, picks[t].Row[k]) : m.At(picks[t].Row[k], k + 1);
-            term.Factors.push_back(MakeFactor<Arithmetic>(entry));
-            if (terms != nullptr) factors.push_back(ValueExpr<Arithmetic>(entry));
+            factors.push_back(ValueExpr<Arithmetic>(entry));
             product = k == 0 ? entry : Arithmetic::Product(product, entry);
         }
-        if (terms != nullptr) formula.emplace_back(picks[t].Plus ? '+' : '-', worked::Product(std::move(factors)));
+        formula.emplace_back(picks[t].Plus ? '+' : '-', worked::Product(std::move(factors)));
         if (picks[t].Plus)
             sum.Add(product);
         else
             sum.Subtract(product);
     }
-    if (terms != nullptr) *terms = worked::Sum(std::move(formula));
+    terms = worked::Sum(std::move(formula));
     return sum.Result();
 }
 
@@ -133,92 +127,117 @@ template <typename Arithmetic> ExpansionLine MostZeros(const Grid<typename Arith
     return best;
 }
 
+// The minors, from the outermost, within which a name of a minor's own
+// expansion is taken: (2,2), (1,3) for "M[2,2].M[1,3].A[1,1]".
+using MinorPath = std::vector<std::pair<int, int>>;
+
+// "M[2,2].M[1,3].": what the names of the expansion within the minors of `path` begin with.
+inline std::string PathText(const MinorPath& path) {
+    std::string text;
+    for (const auto& [i, j] : path)
+        text += Indexed("M", i, j) + ".";
+    return text;
+}
+
+// `symbol` within the minors of `path`: "M[2,2].A[1,1]", M₂₂.A₁₁ typeset; the
+// symbol itself at the top.
+inline worked::Expr NestedSymbol(const MinorPath& path, worked::Expr symbol, std::size_t minors) {
+    if (minors == 0) return symbol;
+    std::vector<worked::Expr> parts;
+    parts.reserve(2 * minors + 1);
+    for (std::size_t k = 0; k < minors; ++k) {
+        parts.push_back(worked::Minor(path[k].first, path[k].second));
+        parts.push_back(worked::Text("."));
+    }
+    parts.push_back(std::move(symbol));
+    return worked::Series(std::move(parts));
+}
+inline worked::Expr NestedSymbol(const MinorPath& path, worked::Expr symbol) {
+    return NestedSymbol(path, std::move(symbol), path.size());
+}
+
 template <typename Arithmetic>
 typename Arithmetic::Value ExpandedDeterminant(const Grid<typename Arithmetic::Value>& m, const std::string& name,
-                                               const std::string& prefix, ExpansionLine along);
+                                               const MinorPath& path, ExpansionLine along);
 
 // The algebraic complement of entry (i, j) of m: "A[1,2] = (-1)^(1+2) * M[1,2] =
 // -(2*1-0*3) = -2", its minor written out by the formula up to order 3 and
-// expanded along its own line, after its block, from order 4. A complement of
-// the whole matrix is a formula, its minor shown to the typeset faces as the
-// determinant of its entries (A₁₂ = (−1)^{1+2}·M₁₂ = −|2 1; 0 3| = −(2·3 − 1·0)
-// = −6, a minor of order 3 without its six products); one of a minor's own
-// expansion (named after `prefix`) keeps the lead of its text.
+// expanded along its own line, after its block, from order 4. A complement is
+// a formula, its minor shown to the typeset faces as the determinant of its
+// entries (A₁₂ = (−1)^{1+2}·M₁₂ = −|2 1; 0 3| = −(2·3 − 1·0) = −6, a minor of
+// order 3 without its six products). One of a minor's own expansion, within
+// the minors of `path`, is named after them (M₂₂.A₁₂).
 template <typename Arithmetic>
-typename Arithmetic::Value Complement(const Grid<typename Arithmetic::Value>& m, int i, int j,
-                                      const std::string& prefix) {
+typename Arithmetic::Value Complement(const Grid<typename Arithmetic::Value>& m, int i, int j, const MinorPath& path) {
     using Value = typename Arithmetic::Value;
+    using namespace worked;
     const bool negated = (i + j) % 2 != 0;
-    const std::string minorName = prefix + Indexed("M", i, j);
-    worked::Expansion line;
-    line.Name = prefix + Indexed("A", i, j);
-    line.Lead = line.Name + " = (-1)^(" + IntToStr(i) + "+" + IntToStr(j) + ") * " + minorName + " = ";
-    line.Negated = negated;
+    const std::string minorName = PathText(path) + Indexed("M", i, j);
     const Grid<Value> minor = Minor(m, i, j);
-    const bool formula = prefix.empty();
-    worked::Expr terms;
+    Expr terms;
     Value minorValue;
+    // Whether the minor is one number: its own brackets are those of the sign,
+    // and without a sign it is the value itself, written once.
+    bool oneNumber = false;
     if (minor.Rows <= 3) {
-        minorValue = FormulaDeterminant<Arithmetic>(minor, line, formula ? &terms : nullptr);
+        minorValue = FormulaDeterminant<Arithmetic>(minor, terms);
+        oneNumber = minor.Rows == 1;
     } else {
         RecordGrid<Arithmetic>(minor, minorName + ":", false, true);
-        minorValue = ExpandedDeterminant<Arithmetic>(minor, minorName, minorName + ".", {});
-        line.Terms.push_back({0, {MakeFactor<Arithmetic>(minorValue)}});
+        MinorPath inner = path;
+        inner.emplace_back(i, j);
+        minorValue = ExpandedDeterminant<Arithmetic>(minor, minorName, inner, {});
         terms = ValueExpr<Arithmetic>(minorValue);
+        oneNumber = true;
     }
     Value value = negated ? Arithmetic::Negated(minorValue) : minorValue;
-    const bool oneNumber = line.Terms.size() == 1 && line.Terms[0].Factors.size() == 1;
-    if (formula) {
-        using namespace worked;
-        auto chain = Chain(worked::Complement(i, j))
-                         .Equals(Product({Power(Int(-1), Sum({{'+', Int(i)}, {'+', Int(j)}})), worked::Minor(i, j)}));
-        // The minor as the determinant of its entries, for the typeset faces:
-        // the text goes on to its terms. A minor of order 1 is its entry.
-        TextStyle style = ComplementStyle();
-        if (minor.Rows >= 2 && minor.Rows <= 3) {
-            Expr table = DeterminantExpr<Arithmetic>(minor);
-            chain = std::move(chain).Equals(negated ? Negate(std::move(table)) : std::move(table));
-            style.TypesetOnly = 1U << 2;
-        }
-        // One number: its own brackets are those of the sign, and without a
-        // sign it is the value itself, written once.
-        if (!oneNumber) {
-            Expr written = negated ? Negate(std::move(terms)) : std::move(terms);
-            // The six products of a minor of order 3 are the text's: the typeset
-            // line would run past the page with its determinant before them.
-            if (minor.Rows == 3) written = Worded(ExprText(written, ComplementStyle()), Expr{});
-            chain = std::move(chain).Equals(std::move(written));
-        } else if (negated)
-            chain = std::move(chain).Equals(Negate(Fence(std::move(terms))));
-        Record(worked::Formula(std::move(chain).Equals(ValueExpr<Arithmetic>(value)), style));
-        return value;
+    auto chain = Chain(NestedSymbol(path, worked::Complement(i, j)))
+                     .Equals(Product({Power(Int(-1), Sum({{'+', Int(i)}, {'+', Int(j)}})),
+                                      NestedSymbol(path, worked::Minor(i, j))}));
+    // The minor as the determinant of its entries, for the typeset faces:
+    // the text goes on to its terms. A minor of order 1 is its entry.
+    TextStyle style = ComplementStyle();
+    if (minor.Rows >= 2 && minor.Rows <= 3) {
+        Expr table = DeterminantExpr<Arithmetic>(minor);
+        chain = std::move(chain).Equals(negated ? Negate(std::move(table)) : std::move(table));
+        style.TypesetOnly = 1U << 2;
     }
-    if (oneNumber) {
-        if (!negated) {
-            RecordAnswer(line.Name, line.Lead, ValueText<Arithmetic>(value));
-            return value;
-        }
-        line.Terms[0].Factors[0].Bracketed = false;
+    if (!oneNumber) {
+        Expr written = negated ? Negate(std::move(terms)) : std::move(terms);
+        // The six products of a minor of order 3 are the text's: the typeset
+        // line would run past the page with its determinant before them.
+        if (minor.Rows == 3) written = Worded(ExprText(written, ComplementStyle()), Expr{});
+        chain = std::move(chain).Equals(std::move(written));
+    } else if (negated) {
+        chain = std::move(chain).Equals(Negate(Fence(std::move(terms))));
     }
-    Arithmetic::AppendValue(line.Value, value);
-    Record(std::move(line));
+    Record(worked::Formula(std::move(chain).Equals(ValueExpr<Arithmetic>(value)), style));
     return value;
 }
 
 // The determinant of m (order 2 or more) expanded along a line: the heading,
 // "<name> = a[i,1]*A[i,1] + ..." with the non-zero entries, every complement
-// in turn, then the sum with the values. Complements are named after `prefix`.
+// in turn, then the sum with the values. The determinant of a minor within
+// the minors of `path` (the last of them itself) names its complements after them.
 template <typename Arithmetic>
 typename Arithmetic::Value ExpandedDeterminant(const Grid<typename Arithmetic::Value>& m, const std::string& name,
-                                               const std::string& prefix, ExpansionLine along) {
+                                               const MinorPath& path, ExpansionLine along) {
     using Value = typename Arithmetic::Value;
     if (along.Index == 0) along = MostZeros<Arithmetic>(m);
-    std::string heading = "Разложение ";
-    if (!prefix.empty()) heading += name + " ";
-    heading += along.Row ? "по строке " : "по столбцу ";
+    // What is expanded: the determinant Det, a name of the command's own, or a minor M₂₂.M₁₃.
+    const auto expanded = [&name, &path] {
+        if (!path.empty())
+            return NestedSymbol(path, worked::Minor(path.back().first, path.back().second), path.size() - 1);
+        return name == "Det" ? worked::Det() : worked::Worded(name, worked::Named(name));
+    };
+    std::string heading = along.Row ? " по строке " : " по столбцу ";
     AppendInt(heading, along.Index);
     heading += ':';
-    RecordLine(worked::LineKind::Heading, heading);
+    if (path.empty())
+        RecordLine(worked::LineKind::Heading, "Разложение" + heading);
+    else
+        Record(worked::Sentence(worked::LineKind::Heading,
+                                worked::Series({worked::Text("Разложение "), expanded(), worked::Text(heading)})));
 
     std::vector<std::pair<int, int>> places;
     for (int t = 1; t <= m.Rows; ++t) {
@@ -226,58 +245,31 @@ typename Arithmetic::Value ExpandedDeterminant(const Grid<typename Arithmetic::V
         const int j = along.Row ? t : along.Index;
         if (!Arithmetic::IsExactZero(m.At(i, j))) places.emplace_back(i, j);
     }
+    // "Det = 0", the answer at the top.
     if (places.empty()) {
-        RecordAnswer(name, name + " = ", "0");
+        Record(worked::Formula(worked::Chain(expanded()).Equals(worked::Int(0)), {}, path.empty()));
         return Value(0);
     }
-    // The expansion of the whole matrix as a formula, "Det = 3*A[2,2] + 1*A[3,2]";
-    // a minor's, whose complements are named after it, as its line of text.
-    const bool formula = prefix.empty();
-    // What is expanded: the determinant Det, or a name of the command's own.
-    const auto expanded = [&name] { return name == "Det" ? worked::Det() : worked::Worded(name, worked::Named(name)); };
-    if (formula) {
-        std::vector<std::pair<char, worked::Expr>> symbolic;
-        symbolic.reserve(places.size());
-        for (const auto& [i, j] : places)
-            symbolic.emplace_back('+', worked::Product({ValueExpr<Arithmetic>(m.At(i, j)), worked::Complement(i, j)}));
-        Record(worked::Formula(worked::Chain(expanded()).Equals(worked::Sum(std::move(symbolic)))));
-    } else {
-        std::string symbolic = name + " = ";
-        for (std::size_t t = 0; t < places.size(); ++t) {
-            if (t > 0) symbolic += " + ";
-            const worked::Factor factor = MakeFactor<Arithmetic>(m.At(places[t].first, places[t].second));
-            symbolic += factor.Bracketed ? "(" + factor.Value + ")" : factor.Value;
-            symbolic += '*';
-            symbolic += prefix + Indexed("A", places[t].first, places[t].second);
-        }
-        RecordLine(worked::LineKind::Text, symbolic);
-    }
+    // "Det = 3*A[2,2] + 1*A[3,2]", "M[2,2] = 1*M[2,2].A[1,1] + 1*M[2,2].A[1,4]".
+    std::vector<std::pair<char, worked::Expr>> symbolic;
+    symbolic.reserve(places.size());
+    for (const auto& [i, j] : places)
+        symbolic.emplace_back(
+            '+', worked::Product({ValueExpr<Arithmetic>(m.At(i, j)), NestedSymbol(path, worked::Complement(i, j))}));
+    Record(worked::Formula(worked::Chain(expanded()).Equals(worked::Sum(std::move(symbolic)))));
 
-    worked::Expansion total;
-    total.Name = name;
-    total.Lead = name + " = ";
-    total.Spaced = true;
     Accumulator<Arithmetic> sum;
     std::vector<std::pair<char, worked::Expr>> products;
     for (const auto& [i, j] : places) {
-        const Value complement = Complement<Arithmetic>(m, i, j, prefix);
-        worked::Term& term = total.Terms.emplace_back();
-        term.Sign = total.Terms.size() == 1 ? 0 : '+';
-        term.Factors = {MakeFactor<Arithmetic>(m.At(i, j)), MakeFactor<Arithmetic>(complement)};
-        if (formula)
-            products.emplace_back(
-                '+', worked::Product({ValueExpr<Arithmetic>(m.At(i, j)), ValueExpr<Arithmetic>(complement)}));
+        const Value complement = Complement<Arithmetic>(m, i, j, path);
+        products.emplace_back('+',
+                              worked::Product({ValueExpr<Arithmetic>(m.At(i, j)), ValueExpr<Arithmetic>(complement)}));
         sum.Add(Arithmetic::Product(m.At(i, j), complement));
     }
     Value value = sum.Result();
-    if (formula) {
-        // "Det = 3*1 + 1*(-3) = 0".
-        Record(worked::Formula(
-            worked::Chain(expanded()).Equals(worked::Sum(std::move(products))).Equals(ValueExpr<Arithmetic>(value))));
-        return value;
-    }
-    Arithmetic::AppendValue(total.Value, value);
-    Record(std::move(total));
+    // "Det = 3*1 + 1*(-3) = 0".
+    Record(worked::Formula(
+        worked::Chain(expanded()).Equals(worked::Sum(std::move(products))).Equals(ValueExpr<Arithmetic>(value))));
     return value;
 }
 
@@ -289,24 +281,16 @@ typename Arithmetic::Value RecordedDeterminant(const Grid<typename Arithmetic::V
                                                const worked::Expr* typeset = nullptr) {
     RecordGrid<Arithmetic>(m, {}, false, true);
     if (m.Rows >= 4) return ExpandedDeterminant<Arithmetic>(m, name, {}, {true, 1});
-    worked::Expansion line;
-    line.Name = name;
-    line.Lead = name + " = ";
     worked::Expr terms;
-    auto value = FormulaDeterminant<Arithmetic>(m, line, typeset != nullptr ? &terms : nullptr);
-    if (typeset != nullptr) {
-        // "det A = 1*4-2*3 = -2" with the name as typed; |A| = 1·4 − 2·3 = −2 typeset.
-        // A determinant of order 1 brackets its negative entry as a factor.
-        if (m.Rows == 1 && Arithmetic::IsNegative(value)) terms = worked::Fence(std::move(terms));
-        worked::TextStyle style;
-        style.SpacedSums = false;
-        Record(worked::Formula(
-            worked::Chain(worked::Worded(name, *typeset)).Equals(std::move(terms)).Equals(ValueExpr<Arithmetic>(value)),
-            style));
-        return value;
-    }
-    Arithmetic::AppendValue(line.Value, value);
-    Record(std::move(line));
+    auto value = FormulaDeterminant<Arithmetic>(m, terms);
+    // "det A = 1*4-2*3 = -2" with the name as typed; |A| = 1·4 − 2·3 = −2 typeset
+    // (Det: Δ). A determinant of order 1 brackets its negative entry as a factor.
+    if (m.Rows == 1 && Arithmetic::IsNegative(value)) terms = worked::Fence(std::move(terms));
+    worked::TextStyle style;
+    style.SpacedSums = false;
+    Record(worked::Formula(
+        worked::Chain(DeterminantName(name, typeset)).Equals(std::move(terms)).Equals(ValueExpr<Arithmetic>(value)),
+        style));
     return value;
 }
 

@@ -636,12 +636,12 @@ public:
         case Op::Det: {
             const Result a = Evaluate(node.A);
             const std::string name(node.Text);
+            const worked::Expr typeset = Formula(node);
             if (a.Matrix.Rows >= 4) {
                 const Grid<Value>& m = a.Matrix;
                 return Scalar(EliminationDeterminant<Arithmetic>(
-                    m.Rows, [&m](int r, int c) { return m.At(r, c); }, name));
+                    m.Rows, [&m](int r, int c) { return m.At(r, c); }, name, &typeset));
             }
-            const worked::Expr typeset = Formula(node);
             return Scalar(algebra::RecordedDeterminant<Arithmetic>(a.Matrix, name, &typeset));
         }
         case Op::Negate: {
@@ -861,6 +861,17 @@ struct Plan {
     int Root = 0;
 };
 
+// An equation as the course writes it, A·X·B = C: the side with X a product
+// of names, the other side as typed, read again.
+template <typename Arithmetic> worked::Expr EquationFormula(const Equation& equation) {
+    std::vector<worked::Expr> names;
+    for (const std::string* name : {&equation.Left, &StringX(), &equation.Right})
+        if (!name->empty()) names.push_back(worked::Named(*name));
+    int otherRoot = 0;
+    const std::vector<Node> other = Parser(equation.Other).Parse(otherRoot);
+    return worked::Chain(worked::Product(std::move(names))).Equals(NodeFormula<Arithmetic>(other, otherRoot));
+}
+
 template <typename Arithmetic> void Work(Evaluator<Arithmetic>& evaluator, const Plan& plan, const Entry& entry) {
     const auto named = [&entry, &evaluator ](const std::string& name) -> const auto& {
         return evaluator.Named(static_cast<int>(entry.Find(name) - entry.Matrices.data()));
@@ -879,21 +890,18 @@ template <typename Arithmetic> void Work(Evaluator<Arithmetic>& evaluator, const
     evaluator.Work(plan.Nodes);
     const auto result = evaluator.Evaluate(plan.Root);
     if (result.Scalar) {
-        RecordAnswer("Результат", "Результат = ", algebra::ValueText<Arithmetic>(result.Number));
+        Record(worked::Formula(worked::Chain(worked::Text("Результат")).Equals(ValueExpr<Arithmetic>(result.Number)),
+                               {}, true));
         return;
     }
     algebra::RecordGrid<Arithmetic>(result.Matrix, equation ? "X =" : "Результат:", true);
     if (!equation || (equation->Left.empty() && equation->Right.empty())) return;
 
     // The solution substituted back: the side with X, every entry of its products written out.
-    // The side with X as a product of names, the other side as typed, read again.
+    FormulaLine("Проверка: " + equation->Product + " = " + equation->Other, EquationFormula<Arithmetic>(*equation));
     std::vector<worked::Expr> names;
     for (const std::string* name : {&equation->Left, &StringX(), &equation->Right})
         if (!name->empty()) names.push_back(worked::Named(*name));
-    int otherRoot = 0;
-    const std::vector<Node> other = Parser(equation->Other).Parse(otherRoot);
-    FormulaLine("Проверка: " + equation->Product + " = " + equation->Other,
-                worked::Chain(worked::Product(names)).Equals(NodeFormula<Arithmetic>(other, otherRoot)));
     auto product = result.Matrix;
     if (!equation->Left.empty()) {
         if (!equation->Right.empty())
@@ -947,7 +955,12 @@ void RunMatrixAlgebraCommand() {
         using Arithmetic = decltype(arithmetic);
         Evaluator<Arithmetic> evaluator(entry);
         for (const Plan& plan : plans) {
-            if (plans.size() > 1) RecordLine(worked::LineKind::Heading, std::string(plan.Typed));
+            // Each of several tasks under its own line as typed: "2*detA" is 2·|A|, "AX=B" A·X = B typeset.
+            if (plans.size() > 1)
+                Record(worked::Sentence(
+                    worked::LineKind::Heading,
+                    worked::Worded(plan.Typed, plan.Solved ? EquationFormula<Arithmetic>(*plan.Solved)
+                                                           : NodeFormula<Arithmetic>(plan.Nodes, plan.Root))));
             Work(evaluator, plan, entry);
         }
     };

@@ -2,6 +2,9 @@
 #include "check/CheckCommand.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Parsing/GeneralFormat.h"
 #include "check/ChainCheck.h"
@@ -10,6 +13,7 @@
 #include "matrix/FormatFixed.h"
 #include "matrix/Printers.h"
 #include "platform/Conversions.h"
+#include "platform/Exceptions.h"
 #include "port/EntryText.h"
 #include "port/WindowServices.h"
 #include "worked/Solution.h"
@@ -26,6 +30,14 @@ void Verdict(const std::string& text) {
     RecordLine(worked::LineKind::Verdict, text);
 }
 
+// A line of words and values, a verdict or a message: a formula of its parts
+// side by side, its text the line's. The words are the command's and the
+// numbers its own or entries its reader accepted, so no text needs the rule
+// by which the renderers show what they are given.
+void Say(worked::LineKind kind, std::vector<worked::Expr> parts) {
+    Record(worked::Sentence(kind, worked::Series(std::move(parts))));
+}
+
 std::string Text(const CheckNumber& number) {
     std::string out;
     if (number.Exact)
@@ -37,18 +49,46 @@ std::string Text(const CheckNumber& number) {
     return out;
 }
 
+// A verdict's number as a value: exact, or the decimals the result field writes beside the Double.
+worked::Expr Value(const CheckNumber& number) {
+    if (number.Exact) return worked::Num(worked::Number::Exact(number.Rational));
+    return worked::Num(worked::Number::Decimal(Text(number), number.Value));
+}
+
+// An entry as the student wrote it, a number for the typeset faces: a
+// decimal as its digits, an integer or a fraction as the mode's reader reads
+// it; words when it reads as no number.
+worked::Expr WrittenValue(const std::string& written) {
+    try {
+        if (written.find_first_of(".,eE") != std::string::npos && written.find('/') == std::string::npos)
+            return worked::Worded(written, worked::Num(worked::Number::Decimal(written, RoundedEntry(written).Value)));
+        return worked::Worded(written, worked::Num(worked::Number::Exact(ExactEntry(written))));
+    } catch (const Exception&) {
+        return worked::Text(written);
+    }
+}
+
 bool IsOne(const CheckNumber& number) {
     return number.Exact ? number.Rational == 1 : number.Value == 1;
 }
 
-// As a row note writes it: "стр.p", "стр.p x2", then " +стр.q" or " +стр.q x-3".
-std::string OperationText(const RowOperation& operation) {
+// As a row note writes it: "стр.p", "стр.p x2", then " +стр.q" or " +стр.q x-3";
+// typeset стр.p + стр.q·(−3), each factor a value.
+worked::Expr Operation(const RowOperation& operation) {
     std::string text = "стр." + IntToStr(operation.P);
-    if (!IsOne(operation.A)) text += " x" + Text(operation.A);
-    if (operation.Q == 0) return text;
+    worked::Expr p = worked::RowName(operation.P);
+    if (!IsOne(operation.A)) {
+        text += " x" + Text(operation.A);
+        p = worked::Product({std::move(p), Value(operation.A)});
+    }
+    if (operation.Q == 0) return worked::Worded(text, std::move(p));
     text += " +стр." + IntToStr(operation.Q);
-    if (!IsOne(operation.B)) text += " x" + Text(operation.B);
-    return text;
+    worked::Expr q = worked::RowName(operation.Q);
+    if (!IsOne(operation.B)) {
+        text += " x" + Text(operation.B);
+        q = worked::Product({std::move(q), Value(operation.B)});
+    }
+    return worked::Worded(text, worked::Sum({{'+', std::move(p)}, {'+', std::move(q)}}));
 }
 
 // "2 и 3", "1, 2 и 4".
@@ -61,16 +101,25 @@ std::string ListText(const std::vector<int>& numbers) {
     return text;
 }
 
-// "в столбце 3 должно быть -4, а записано -3", with the sign named when only it is wrong.
-std::string EntriesText(const std::vector<EntrySlip>& entries) {
-    std::string line;
+// "в столбце 3 должно быть -4, а записано -3", with the sign named when only
+// it is wrong, appended to a line's parts: the two entries values.
+void AppendEntries(std::vector<worked::Expr>& parts, const std::vector<EntrySlip>& entries) {
     for (std::size_t e = 0; e < entries.size(); ++e) {
         const EntrySlip& slip = entries[e];
-        line += e == 0 ? "в столбце " : "; в столбце ";
-        line += IntToStr(slip.Column) + " должно быть " + Text(slip.Expected) + ", а записано " + slip.Written;
-        if (slip.Sign) line += " (ошибка в знаке)";
+        parts.push_back(worked::Text(std::string(e == 0 ? "в столбце " : "; в столбце ") + IntToStr(slip.Column) +
+                                     " должно быть "));
+        parts.push_back(Value(slip.Expected));
+        parts.push_back(worked::Text(", а записано "));
+        parts.push_back(WrittenValue(slip.Written));
+        if (slip.Sign) parts.push_back(worked::Text(" (ошибка в знаке)"));
     }
-    return line;
+}
+
+// "<lead><entries><end>" as a message.
+void EntriesMessage(std::vector<worked::Expr> parts, const std::vector<EntrySlip>& entries, std::string_view end) {
+    AppendEntries(parts, entries);
+    parts.push_back(worked::Text(end));
+    Say(worked::LineKind::Message, std::move(parts));
 }
 
 void WriteSlip(const RowSlip& row) {
@@ -80,11 +129,11 @@ void WriteSlip(const RowSlip& row) {
         Message(name + " не менялась, но её элементы в столбцах " + ListText(row.Columns) + " переставлены.");
         return;
     case SlipKind::Unchanged:
-        Message(name + " не менялась, но " + EntriesText(row.Entries) + ".");
+        EntriesMessage({worked::Text(name + " не менялась, но ")}, row.Entries, ".");
         return;
     case SlipKind::Combination:
         Message(name + " не получается из строк предыдущей матрицы.");
-        Message("Похоже на " + OperationText(row.Operation) + ": " + EntriesText(row.Entries) + ".");
+        EntriesMessage({worked::Text("Похоже на "), Operation(row.Operation), worked::Text(": ")}, row.Entries, ".");
         return;
     case SlipKind::Unexplained:
         Message(name + " не получается из строк предыдущей матрицы.");
@@ -131,11 +180,19 @@ void WriteStep(int k, const StepVerdict& step, const TypedMatrix& typed) {
     Verdict("Шаг " + IntToStr(k) + (step.Wrong() ? ": ошибка" : step.Doubtful() ? ": возможно, ошибка" : ": верно"));
     for (const RowSlip& row : step.Rows)
         WriteSlip(row);
-    for (const RowSlip& row : step.Doubts)
-        Message("Строка " + IntToStr(row.Row) +
-                " получается из строк предыдущей матрицы лишь с необычными множителями; похоже" +
-                (row.Kind == SlipKind::Unchanged ? ", что она не менялась" : " на " + OperationText(row.Operation)) +
-                ", но тогда " + EntriesText(row.Entries) + ".");
+    for (const RowSlip& row : step.Doubts) {
+        std::vector<worked::Expr> parts{
+            worked::Text("Строка " + IntToStr(row.Row) +
+                         " получается из строк предыдущей матрицы лишь с необычными множителями; похоже")};
+        if (row.Kind == SlipKind::Unchanged) {
+            parts.push_back(worked::Text(", что она не менялась"));
+        } else {
+            parts.push_back(worked::Text(" на "));
+            parts.push_back(Operation(row.Operation));
+        }
+        parts.push_back(worked::Text(", но тогда "));
+        EntriesMessage(std::move(parts), row.Entries, ".");
+    }
     if (step.RankFell()) {
         const std::string fall =
             "Ранг уменьшился с " + IntToStr(step.RankBefore) + " до " + IntToStr(step.RankAfter) + ": строка ";
@@ -144,10 +201,10 @@ void WriteStep(int k, const StepVerdict& step, const TypedMatrix& typed) {
         } else {
             Message(fall + IntToStr(step.Lost.Row) + " потеряна.");
             if (step.Lost.Kind == SlipKind::Unchanged)
-                Message("Она не менялась, но " + EntriesText(step.Lost.Entries) + ".");
+                EntriesMessage({worked::Text("Она не менялась, но ")}, step.Lost.Entries, ".");
             else if (step.Lost.Kind == SlipKind::Combination)
-                Message("Похоже на " + OperationText(step.Lost.Operation) + ": " + EntriesText(step.Lost.Entries) +
-                        ".");
+                EntriesMessage({worked::Text("Похоже на "), Operation(step.Lost.Operation), worked::Text(": ")},
+                               step.Lost.Entries, ".");
         }
     }
     const bool marked = !step.Rows.empty() || step.Doubtful() || (step.RankFell() && step.Lost.Row != 0);
@@ -165,28 +222,31 @@ void WriteLastMatrix(const EchelonVerdict& last) {
         Message("Последняя матрица не ступенчатая: первый ненулевой элемент строки " + IntToStr(last.Row) +
                 " не правее, чем в строке " + IntToStr(last.Above) + ".");
     if (last.Contradiction != 0)
-        Verdict("Система несовместна: строка " + IntToStr(last.Contradiction) +
-                " последней матрицы — это уравнение 0 = " + Text(last.RightSide));
+        Say(worked::LineKind::Verdict, {worked::Text("Система несовместна: строка " + IntToStr(last.Contradiction) +
+                                                     " последней матрицы — это уравнение "),
+                                        worked::Chain(worked::Int(0)).Equals(Value(last.RightSide))});
 }
 
-// "3 + 2*X[2] - X[4]": a side of an equation after the answer is put in.
-std::string SideText(const AnswerVerdict& answer) {
-    std::string text;
+// "3 + 2*X[2] - X[4]": a side of an equation after the answer is put in, 3 + 2x₂ − x₄ typeset.
+worked::Expr Side(const AnswerVerdict& answer) {
+    std::vector<std::pair<char, worked::Expr>> terms;
     const bool constant =
         answer.LeftConstant.Exact ? !answer.LeftConstant.Rational.is_zero() : answer.LeftConstant.Value != 0;
-    if (constant || answer.LeftTerms.empty()) text = Text(answer.LeftConstant);
+    if (constant || answer.LeftTerms.empty()) terms.emplace_back('+', Value(answer.LeftConstant));
     for (const AnswerTerm& term : answer.LeftTerms) {
-        std::string coefficient = Text(term.Coefficient);
-        const bool negative = coefficient.starts_with('-');
-        if (negative) coefficient.erase(0, 1);
-        if (text.empty())
-            text = negative ? "-" : "";
-        else
-            text += negative ? " - " : " + ";
-        if (coefficient != "1") text += coefficient + "*";
-        text += "X[" + IntToStr(term.Unknown) + "]";
+        // The coefficient's magnitude, its sign the term's.
+        CheckNumber magnitude = term.Coefficient;
+        const bool negative = Text(magnitude).starts_with('-');
+        if (negative) {
+            magnitude.Rational = -magnitude.Rational;
+            magnitude.Value = -magnitude.Value;
+        }
+        worked::Expr unknown = worked::Unknown(term.Unknown);
+        if (Text(magnitude) != "1") unknown = worked::Product({Value(magnitude), std::move(unknown)});
+        terms.emplace_back(negative ? '-' : '+', std::move(unknown));
     }
-    return text;
+    if (terms.size() == 1 && terms[0].first == '+') return std::move(terms[0].second);
+    return worked::Sum(std::move(terms));
 }
 
 std::string FreeText(int count) {
@@ -213,8 +273,9 @@ void WriteAnswer(const AnswerVerdict& answer, bool contradictionShown) {
         if (answer.Right)
             Verdict("Ответ верен");
         else if (answer.Equation != 0)
-            Verdict("Ответ неверен: в уравнении " + IntToStr(answer.Equation) + " левая часть равна " +
-                    SideText(answer) + ", а правая " + Text(answer.RightSide));
+            Say(worked::LineKind::Verdict,
+                {worked::Text("Ответ неверен: в уравнении " + IntToStr(answer.Equation) + " левая часть равна "),
+                 Side(answer), worked::Text(", а правая "), Value(answer.RightSide)});
         else
             Verdict("Ответ неверен: в нём " + FreeText(answer.Free) + ", а должно быть " +
                     IntToStr(answer.FreeExpected) + ": неизвестных " + IntToStr(answer.FreeExpected + answer.Rank) +

@@ -22,26 +22,13 @@ namespace tavrix {
 
 namespace {
 
-void AppendUnknown(std::string& out, int j) {
-    out += "X[";
-    AppendInt(out, j);
-    out += ']';
-}
-
-std::string Unknown(int j) {
-    std::string name;
-    AppendUnknown(name, j);
-    return name;
-}
-
-// "X[1], X[3]".
-std::string UnknownList(const std::vector<int>& unknowns) {
-    std::string list;
-    for (const int j : unknowns) {
-        if (!list.empty()) list += ", ";
-        AppendUnknown(list, j);
-    }
-    return list;
+// "Базисные неизвестные: X[1], X[3]": the words, then the unknowns x₁, x₃.
+worked::Expr UnknownList(std::string_view words, const std::vector<int>& unknowns) {
+    std::vector<worked::Expr> list;
+    list.reserve(unknowns.size());
+    for (const int j : unknowns)
+        list.push_back(worked::Unknown(j));
+    return worked::Series({worked::Text(words), worked::Series(std::move(list), ", ")});
 }
 
 // "(-2; 1; 0; 0)": a solution as a column written in a line.
@@ -107,7 +94,8 @@ template <typename Arithmetic> void RankBody(const TypedMatrix& typed) {
     RowReducer<Arithmetic> work(Arithmetic{}, typed.Rows, typed.Columns, 0, typed.Columns);
     ReadInto(work, typed, typed.Columns);
     const auto rank = work.ReduceJordan(typed.Columns, false).size();
-    RecordAnswer("Ранг", "Ранг = ", IntToStr(static_cast<long long>(rank)));
+    Record(worked::Formula(worked::Chain(worked::Text("Ранг")).Equals(worked::Int(static_cast<long long>(rank))), {},
+                           true));
 }
 
 template <typename Arithmetic> void InvestigationBody(const TypedMatrix& typed) {
@@ -121,19 +109,23 @@ template <typename Arithmetic> void InvestigationBody(const TypedMatrix& typed) 
     for (int r = rank + 1; r <= m; ++r)
         if (!work.Numbers().IsZero(work.At(r, n + 1))) augmentedRank = rank + 1;
 
-    RecordLine(worked::LineKind::Verdict,
-               "Ранг матрицы системы = " + IntToStr(rank) + ", ранг расширенной матрицы = " + IntToStr(augmentedRank));
+    Record(worked::Sentence(
+        worked::LineKind::Verdict,
+        worked::Series({worked::Chain(worked::Text("Ранг матрицы системы")).Equals(worked::Int(rank)),
+                        worked::Chain(worked::Text("ранг расширенной матрицы")).Equals(worked::Int(augmentedRank))},
+                       ", ")));
     if (augmentedRank > rank) {
         RecordLine(worked::LineKind::Verdict, "Система несовместна");
         return;
     }
     if (rank == n) {
         RecordLine(worked::LineKind::Verdict, "Система имеет единственное решение");
-        for (int i = 1; i <= n; ++i) {
-            std::string value;
-            Arithmetic::AppendValue(value, work.At(i, n + 1));
-            RecordAnswer(Unknown(i), Unknown(i) + "= ", std::move(value));
-        }
+        // X[1]= 5: x₁ = 5 framed.
+        worked::TextStyle answer;
+        answer.TightFirstRelation = true;
+        for (int i = 1; i <= n; ++i)
+            Record(worked::Formula(worked::Chain(worked::Unknown(i)).Equals(ValueExpr<Arithmetic>(work.At(i, n + 1))),
+                                   answer, true));
         return;
     }
 
@@ -167,10 +159,10 @@ template <typename Arithmetic> void InvestigationBody(const TypedMatrix& typed) 
         if (!basic[static_cast<std::size_t>(j)]) free.push_back(j);
     // A matrix of zeros has no basic unknown: every unknown is free.
     if (rank > 0)
-        RecordAnswer(rank == 1 ? "Базисная неизвестная" : "Базисные неизвестные",
-                     rank == 1 ? "Базисная неизвестная: " : "Базисные неизвестные: ", UnknownList(pivots));
-    RecordAnswer(free.size() == 1 ? "Свободная неизвестная" : "Свободные неизвестные",
-                 free.size() == 1 ? "Свободная неизвестная: " : "Свободные неизвестные: ", UnknownList(free));
+        Record(worked::Formula(UnknownList(rank == 1 ? "Базисная неизвестная: " : "Базисные неизвестные: ", pivots), {},
+                               true));
+    Record(worked::Formula(UnknownList(free.size() == 1 ? "Свободная неизвестная: " : "Свободные неизвестные: ", free),
+                           {}, true));
 
     // The particular solution: the free unknowns 0, each basic one its constant.
     using Value = typename Arithmetic::Value;
@@ -182,9 +174,18 @@ template <typename Arithmetic> void InvestigationBody(const TypedMatrix& typed) 
         if (!Arithmetic::IsExactZero(constant)) homogeneous = false;
     }
     // A homogeneous system's is the zero solution, which the general solution leaves out.
-    if (!homogeneous)
-        RecordAnswer("X0",
-                     "Частное решение (свободные неизвестные равны 0): X0 = ", VectorText<Arithmetic>(particular));
+    if (!homogeneous) {
+        std::vector<worked::Expr> coordinates;
+        coordinates.reserve(particular.size());
+        for (const Value& v : particular)
+            coordinates.push_back(ValueExpr<Arithmetic>(v));
+        worked::TextStyle named;
+        named.Indices = worked::TextStyle::Index::Appended;
+        Record(worked::Formula(
+            worked::Series({worked::Text("Частное решение (свободные неизвестные равны 0): "),
+                            worked::Chain(worked::Named("X", {0})).Equals(worked::Vector(std::move(coordinates)))}),
+            named, true));
+    }
 
     // One solution of the homogeneous system per free unknown: that unknown 1,
     // the other free ones 0, each basic one minus its coefficient of that unknown.
@@ -232,23 +233,24 @@ template <typename Arithmetic> void MatrixMethodBody(const TypedMatrix& typed) {
                         "системы»");
     const auto inverse = Invert<Arithmetic>(a);
     Grid<Value> x(n, 1);
+    // X[1]= 1*2 + (-1)*3 = -1: x₁ = 1·2 + (−1)·3 = −1 typeset, each factor a value.
+    worked::TextStyle tight;
+    tight.TightFirstRelation = true;
     for (int i = 1; i <= n; ++i) {
-        worked::Expansion line;
-        line.Name = Unknown(i);
-        line.Lead = line.Name + "= ";
-        line.Spaced = true;
+        std::vector<std::pair<char, worked::Expr>> terms;
+        terms.reserve(static_cast<std::size_t>(n));
         Value value(0);
         for (int j = 1; j <= n; ++j) {
             const Value& entry = inverse.At(i, j);
             const Value& bj = b.At(j, 1);
-            worked::Term& term = line.Terms.emplace_back();
-            term.Sign = '+';
-            term.Factors = {MakeFactor<Arithmetic>(entry), MakeFactor<Arithmetic>(bj)};
+            terms.emplace_back('+', worked::Product({ValueExpr<Arithmetic>(entry), ValueExpr<Arithmetic>(bj)}));
             value = Arithmetic::Sum(value, Arithmetic::Product(entry, bj));
         }
-        Arithmetic::AppendValue(line.Value, value);
         x.At(i, 1) = value;
-        Record(std::move(line));
+        Record(worked::Formula(worked::Chain(worked::Unknown(i))
+                                   .Equals(worked::Sum(std::move(terms)))
+                                   .Equals(ValueExpr<Arithmetic>(value)),
+                               tight));
     }
     Record(worked::Formula(worked::Worded(
         "Проверка: A*X = B",

@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "course/RowReducer.h"
 #include "matrix/Printers.h"
@@ -68,10 +69,20 @@ template <typename Arithmetic> bool ReduceToInverse(RowReducer<Arithmetic>& work
     return true;
 }
 
+// What a determinant line names: Det as the course writes Δ, another name
+// ("det A") as typed in the text and `typeset` (|A|) in the typeset faces.
+inline worked::Expr DeterminantName(const std::string& name, const worked::Expr* typeset) {
+    if (typeset != nullptr) return worked::Worded(name, *typeset);
+    if (name == "Det") return worked::Det();
+    return worked::Worded(name, worked::Named(name));
+}
+
 // The determinant of the n by n matrix entry(r, c) by elimination below the
-// diagonal: the working, then "<name> = (product of the diagonal)" with its sign.
+// diagonal: the working, then "<name> = (product of the diagonal)" with its
+// sign, "Det = -((1)*2*3) = -6" in the text, Δ = −(1·2·3) = −6 typeset.
 template <typename Arithmetic, typename EntryFn>
-typename Arithmetic::Value EliminationDeterminant(int n, EntryFn&& entry, const std::string& name) {
+typename Arithmetic::Value EliminationDeterminant(int n, EntryFn&& entry, const std::string& name,
+                                                  const worked::Expr* typeset = nullptr) {
     using Value = typename Arithmetic::Value;
     RowReducer<Arithmetic> work(Arithmetic{}, n, n, 0, n);
     for (int r = 1; r <= n; ++r)
@@ -79,20 +90,19 @@ typename Arithmetic::Value EliminationDeterminant(int n, EntryFn&& entry, const 
             work.SetTyped(r, c, entry(r, c));
     const bool negative = work.ReduceTriangular() % 2 != 0;
 
-    worked::Expansion line;
-    line.Name = name;
-    line.Lead = name + " = ";
-    line.Negated = negative;
-    worked::Term& product = line.Terms.emplace_back();
+    std::vector<worked::Expr> factors;
+    factors.reserve(static_cast<std::size_t>(n));
     Value value = work.At(1, 1);
-    product.Factors.push_back(MakeFactor<Arithmetic>(work.At(1, 1)));
+    factors.push_back(ValueExpr<Arithmetic>(work.At(1, 1)));
     for (int i = 2; i <= n; ++i) {
-        product.Factors.push_back(MakeFactor<Arithmetic>(work.At(i, i)));
+        factors.push_back(ValueExpr<Arithmetic>(work.At(i, i)));
         value = Arithmetic::Product(value, work.At(i, i));
     }
     if (negative) value = Arithmetic::Negated(value);
-    Arithmetic::AppendValue(line.Value, value);
-    Record(std::move(line));
+    worked::Expr product = worked::Product(std::move(factors));
+    if (negative) product = worked::Negate(worked::Fence(std::move(product)));
+    Record(worked::Formula(
+        worked::Chain(DeterminantName(name, typeset)).Equals(std::move(product)).Equals(ValueExpr<Arithmetic>(value))));
     return value;
 }
 

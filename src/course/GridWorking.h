@@ -16,6 +16,7 @@
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "port/WindowServices.h"
+#include "worked/Renderers.h"
 #include "worked/Solution.h"
 
 namespace tavrix {
@@ -116,6 +117,24 @@ inline std::string Indexed(std::string_view name, int i, int j) {
 // fractions make each product costly to write, and this keeps a task within a second.
 inline constexpr long long MaxProductText = 5000000;
 
+// How many characters the written-out products of a task may take as
+// formulas: a factor counts at least 4 characters in `written`, so a task
+// records at most TypesetWeightLimit factors as formulas, what a typeset face
+// sets at once; the products past it, which no face typesets, keep the lean
+// record of an expansion, some 40 bytes a factor rather than some 700.
+inline constexpr long long MaxFormulaProductText = 4 * static_cast<long long>(worked::TypesetWeightLimit);
+
+// Entry (i, j) of a product as a formula: "[1,2] = 1*0 + 2*1 + (-3)*4 = -10"
+// in the text, c₁₂ = 1·0 + 2·1 + (−3)·4 = −10 typeset, each factor a value.
+template <typename Arithmetic>
+worked::Formula ProductEntryFormula(int i, int j, std::vector<std::pair<char, worked::Expr>> terms,
+                                    const typename Arithmetic::Value& value) {
+    using namespace worked;
+    return Formula(Chain(Worded(Indexed("", i, j), Named("c", {i, j})))
+                       .Equals(Sum(std::move(terms)))
+                       .Equals(ValueExpr<Arithmetic>(value)));
+}
+
 // a*b, every entry of the product written out: "[1,2] = 1*0 + 2*1 + (-3)*4 = -10".
 // `written` counts the characters of the products of one task, refused past `limit`.
 template <typename Arithmetic>
@@ -123,6 +142,34 @@ Grid<typename Arithmetic::Value> RecordedProduct(const Grid<typename Arithmetic:
                                                  const Grid<typename Arithmetic::Value>& b, long long& written,
                                                  long long limit = MaxProductText) {
     Grid<typename Arithmetic::Value> product(a.Rows, b.Columns);
+    const auto refuse = [&] {
+        if (written > limit)
+            throw Exception("Слишком длинное решение: произведения матриц занимают больше " + IntToStr(limit) +
+                            " знаков; разбейте задачу на части");
+    };
+    // The product's factors, each at least 4 characters of `written`.
+    const long long factors = 2LL * a.Rows * a.Columns * b.Columns;
+    if (written + 4 * factors <= MaxFormulaProductText) {
+        for (int i = 1; i <= a.Rows; ++i)
+            for (int j = 1; j <= b.Columns; ++j) {
+                std::vector<std::pair<char, worked::Expr>> terms;
+                terms.reserve(static_cast<std::size_t>(a.Columns));
+                Accumulator<Arithmetic> sum;
+                for (int k = 1; k <= a.Columns; ++k) {
+                    worked::Expr x = ValueExpr<Arithmetic>(a.At(i, k));
+                    worked::Expr y = ValueExpr<Arithmetic>(b.At(k, j));
+                    // As the text writes them, the brackets of a negative factor and " + " or "*" after it.
+                    written += static_cast<long long>(worked::ExprText(x).size() + worked::ExprText(y).size()) + 6;
+                    terms.emplace_back('+', worked::Product({std::move(x), std::move(y)}));
+                    sum.Add(Arithmetic::Product(a.At(i, k), b.At(k, j)));
+                }
+                product.At(i, j) = sum.Result();
+                written += static_cast<long long>(ValueText<Arithmetic>(product.At(i, j)).size());
+                refuse();
+                Record(ProductEntryFormula<Arithmetic>(i, j, std::move(terms), product.At(i, j)));
+            }
+        return product;
+    }
     for (int i = 1; i <= a.Rows; ++i)
         for (int j = 1; j <= b.Columns; ++j) {
             worked::Expansion line;
@@ -143,9 +190,7 @@ Grid<typename Arithmetic::Value> RecordedProduct(const Grid<typename Arithmetic:
             for (const worked::Term& term : line.Terms)
                 for (const worked::Factor& factor : term.Factors)
                     written += static_cast<long long>(factor.Value.size()) + 3;
-            if (written > limit)
-                throw Exception("Слишком длинное решение: произведения матриц занимают больше " + IntToStr(limit) +
-                                " знаков; разбейте задачу на части");
+            refuse();
             Record(std::move(line));
         }
     return product;
@@ -156,11 +201,17 @@ Grid<typename Arithmetic::Value> RecordedProduct(const Grid<typename Arithmetic:
 // существует"; false, after the determinant's working, when it is 0.
 template <typename Arithmetic> bool InverseExists(const Grid<typename Arithmetic::Value>& m, const std::string& name) {
     const std::string det = "det " + name;
+    // det A, |A| typeset.
+    const worked::Expr typeset = worked::Abs(worked::Named(name));
     const auto value = EliminationDeterminant<Arithmetic>(
-        m.Rows, [&m](int r, int c) { return m.At(r, c); }, det);
+        m.Rows, [&m](int r, int c) { return m.At(r, c); }, det, &typeset);
     if (Arithmetic::IsExactZero(value)) return false;
-    RecordLine(worked::LineKind::Verdict,
-               det + " = " + ValueText<Arithmetic>(value) + " ≠ 0, обратная матрица существует");
+    // |A| = 5 ≠ 0, the determinant a value.
+    using namespace worked;
+    Record(Sentence(
+        LineKind::Verdict,
+        Series({Chain(Worded(det, typeset)).Equals(ValueExpr<Arithmetic>(value)).Is(Relation::NotEqual, Int(0)),
+                Text(", обратная матрица существует")})));
     return true;
 }
 

@@ -8,14 +8,28 @@
 #include "algebra/AlgebraCommands.h"
 #include "check/CheckCommand.h"
 #include "course/CourseCommands.h"
-#include "eigen/EigenCommand.h"
-#include "geometry/GeometryCommand.h"
 #include "shell/MenuTable.h"
 #include "solvers/Commands.h"
+
+#ifndef TAVRIX_PAGE_START_MODULE
+#include "eigen/EigenCommand.h"
+#include "geometry/GeometryCommand.h"
+#endif
 
 namespace tavrix {
 
 namespace {
+
+// The browser page's first module leaves out the two commands whose code is
+// the largest: their rows stay, without a body, and the page runs them in its
+// second module, the whole core, which it loads when one of them is first asked for.
+#ifdef TAVRIX_PAGE_START_MODULE
+constexpr void (*GeometryBody)() = nullptr;
+constexpr void (*EigenBody)() = nullptr;
+#else
+constexpr void (*GeometryBody)() = RunGeometryCommand;
+constexpr void (*EigenBody)() = RunEigenCommand;
+#endif
 
 const auto Commands = std::to_array<CommandEntry>({
     {"N5", "&Метод Гаусса", "Ctrl+G", "GaussMethod", "Метод Гаусса", "gauss", "gauss",
@@ -97,7 +111,7 @@ const auto Commands = std::to_array<CommandEntry>({
      "четыре точки дают задачу о пирамиде, три точки на плоскости — о треугольнике, два, три и четыре вектора — "
      "свои стандартные задачи. В режиме «Дроби» "
      "ответы точные, корни упрощены.",
-     true, true, RunGeometryCommand},
+     true, true, GeometryBody},
     {"Eigen1", "&Собственные значения и векторы", "", "", "", "", "eigen",
      "eigenvalues and eigenvectors of a square matrix of order 2 to 4",
      "Находит собственные значения и векторы квадратной матрицы порядка от 2 до 4: A − λE, разложение "
@@ -106,7 +120,7 @@ const auto Commands = std::to_array<CommandEntry>({
      "четвёртой степени множителей без рациональных корней — приближённо), для каждого корня систему "
      "(A − λE)x = 0 методом Гаусса и фундаментальную систему решений, затем диагонализируемость с P, D и "
      "проверкой P^-1*A*P = D.",
-     true, false, RunEigenCommand},
+     true, false, EigenBody},
     {"CheckWorking1", "Проверить ре&шение", "Ctrl+Shift+H", "", "", "", "check",
      "check a hand-written chain of matrices step by step, and its answer",
      "Проверяет решение, написанное вручную: матрицы задания и каждого шага через пустую строку или строку «~», "

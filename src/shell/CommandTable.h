@@ -29,7 +29,8 @@ struct CommandEntry {
     bool UsesMode;
     // True for the first command of a group, which the menu sets off by a separator.
     bool StartsGroup;
-    // The command's body, run on the bound window services.
+    // The command's body, run on the bound window services; null only in the
+    // browser page's first module, for a command that its second module runs.
     void (*Run)();
 };
 

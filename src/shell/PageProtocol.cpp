@@ -1,8 +1,10 @@
 // The browser page's requests and answers (see PageProtocol.h).
 #include "shell/PageProtocol.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <new>
+#include <span>
 #include <utility>
 
 #include "platform/Exceptions.h"
@@ -213,9 +215,7 @@ std::string Texts() {
     text("status", StatusBarName, {});
     text("abouttitle", AboutWindowTitle, {});
     text("helptitle", HelpWindowTitle, {});
-    out += "},\"help\":";
-    AppendJsonString(out, HelpHtml());
-    out += ",\"about\":{\"version\":";
+    out += "},\"about\":{\"version\":";
     AppendJsonString(out, AboutVersionLine);
     out += ",\"summary\":";
     AppendJsonString(out, AboutSummary);
@@ -262,6 +262,8 @@ std::string PageSession::Run(const std::string& command, bool fractionMode, cons
                              const std::string& entry, bool later) {
     const CommandEntry* chosen = FindCliCommand(command);
     if (chosen == nullptr) return "{\"error\":\"unknown command\"}";
+    // A command of the page's second module: the page asks that one.
+    if (chosen->Run == nullptr) return "{\"elsewhere\":true}";
 
     DecimalSeparator = SeparatorFromRadix(radix);
     ResultField field;
@@ -328,6 +330,40 @@ std::string PageSession::Items(std::string_view serial) const {
     return worked::RenderJson(items, worked::RunFacts{});
 }
 
+namespace {
+
+// A request's index: up to nine decimal digits; anything else is none.
+std::optional<std::size_t> ReadIndex(std::string_view text) {
+    if (text.empty() || text.size() > 9) return std::nullopt;
+    std::size_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + static_cast<std::size_t>(c - '0');
+    }
+    return value;
+}
+
+} // namespace
+
+// Items `from` to `to` - 1 of the run numbered `serial`, cut to those it has,
+// or its outline (`from` and `to` then unread), written from the field's
+// record without a copy: the page fetches a long run's blocks a few at a time.
+std::string PageSession::ItemRange(std::string_view serial, std::string_view from, std::string_view to,
+                                   bool outline) const {
+    std::span<const worked::Item> items;
+    for (const KeptRun& run : runs_)
+        if (std::to_string(run.Serial) == serial)
+            items = std::span<const worked::Item>(working_.Items).subspan(run.Begin, run.End - run.Begin);
+    if (!outline) {
+        const std::optional<std::size_t> first = ReadIndex(from);
+        const std::optional<std::size_t> last = ReadIndex(to);
+        if (!first || !last) return "{\"error\":\"bad request\"}";
+        const std::size_t begin = std::min(*first, items.size());
+        items = items.subspan(begin, std::min(std::max(*last, begin), items.size()) - begin);
+    }
+    return worked::RenderJsonItems(items, outline);
+}
+
 std::string PageSession::Latex() const {
     std::string out = "{\"latex\":";
     AppendJsonString(
@@ -353,7 +389,10 @@ std::string PageSession::Respond(std::string_view request) {
             fractionMode = field("mode") != "numbers";
             return Run(command, fractionMode, field("radix"), field("entry"), field("items") == "later");
         }
+        if (op == "items" && (fields->contains("from") || fields->contains("to")))
+            return ItemRange(field("run"), field("from"), field("to"), false);
         if (op == "items") return Items(field("run"));
+        if (op == "outline") return ItemRange(field("run"), {}, {}, true);
         if (op == "field") {
             std::string out = "{\"warning\":";
             if (kept_ > fieldLimit_ / 4 * 3)
@@ -363,6 +402,11 @@ std::string PageSession::Respond(std::string_view request) {
             return out + '}';
         }
         if (op == "texts") return Texts();
+        if (op == "help") {
+            std::string out = "{\"help\":";
+            AppendJsonString(out, HelpHtml());
+            return out + '}';
+        }
         if (op == "latex") return Latex();
         if (op == "clear") {
             Clear();

@@ -48,11 +48,18 @@ public:
     //     -> the run's object as tavrix-cli --format json prints it; with
     //     "items":"later" its "items" is the run's serial instead, and
     //   {"op":"items","run":SERIAL} -> the object of that run with its items
-    //     (none for a run the field no longer holds);
+    //     (none for a run the field no longer holds); with "from":I and
+    //     "to":J (decimal) -> {"items":[...]}, its items I to J - 1 alone (from 0,
+    //     cut to those it has);
+    //   {"op":"outline","run":SERIAL} -> {"items":[...]}, the run's items in
+    //     outline (see worked::RenderJsonItems);
     //   {"op":"field"} -> {"warning": the status line when the field is nearly full, or null};
-    //   {"op":"texts"} -> the commands, the tool bar, the window's texts, help and About;
+    //   {"op":"texts"} -> the commands, the tool bar, the window's texts and About;
+    //   {"op":"help"} -> {"help": the help page's HTML}, asked for when first shown;
     //   {"op":"latex"} -> {"latex": the document of everything in the result field};
     //   {"op":"clear"} -> {} (the page emptied its result field).
+    // A run of a command whose body this module leaves out (see CommandTable):
+    // {"elsewhere":true}, and nothing changes.
     // A request that is not one of these: {"error":"bad request"}, "unknown op"
     // or "unknown command".
     std::string Respond(std::string_view request);
@@ -74,6 +81,7 @@ private:
     std::string Run(const std::string& command, bool fractionMode, const std::string& radix, const std::string& entry,
                     bool later);
     std::string Items(std::string_view serial) const;
+    std::string ItemRange(std::string_view serial, std::string_view from, std::string_view to, bool outline) const;
     std::string Latex() const;
     void Clear();
     void KeepStartText();

@@ -32,6 +32,9 @@ void RunDeterminantCommand() {
             FractionEntry(entry);
         else
             NumberEntry(entry);
+        // The answer is the entry's own text, kept an answer: the original
+        // reader takes an entry of any length, which the answers' renderers
+        // break into lines and a formula's number would not.
         RecordAnswer("Det", "Ответ: ", *text);
         break;
     }

@@ -395,6 +395,14 @@ struct Writer {
     void operator()(const Expansion& expansion) const { AppendExpansion(out, expansion); }
     void operator()(const Answer& answer) const { AppendAnswer(out, answer); }
     void operator()(const worked::Formula& formula) const {
+        if (!formula.Result && formula.Kind != LineKind::Text) {
+            // A sentence in the type of its line: a verdict bold, a message in italics.
+            out += formula.Kind == LineKind::Message ? "<div style=\"font-style:italic\">"
+                                                     : "<div style=\"font-weight:bold\">";
+            AppendLayoutHtml(out, Typeset(*formula.Value));
+            out += "</div>\n";
+            return;
+        }
         if (!formula.Result) {
             out += "<div>";
             AppendLayoutHtml(out, Typeset(*formula.Value));

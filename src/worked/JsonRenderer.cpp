@@ -67,7 +67,8 @@ void AppendField(std::string& out, const char* name) {
     out += "\":";
 }
 
-void AppendBlock(std::string& out, const Block& block) {
+// A block's fields up to its cells, the object left open.
+void AppendBlockShape(std::string& out, const Block& block) {
     out += "{\"type\":\"block\",";
     AppendField(out, "heading");
     AppendJsonString(out, block.Heading);
@@ -92,6 +93,10 @@ void AppendBlock(std::string& out, const Block& block) {
     out += block.Result ? "true" : "false";
     out += ",\"chain\":";
     AppendNumber(out, block.Chain);
+}
+
+void AppendBlock(std::string& out, const Block& block) {
+    AppendBlockShape(out, block);
     out += ",\"cells\":[";
     for (int r = 1; r <= block.Rows; ++r) {
         if (r > 1) out += ',';
@@ -284,13 +289,32 @@ void AppendJsonString(std::string& out, std::string_view text) {
 
 namespace {
 
-// The list of a solution's items.
-void AppendItems(std::string& out, const Solution& solution) {
+// An item of an outline: a block without its cells, notes and marks, an
+// expansion or a formula line as its type alone (and a formula's "result");
+// false for the items that the outline writes whole.
+bool AppendOutlineItem(std::string& out, const Item& item) {
+    if (const auto* block = std::get_if<Block>(&item)) {
+        AppendBlockShape(out, *block);
+        out += '}';
+    } else if (std::holds_alternative<Expansion>(item)) {
+        out += "{\"type\":\"expansion\"}";
+    } else if (const auto* formula = std::get_if<Formula>(&item)) {
+        out += formula->Result ? "{\"type\":\"formula\",\"result\":true}" : "{\"type\":\"formula\"}";
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The list of the items from `begin` to `end`.
+void AppendItems(std::string& out, const Item* begin, const Item* end, bool outline) {
     out += '[';
     bool first = true;
-    for (const Item& item : solution.Items) {
+    for (const Item* at = begin; at != end; ++at) {
+        const Item& item = *at;
         if (!first) out += ',';
         first = false;
+        if (outline && AppendOutlineItem(out, item)) continue;
         if (const auto* line = std::get_if<Line>(&item)) {
             out += "{\"type\":\"line\",\"kind\":\"";
             out += KindName(line->Kind);
@@ -308,6 +332,11 @@ void AppendItems(std::string& out, const Solution& solution) {
             AppendExprText(text, *formula->Value, formula->Style, "\n");
             AppendJsonString(out, text);
             if (formula->Result) out += ",\"result\":true";
+            if (formula->Kind != LineKind::Text) {
+                out += ",\"kind\":\"";
+                out += KindName(formula->Kind);
+                out += '"';
+            }
             out += ",\"layout\":{\"version\":";
             AppendNumber(out, LayoutJsonVersion);
             out += ",\"root\":";
@@ -384,7 +413,7 @@ std::string RenderJson(const Solution& solution, const RunFacts& run) {
     if (run.ItemsSerial) {
         AppendNumber(out, *run.ItemsSerial);
     } else {
-        AppendItems(out, solution);
+        AppendItems(out, solution.Items.data(), solution.Items.data() + solution.Items.size(), false);
     }
     out += ",\"text\":";
     AppendJsonString(out, run.Text);
@@ -394,6 +423,13 @@ std::string RenderJson(const Solution& solution, const RunFacts& run) {
     else
         out += "null";
     out += "}";
+    return out;
+}
+
+std::string RenderJsonItems(std::span<const Item> items, bool outline) {
+    std::string out = "{\"items\":";
+    AppendItems(out, items.data(), items.data() + items.size(), outline);
+    out += '}';
     return out;
 }
 

@@ -265,8 +265,28 @@ void AppendBlock(std::string& out, const Block& block, bool joined) {
     out += "\n\\]\n";
 }
 
+// About how many characters wide an expansion is set: its values, and each
+// operation with its spaces as three.
+std::size_t Width(const Expansion& expansion) {
+    std::size_t width = expansion.Name.size() + expansion.Value.size() + 6;
+    for (const Term& term : expansion.Terms)
+        for (const auto& factor : term.Factors)
+            width += factor.Value.size() + 3;
+    return width;
+}
+
+// Wider than a line of the page holds at 12pt, about.
+constexpr std::size_t LongFormulaWidth = 60;
+// A long formula in display style within a paragraph of its own, at the
+// displays' indent: TeX breaks it after a relation or an operation of its
+// outer level where a display would run off the page, and indents what runs on.
+constexpr std::string_view LongFormulaStart =
+    "\\par{\\raggedright\\hangindent=2\\mathindent\\hangafter=1\\noindent\\hspace*{\\mathindent}\\(\\displaystyle ";
+constexpr std::string_view LongFormulaEnd = "\\)\\par}\n";
+
 void AppendExpansion(std::string& out, const Expansion& expansion) {
-    out += "\\[ ";
+    const bool longFormula = Width(expansion) > LongFormulaWidth;
+    out += longFormula ? LongFormulaStart : "\\[ ";
     AppendName(out, expansion.Name);
     out += " = ";
     if (expansion.Negated) out += "-\\left(";
@@ -282,7 +302,7 @@ void AppendExpansion(std::string& out, const Expansion& expansion) {
     if (expansion.Negated) out += "\\right)";
     out += " = ";
     AppendValue(out, expansion.Value);
-    out += " \\]\n";
+    out += longFormula ? LongFormulaEnd : " \\]\n";
 }
 
 void AppendLine(std::string& out, const Line& line) {
@@ -350,8 +370,6 @@ std::size_t Width(const LayoutNode& node) {
         width += Width(child);
     return width;
 }
-// Wider than a line of the page holds at 12pt, about.
-constexpr std::size_t LongFormulaWidth = 60;
 // A run's heading: a section of the document (its caption, the task below
 // it), so that an answer sheet of several runs reads as several exercises.
 void AppendRunStart(std::string& out, const RunStart& start, int number) {
@@ -373,6 +391,35 @@ void AppendRunStart(std::string& out, const RunStart& start, int number) {
     out += "\\medskip\n\n";
 }
 
+// A sentence of words and values as a paragraph of its kind, as a line is:
+// its words as text, which TeX breaks between lines, and the formulas between
+// them inline math, each run of them one formula.
+void AppendSentence(std::string& out, LineKind kind, const LayoutNode& layout) {
+    out += kind == LineKind::Message ? "\\emph{" : kind == LineKind::Text ? "{" : "\\textbf{";
+    LayoutNode math;
+    const auto flush = [&] {
+        if (math.Children.empty()) return;
+        out += "\\(\\displaystyle ";
+        AppendLayoutLatex(out, math.Children.size() == 1 ? math.Children[0] : math);
+        out += "\\)";
+        math.Children.clear();
+    };
+    if (layout.Kind != Box::Row) {
+        math.Children.push_back(layout);
+    } else {
+        for (const LayoutNode& child : layout.Children) {
+            if (child.Kind != Box::Words) {
+                math.Children.push_back(child);
+                continue;
+            }
+            flush();
+            AppendLatexText(out, child.Text);
+        }
+    }
+    flush();
+    out += "}\n\n";
+}
+
 // Writes each item of a solution with the functions above.
 struct Writer {
     std::string& out;
@@ -384,19 +431,27 @@ struct Writer {
     void operator()(const Figure& figure) const { out += FigureTikz(figure); }
     void operator()(const Formula& formula) const {
         const LayoutNode layout = Typeset(*formula.Value);
-        if (formula.Result) {
+        if (formula.Kind != LineKind::Text && !formula.Result) {
+            AppendSentence(out, formula.Kind, layout);
+            return;
+        }
+        const bool longFormula = Width(layout) > LongFormulaWidth;
+        if (formula.Result && longFormula) {
+            // A long answer framed as a paragraph of the line's width, in which
+            // it breaks as a long formula does: a \boxed display that runs off
+            // the page is cut there, and the answer with it.
+            out += "\\par\\noindent\\hspace*{\\mathindent}\\fbox{\\parbox{\\dimexpr\\linewidth-\\mathindent-2\\fboxsep"
+                   "-2\\fboxrule\\relax}{\\raggedright\\hangindent=\\mathindent\\hangafter=1\\(\\displaystyle ";
+            AppendLayoutLatex(out, layout);
+            out += "\\)}}\\par\\medskip\n";
+        } else if (formula.Result) {
             out += "\\[ \\boxed{";
             AppendLayoutLatex(out, layout);
             out += "} \\]\n";
-        } else if (Width(layout) > LongFormulaWidth) {
-            // A long formula in display style within a paragraph of its own, at
-            // the displays' indent: TeX breaks it after a relation or an
-            // operation of its outer level where a display would run off the
-            // page, and indents what runs on.
-            out += "\\par{\\raggedright\\hangindent=2\\mathindent\\hangafter=1\\noindent\\hspace*{\\mathindent}"
-                   "\\(\\displaystyle ";
+        } else if (longFormula) {
+            out += LongFormulaStart;
             AppendLayoutLatex(out, layout);
-            out += "\\)\\par}\n";
+            out += LongFormulaEnd;
         } else {
             out += "\\[ ";
             AppendLayoutLatex(out, layout);

@@ -109,11 +109,22 @@ void Latex(std::string& out, const LayoutNode& n, bool inTable) {
             out += '}';
         }
         break;
-    case Box::Words:
+    case Box::Words: {
+        // A word at a time, with a break allowed between two: a long formula's
+        // words run on to its next line rather than off the page.
+        std::string_view words = n.Text;
+        for (std::size_t space = words.find(' '); space != std::string_view::npos; space = words.find(' ')) {
+            if (space == 0 || space + 1 == words.size() || words[space + 1] == ' ') break;
+            out += "\\text{";
+            AppendLatexText(out, words.substr(0, space));
+            out += "}\\allowbreak\\ ";
+            words.remove_prefix(space + 1);
+        }
         out += "\\text{";
-        AppendLatexText(out, n.Text);
+        AppendLatexText(out, words);
         out += '}';
         break;
+    }
     case Box::Fraction:
         // At full size inside a matrix, as in the line around it.
         out += inTable ? "\\dfrac{" : "\\frac{";

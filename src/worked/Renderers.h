@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,8 +13,11 @@
 
 namespace tavrix::worked {
 
-// The version of the JSON object below; raised whenever a field changes meaning.
-inline constexpr int JsonVersion = 1;
+// The version of the JSON object below; raised whenever a field changes meaning
+// or a reader of the old version would misread a new one. 2: the run's heading
+// and weight, formula and figure items, an answer's equation, an expansion's
+// bracketed factors, a block's whole number over 1 written whole.
+inline constexpr int JsonVersion = 2;
 
 // What a run was, beside what it recorded.
 struct RunFacts {
@@ -29,6 +33,13 @@ struct RunFacts {
 
 // One JSON object for a run (see the README for its fields).
 std::string RenderJson(const Solution& solution, const RunFacts& run);
+
+// {"items":[...]}: the items alone, as RenderJson writes them; with `outline`
+// each block without its cells, notes and marks, and each expansion and
+// formula line as its type alone (a formula's "result" kept): the page sets
+// aside the room of a long run's items by its outline and fetches each item
+// when it comes near the view.
+std::string RenderJsonItems(std::span<const Item> items, bool outline);
 
 // A complete LaTeX document of the worked solution, with the error box's text
 // at its end when there is one. Compiles with pdflatex (T2A, utf8, babel

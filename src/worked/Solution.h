@@ -188,7 +188,19 @@ struct Formula {
     TextStyle Style;
     // An answer of the run (X[1] = 2), which the typeset faces frame.
     bool Result = false;
+    // A sentence of words and values ("det A = 5 ≠ 0, обратная матрица
+    // существует"): the kind of line it is, a verdict set in bold and a
+    // message in italics as their lines are, its words as text; Text for a
+    // formula that is no sentence.
+    LineKind Kind = LineKind::Text;
 };
+
+// A sentence of `kind` that is `value`, its words and formulas side by side.
+inline Formula Sentence(LineKind kind, Expr value) {
+    Formula formula(std::move(value));
+    formula.Kind = kind;
+    return formula;
+}
 
 // A Figure is the drawing of the run, recorded after its working.
 using Item = std::variant<Line, Block, Expansion, Answer, Formula, Figure>;

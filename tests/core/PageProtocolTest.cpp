@@ -6,7 +6,10 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "shell/HelpPage.h"
 #include "shell/PageProtocol.h"
 
 using namespace tavrix;
@@ -88,6 +91,40 @@ TEST(PageProtocol, RunsAnswerAsTavrixCliAndItemsComeBySerial) {
     EXPECT_EQ(session.Respond(R"({"op":"items","run":"2"})"), none);
 }
 
+TEST(PageProtocol, ALongRunComesInOutlineAndItsItemsAFewAtATime) {
+    PageSession session;
+    // A determinant's block, then its formula line: Δ = 1·4 − 3·2 = −2.
+    const std::string whole = session.Respond(RunRequest("det", R"(1,2\n3,4)"));
+    const std::size_t items = whole.find(R"("items":[)") + 8;
+    const std::size_t formula = whole.find(R"(,{"type":"formula")", items);
+    const std::size_t text = whole.find(R"(],"text":)", items);
+    const std::string block = whole.substr(items + 1, formula - items - 1);
+    const std::string line = whole.substr(formula + 1, text - formula - 1);
+
+    EXPECT_EQ(session.Respond(R"({"op":"outline","run":"1"})"),
+              R"({"items":[{"type":"block","heading":"","rows":2,"columns":2,"bar":0,"numbers":"fractions",)"
+              R"("determinant":true,"result":false,"chain":0},{"type":"formula"}]})");
+    // Items from the first asked for to the one before the last, cut to those the run has.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"("from":"0","to":"1")", block},
+        {R"("from":"1","to":"2")", line},
+        {R"("from":"0","to":"9")", block + ',' + line},
+        {R"("from":"1","to":"0")", ""},
+        {R"("from":"5","to":"9")", ""},
+        {R"("from":"1","to":"999999999")", line},
+    };
+    for (const auto& [range, expected] : cases)
+        EXPECT_EQ(session.Respond(R"({"op":"items","run":"1",)" + range + "}"), R"({"items":[)" + expected + "]}")
+            << range;
+    EXPECT_EQ(session.Respond(R"({"op":"items","run":"7","from":"0","to":"9"})"), R"({"items":[]})");
+    EXPECT_EQ(session.Respond(R"({"op":"outline","run":"7"})"), R"({"items":[]})");
+    for (const char* range :
+         {R"("from":"-1","to":"2")", R"("from":"0")", R"("from":"1e3","to":"2")", R"("from":"0","to":"1234567890")"})
+        EXPECT_EQ(session.Respond(R"({"op":"items","run":"1",)" + std::string(range) + "}"),
+                  R"({"error":"bad request"})")
+            << range;
+}
+
 TEST(PageProtocol, AFieldThatCannotKeepARunRefusesItAndSaysWhenItIsNearlyFull) {
     // Each run of det on this entry appends 36 bytes of text: two fit in 80,
     // and fill more than three quarters of it.
@@ -110,6 +147,18 @@ TEST(PageProtocol, AFieldThatCannotKeepARunRefusesItAndSaysWhenItIsNearlyFull) {
     EXPECT_EQ(session.Respond(R"({"op":"clear"})"), "{}");
     EXPECT_EQ(session.Respond(R"({"op":"field"})"), quiet);
     EXPECT_NE(session.Respond(run).find(R"("error":null)"), std::string::npos);
+}
+
+// The help page, 12 KB of the start's texts, comes only when asked for.
+TEST(PageProtocol, TheHelpPageComesByItself) {
+    PageSession session;
+    const std::string texts = session.Respond(R"({"op":"texts"})");
+    EXPECT_EQ(texts.find(R"("help":")"), std::string::npos);
+    EXPECT_LT(texts.size(), HelpHtml().size());
+    const std::string help = session.Respond(R"({"op":"help"})");
+    ASSERT_TRUE(help.starts_with(R"({"help":"<)")) << help.substr(0, 40);
+    EXPECT_GT(help.size(), HelpHtml().size());
+    EXPECT_NE(help.find("Векторы и геометрия"), std::string::npos);
 }
 
 } // namespace

@@ -212,7 +212,7 @@ TEST(Rendering, JsonKeepsNumeratorAndDenominatorApart) {
     solution.Items = {SmallBlock(1, "7", "-1/2")};
     const std::string json = RenderJson(solution, {"inverse", true, false, "", std::nullopt});
     EXPECT_NE(json.find("\"cells\":[[\"7\",[\"-1\",\"2\"]]]"), std::string::npos) << json;
-    EXPECT_EQ(json.rfind("{\"version\":1,", 0), 0u);
+    EXPECT_EQ(json.rfind("{\"version\":2,", 0), 0u);
 }
 
 // An answer's value in the parts both typeset renderers set: a leading sign

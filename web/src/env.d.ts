@@ -3,3 +3,7 @@ declare module '@module/tavrix.mjs' {
     const createTavrix: (options: object) => Promise<unknown>;
     export default createTavrix;
 }
+declare module '@module/tavrix-full.mjs' {
+    const createTavrix: (options: object) => Promise<unknown>;
+    export default createTavrix;
+}

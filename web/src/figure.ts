@@ -61,9 +61,11 @@ export function figureElement(item: FigureItem): HTMLElement {
         picture.append(line);
     };
     const text = (x: number, y: number, content: string, size: number, ink: string): void => {
+        // On a white halo, so that a line through a label does not cross it out.
         const label = svg('text', {
             x: round(x), y: round(y + size / 3), 'font-size': size, 'text-anchor': 'middle', fill: ink,
-            'font-family': 'sans-serif',
+            'font-family': 'sans-serif', stroke: '#fff', 'stroke-width': 3, 'stroke-linejoin': 'round',
+            'paint-order': 'stroke',
         });
         label.textContent = content;
         picture.append(label);

@@ -5,7 +5,8 @@
 
 export type LayoutNode =
     | { type: 'row'; items: LayoutNode[] }
-    | { type: 'num' | 'id' | 'text'; text: string }
+    | { type: 'num' | 'text'; text: string }
+    | { type: 'id'; text: string; arrow?: boolean } // a vector, with an arrow over its name
     | { type: 'op'; text: string; prefix?: boolean }
     | { type: 'frac'; num: LayoutNode; den: LayoutNode }
     | { type: 'sqrt'; body: LayoutNode }
@@ -52,6 +53,16 @@ function leaf(name: string, text: string): Element {
     return element;
 }
 
+// Words as the layout has them: MathML drops the spaces at either end of a
+// token («уравнение: » before the equation), a no-break space it keeps.
+function words(text: string): Element {
+    let start = 0;
+    let end = text.length;
+    while (start < end && text[start] === ' ') ++start;
+    while (end > start && text[end - 1] === ' ') --end;
+    return leaf('mtext', '\u00a0'.repeat(start) + text.slice(start, end) + '\u00a0'.repeat(text.length - end));
+}
+
 function isLatin(letter: string): boolean {
     const code = letter.charCodeAt(0);
     return (code >= 0x41 && code <= 0x5a) || (code >= 0x61 && code <= 0x7a);
@@ -65,6 +76,16 @@ function identifier(text: string): Element {
     const element = leaf('mi', text);
     if (!(letters.length === 1 && isLatin(text))) element.setAttribute('mathvariant', 'normal');
     return element;
+}
+
+// A vector: its name under an arrow, as long as the name for a name of points
+// (AB), the accent's own for one letter (a).
+function vector(text: string): Element {
+    const arrow = leaf('mo', '→');
+    arrow.setAttribute('stretchy', String([...text].length > 1));
+    const over = m('mover', identifier(text), arrow);
+    over.setAttribute('accent', 'true');
+    return over;
 }
 
 function fence(text: string, stretchy: boolean): Element {
@@ -148,9 +169,9 @@ function build(node: LayoutNode): Element {
     case 'num':
         return leaf('mn', node.text);
     case 'id':
-        return identifier(node.text);
+        return node.arrow ? vector(node.text) : identifier(node.text);
     case 'text':
-        return leaf('mtext', node.text);
+        return words(node.text);
     case 'op': {
         const op = leaf('mo', node.text);
         if (node.prefix) op.setAttribute('form', 'prefix');

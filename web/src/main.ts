@@ -21,6 +21,10 @@ const textView = document.getElementById('view-text') as HTMLInputElement;
 const status = document.getElementById('status') as HTMLDivElement;
 
 const ModuleFailed = 'Вычислительный модуль Tavrix не ответил. Очистите результаты или обновите страницу.';
+const WholeModuleLoading = 'Загружается вычислительный модуль этой команды…';
+// The second module, that of vectors and geometry and of eigenvalues, did not load (no network, no copy kept).
+const WholeModuleFailed =
+    'Не удалось загрузить вычислительный модуль этой команды. Проверьте подключение к сети и повторите команду.';
 
 // The separator the browser's locale writes between the units and the
 // fraction of a number; the core keeps the point when it is more than one byte.
@@ -87,19 +91,56 @@ function main(tavrix: Tavrix): void {
 
     // What the status line said of the field's size, so that only that text is replaced.
     let fieldWarning: string | null = null;
+    // While the whole core loads, the runs asked for wait behind it, in order;
+    // the page is marked busy meanwhile.
+    let waiting: Promise<void> | null = null;
+    const later = (step: () => void) => {
+        const next = (waiting ?? Promise.resolve()).then(step);
+        waiting = next;
+        document.body.dataset.busy = 'true';
+        void next.finally(() => {
+            if (waiting !== next) return;
+            waiting = null;
+            delete document.body.dataset.busy;
+        });
+    };
     const runCommand = (command: CommandRow) => {
         lastCommand = command.name;
         radix ??= localeRadix();
-        let run: RunJson;
-        try {
-            run = tavrix.run(command.name, fractions.checked ? 'fractions' : 'numbers', radix, entry.value,
-                result.shownView() === 'text');
-        } catch {
-            // The module answers every run, also one it has no memory for; should it
-            // still fail, the page stays as it was and says so.
-            showErrorBox(ModuleFailed);
-            return;
-        }
+        // The task as it is at the key press, also when its run waits for the whole core.
+        // The items later in either view: «Формулы» fetches a long run's a few at a time.
+        const asked = [command.name, fractions.checked ? 'fractions' : 'numbers', radix, entry.value, true] as const;
+        const attempt = (): boolean => {
+            let run: RunJson | null;
+            try {
+                run = tavrix.run(...asked);
+            } catch {
+                // The module answers every run, also one it has no memory for; should it
+                // still fail, the page stays as it was and says so.
+                showErrorBox(ModuleFailed);
+                return true;
+            }
+            if (run === null) return false;
+            show(run);
+            return true;
+        };
+        const load = () => {
+            status.textContent = WholeModuleLoading;
+            const done = () => {
+                if (status.textContent === WholeModuleLoading) status.textContent = '';
+            };
+            return tavrix.loadWhole().then(() => {
+                done();
+                attempt();
+            }, () => {
+                done();
+                showErrorBox(WholeModuleFailed);
+            });
+        };
+        if (waiting !== null) later(() => (attempt() ? undefined : load()));
+        else if (!attempt()) later(load);
+    };
+    const show = (run: RunJson) => {
         result.apply(run);
         // The lines appended before a failure stay, and are shown first.
         if (run.error !== null) showErrorBox(run.error);
@@ -114,7 +155,7 @@ function main(tavrix: Tavrix): void {
     // Laid out when first asked for, so that it costs the start nothing.
     const helpBody = document.getElementById('help-body') as HTMLElement;
     const showHelp = () => {
-        if (helpBody.childElementCount === 0) renderHelp(texts.help, helpBody);
+        if (helpBody.childElementCount === 0) renderHelp(tavrix.help(), helpBody);
         showBox('help-box');
     };
 
@@ -179,11 +220,13 @@ function main(tavrix: Tavrix): void {
         toolbar.append(button);
     }
 
-    document.getElementById('clear')!.addEventListener('click', () => {
+    const clear = () => {
         result.clear();
         tavrix.clear();
         showFieldWarning(null);
-    });
+    };
+    // After the runs asked for before it, should they wait for the whole core.
+    document.getElementById('clear')!.addEventListener('click', () => (waiting !== null ? later(clear) : clear()));
     document.getElementById('about-version')!.textContent = texts.about.version;
     document.getElementById('about-summary')!.textContent = texts.about.summary;
     // Printing from the browser's own menu lays out the same printout.
@@ -224,7 +267,6 @@ function main(tavrix: Tavrix): void {
             linkCommand = command;
         }
     };
-    entry.focus();
     openTaskLink();
     window.addEventListener('hashchange', openTaskLink);
 
@@ -264,6 +306,9 @@ function registerOfflineCopy(): void {
     });
 }
 
+// The entry takes the focus at once: the first layout this needs is made
+// while the module downloads and compiles, and what is typed meanwhile stays.
+entry.focus();
 Tavrix.load().then(main, () => {
     showErrorBox('Не удалось загрузить вычислительный модуль Tavrix. Обновите страницу.');
 });

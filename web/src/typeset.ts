@@ -4,16 +4,22 @@
 // as elements with text nodes; nothing is read as markup.
 import { figureElement } from './figure';
 import { type FormulaItem, formulaMath } from './formula';
-import type { AnswerItem, BlockItem, Cell, ExpansionItem, Item, LineItem, RowNote } from './worked';
+import type {
+    AnswerItem, BlockItem, Cell, ExpansionItem, Item, LazyItems, LineItem, OutlineItem, RowNote, RunHeading,
+} from './worked';
 
 const MathNS = 'http://www.w3.org/1998/Math/MathML';
 const Minus = '−';
 
-// A run with more entries than this shows its blocks as they come near the
-// screen: the largest runs hold hundreds of thousands of entries, which no
-// browser lays out as formulas in the time the text takes. Below it every
-// block is built at once.
-const EagerEntries = 20_000;
+// A run heavier than this (the JSON's weight: each entry, factor and number
+// 1, a stacked fraction 10) shows its blocks and formulas as they come near
+// the screen, fetched from the module then: the largest runs hold hundreds of
+// thousands of entries, which no browser lays out as formulas, nor reads as
+// objects, in the time the text takes. Up to it every item is built at once
+// (ten unknowns by Gauss in fraction mode weigh 20 897: 31 blocks, 3410 entries).
+export const EagerWeight = 25_000;
+// The items fetched at a time for a run shown as it comes near the screen.
+const FetchedItems = 16;
 // How far outside the view a pending block is built, in CSS pixels.
 const PendingMargin = 1200;
 
@@ -197,11 +203,14 @@ function blockMath(block: BlockItem, joined: boolean): MathMLElement {
     return m('math', row);
 }
 
+// A block's heading, or the rows it exchanged: «стр. 1 ↔ стр. 2».
 function blockHeading(block: BlockItem): HTMLElement | null {
-    if (block.heading === '') return null;
+    if (block.heading === '' && !block.exchange) return null;
     const heading = document.createElement('p');
     heading.className = 'tv-block-heading';
-    heading.textContent = block.heading;
+    // An exchange of rows as the LaTeX and the window write it, not as the text's «<->».
+    const exchange = block.exchange;
+    heading.textContent = exchange ? `стр.\u00a0${exchange[0]} ↔ стр.\u00a0${exchange[1]}` : block.heading;
     return heading;
 }
 
@@ -218,9 +227,11 @@ function expansionMath(expansion: ExpansionItem): MathMLElement {
     const sum = m('mrow');
     expansion.terms.forEach((term, t) => {
         if (t > 0) sum.append(op(term.sign === '-' ? Minus : '+'));
+        // The factors in brackets are the core's choice.
+        const bracketed = new Set(term.bracketed ?? []);
         term.factors.forEach((f, i) => {
             if (i > 0) sum.append(op('·'));
-            sum.append(factor(f, t > 0 || i > 0 || expansion.negated));
+            sum.append(factor(f, bracketed.has(i)));
         });
     });
     if (expansion.negated) row.append(op(Minus), bracket('(', true), sum, bracket(')', true));
@@ -245,11 +256,10 @@ function answerElement(answer: AnswerItem): HTMLElement {
 
 // A formula line as its layout, framed when it is an answer; its text where
 // the layout is of a version this page does not know.
-function formulaElement(item: FormulaItem): HTMLElement {
-    const holder = document.createElement('div');
-    holder.className = item.result ? 'tv-answer' : 'tv-expansion';
+function fillFormula(holder: HTMLElement, item: FormulaItem): void {
+    holder.classList.remove('tv-pending');
+    holder.style.height = '';
     holder.append(formulaMath(item.layout) ?? item.text);
-    return holder;
 }
 
 function lineElement(line: LineItem): HTMLElement {
@@ -265,21 +275,75 @@ function lineElement(line: LineItem): HTMLElement {
     return p;
 }
 
-// What a run asks to be built: the entries of its blocks and the factors of its
-// expansions (a product of two 29 by 29 matrices writes 841 sums of 29 products).
-function entries(items: Item[]): number {
-    let count = 0;
-    for (const item of items) {
-        if (item.type === 'block') count += item.rows * item.columns;
-        else if (item.type === 'expansion') for (const term of item.terms) count += term.factors.length;
+// The task of a run's heading: a matrix for its rows of numbers, in brackets.
+function taskMatrix(rows: Cell[][]): HTMLElement {
+    const matrix = table('tv-matrix');
+    matrix.setAttribute('columnalign', 'right');
+    for (const row of rows) matrix.append(m('mtr', ...row.map((cell) => m('mtd', value(cell)))));
+    const [open, close] = [op('('), op(')')];
+    for (const o of [open, close]) {
+        o.setAttribute('stretchy', 'true');
+        o.setAttribute('symmetric', 'true');
     }
-    return count;
+    const holder = document.createElement('div');
+    holder.className = 'tv-task';
+    holder.append(m('math', m('mrow', open, matrix, close)));
+    return holder;
+}
+
+// A run's heading, «Задание 2. Метод Гаусса», and its task below it as typed,
+// so that the runs of the field read as so many exercises.
+function runHeadingElements(heading: RunHeading, number: number): HTMLElement[] {
+    const title = document.createElement('h3');
+    // Each run after the first set off from the one before by a rule.
+    title.className = number > 1 ? 'tv-run-heading tv-run-next' : 'tv-run-heading';
+    title.textContent = `Задание ${number}. ${heading.command}`;
+    const shown: HTMLElement[] = [title];
+    for (const part of heading.parts) {
+        if ('rows' in part) {
+            shown.push(taskMatrix(part.rows));
+        } else if (part.text === '') {
+            const gap = document.createElement('div');
+            gap.className = 'tv-gap tv-task';
+            shown.push(gap);
+        } else {
+            const line = document.createElement('p');
+            line.className = 'tv-task tv-task-line';
+            line.textContent = part.text;
+            shown.push(line);
+        }
+    }
+    return shown;
+}
+
+// The items of a long run by their index, fetched FetchedItems at a time.
+function fetcher(source: LazyItems): (index: number) => Item | undefined {
+    const fetched = new Map<number, Item[]>();
+    return (index) => {
+        const first = index - (index % FetchedItems);
+        let items = fetched.get(first);
+        if (items === undefined) {
+            items = source.items(first, first + FetchedItems);
+            fetched.set(first, items);
+        }
+        return items[index - first];
+    };
+}
+
+// Builds a placeholder's content from its item, once fetched.
+function later<T extends Item>(fetch: () => Item | undefined, fill: (item: T) => void): (holder: HTMLElement) => void {
+    return () => {
+        const item = fetch();
+        if (item !== undefined) fill(item as T);
+    };
 }
 
 export class TypesetView {
     // The blocks not built yet, by their placeholder.
     private readonly pending = new Map<Element, (holder: HTMLElement) => void>();
     private readonly observer: IntersectionObserver;
+    // The runs with a heading shown since the view was last emptied.
+    private headings = 0;
 
     constructor(private readonly region: HTMLElement) {
         this.observer = new IntersectionObserver((seen) => {
@@ -290,30 +354,40 @@ export class TypesetView {
     clear(): void {
         this.observer.disconnect();
         this.pending.clear();
+        this.headings = 0;
         this.region.replaceChildren();
     }
 
-    // Appends the items of one run, then shows the newest from its left edge
-    // (`scroll` false: where the view stands, as at the start, which then
-    // costs no layout before the page is first shown).
-    append(items: Item[], scroll = true): void {
-        const lazy = entries(items) > EagerEntries;
+    // Appends one run, its heading (if it has one) and its items, then shows
+    // the newest from its left edge (`scroll` false: where the view stands, as
+    // at the start, which then costs no layout before the page is first shown).
+    append(heading: RunHeading | null, items: Item[] | LazyItems, scroll = true): void {
+        const lazy = !Array.isArray(items);
+        const shown: OutlineItem[] = lazy ? items.outline : items;
+        const fetch = lazy ? fetcher(items) : null;
         const fragment = document.createDocumentFragment();
         const placed: HTMLElement[] = [];
+        if (heading !== null) {
+            const shown = runHeadingElements(heading, ++this.headings);
+            placed.push(...shown);
+            fragment.append(...shown);
+        }
         let lastChain = 0;
-        for (const item of items) {
+        shown.forEach((item, index) => {
             const joined = item.type === 'block' && item.chain !== 0 && item.chain === lastChain;
             lastChain = item.type === 'block' ? item.chain : 0;
-            const element = this.element(item, joined, lazy);
+            const element = this.element(item, joined, fetch && (() => fetch(index)));
             placed.push(element);
             fragment.append(element);
-        }
+        });
         this.region.append(fragment);
         if (lazy) {
             // What the view shows of the end is built at once, the rest as the view comes near it.
+            // Measured once: a measure after each block built would lay the view out again each time.
             const heights = placed.map((element) => element.getBoundingClientRect().height);
+            const view = this.region.clientHeight;
             let height = 0;
-            for (let i = placed.length - 1; i >= 0 && height < this.region.clientHeight; --i) {
+            for (let i = placed.length - 1; i >= 0 && height < view; --i) {
                 height += heights[i];
                 this.build(placed[i]);
                 placed[i].classList.remove('tv-far');
@@ -341,46 +415,59 @@ export class TypesetView {
         pending(holder);
     }
 
-    private element(item: Item, joined: boolean, lazy: boolean): HTMLElement {
+    // The element of an item; with `fetch` (a long run's outline item) a
+    // placeholder for a block, an expansion or a formula line, built from the
+    // item fetched as it comes near the view.
+    private element(item: OutlineItem, joined: boolean, fetch: (() => Item | undefined) | null): HTMLElement {
         switch (item.type) {
         case 'line':
             return lineElement(item);
         case 'expansion': {
             const holder = document.createElement('div');
             holder.className = 'tv-expansion';
-            if (!lazy) {
-                fillExpansion(holder, item);
+            if (fetch === null) {
+                fillExpansion(holder, item as ExpansionItem);
                 return holder;
             }
-            // One line, taller with a fraction in it.
-            holder.classList.add('tv-pending');
-            const fractions = item.terms.some((term) => term.factors.some((f) => typeof f !== 'string'));
-            holder.style.height = fractions ? '2.6em' : '1.6em';
-            this.pending.set(holder, (built) => fillExpansion(built, item));
+            // One line, as tall as one with a fraction in it.
+            this.setPending(holder, '2em', later(fetch, (built: ExpansionItem) => fillExpansion(holder, built)));
             return holder;
         }
         case 'answer':
             return answerElement(item);
         case 'figure':
             return figureElement(item);
-        case 'formula':
-            return formulaElement(item);
+        case 'formula': {
+            const holder = document.createElement('div');
+            holder.className = item.result ? 'tv-answer' : 'tv-expansion';
+            if (fetch === null) {
+                fillFormula(holder, item as FormulaItem);
+                return holder;
+            }
+            this.setPending(holder, '2em', later(fetch, (built: FormulaItem) => fillFormula(holder, built)));
+            return holder;
+        }
         case 'block': {
             // A matrix of no rows (no unknowns left) is its heading, or the empty line the text has.
             if (item.rows === 0) return lineElement({ type: 'line', kind: 'text', text: item.heading });
             const holder = document.createElement('div');
             holder.className = item.result ? 'tv-block tv-result' : 'tv-block';
-            if (!lazy) {
-                fillBlock(holder, item, joined);
+            if (fetch === null) {
+                fillBlock(holder, item as BlockItem, joined);
                 return holder;
             }
             // As tall as the block will be, near enough that the scroll bar does not jump far.
-            holder.classList.add('tv-pending');
             const rowEm = item.numbers === 'fractions' ? 2.6 : 1.5;
-            holder.style.height = `${(item.heading === '' ? 1 : 2.5) + item.rows * rowEm}em`;
-            this.pending.set(holder, (built) => fillBlock(built, item, joined));
+            const height = `${(item.heading === '' && !item.exchange ? 1 : 2.5) + item.rows * rowEm}em`;
+            this.setPending(holder, height, later(fetch, (built: BlockItem) => fillBlock(holder, built, joined)));
             return holder;
         }
         }
+    }
+
+    private setPending(holder: HTMLElement, height: string, build: (holder: HTMLElement) => void): void {
+        holder.classList.add('tv-pending');
+        holder.style.height = height;
+        this.pending.set(holder, build);
     }
 }

@@ -38,7 +38,8 @@ export interface ExpansionItem {
     type: 'expansion';
     name: string;
     negated: boolean;
-    terms: { sign: '+' | '-'; factors: Cell[] }[];
+    // `bracketed`: the factors of the term, from 0, set in brackets.
+    terms: { sign: '+' | '-'; factors: Cell[]; bracketed?: number[] }[];
     value: Cell;
 }
 
@@ -50,4 +51,26 @@ export interface AnswerItem {
     equation?: boolean;
 }
 
+// A run's heading: the command's caption, the task as typed, and the task in
+// parts to typeset (its rows of numbers as matrices, every other line as text;
+// an empty text parts two).
+export interface RunHeading {
+    command: string;
+    task: string;
+    parts: ({ rows: Cell[][] } | { text: string })[];
+}
+
 export type Item = LineItem | BlockItem | ExpansionItem | AnswerItem | FormulaItem | FigureItem;
+
+// An item of a run's outline: a block without its cells, notes and marks, an
+// expansion or a formula line as its type alone; every other item whole.
+export type OutlineItem = LineItem | Omit<BlockItem, 'cells' | 'notes' | 'marked'> | { type: 'expansion' } |
+    { type: 'formula'; result?: boolean } | AnswerItem | FigureItem;
+
+// A long run's items as «Формулы» reads them: the outline of every item, by
+// which it sets aside each one's room, and the items themselves, from `from`
+// to `to` - 1, fetched as they come near the view.
+export interface LazyItems {
+    outline: OutlineItem[];
+    items(from: number, to: number): Item[];
+}

@@ -138,6 +138,13 @@ export class PageDriver {
         } else {
             await this.page.getByRole('toolbar', { name: 'Панель команд' }).getByRole('button', { name: Caption, exact: true }).click();
         }
+        await this.settled();
+    }
+
+    // Until the page has shown every run asked for: the first run of a command
+    // of the page's second module waits for that module to load.
+    async settled() {
+        await this.page.waitForFunction(() => document.body.dataset.busy === undefined);
     }
 
     // One run in a single step: clears the result field, sets the entry and the
@@ -149,7 +156,7 @@ export class PageDriver {
         const { Shortcut, Button } = (await this.commands())[command];
         const key = `Key${Shortcut.slice(-1)}`;
         const shift = Shortcut.includes('Shift+');
-        return this.page.evaluate(({ command, mode, via, entry, key, shift }) => {
+        return this.page.evaluate(async ({ command, mode, via, entry, key, shift }) => {
             document.getElementById('clear').click();
             const field = document.getElementById('entry');
             field.value = entry;
@@ -158,6 +165,7 @@ export class PageDriver {
             else if (via === 'shortcut')
                 field.dispatchEvent(new KeyboardEvent('keydown', { code: key, ctrlKey: true, shiftKey: shift, bubbles: true }));
             else document.getElementById(`menu-${command}`).click();
+            while (document.body.dataset.busy !== undefined) await new Promise((done) => setTimeout(done, 5));
             const value = document.getElementById('result').textContent;
             const box = document.getElementById('error-box');
             const error = box.open ? document.getElementById('error-text').textContent : null;

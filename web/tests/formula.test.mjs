@@ -108,6 +108,19 @@ export const tests = {
         assert.equal(String(formulaMath({ version: 1, root: row }).children[0]),
             '<mrow><mrow><mi>A</mi><mi>B</mi></mrow><mi mathvariant="normal">λ</mi><mi>x</mi></mrow>');
     },
+    async 'a vector under an arrow: as long as a name of points, an accent over a letter'() {
+        const { formulaMath } = await loadFormula();
+        const row = { type: 'row', items: [{ type: 'id', text: 'AB', arrow: true }, { type: 'id', text: 'a', arrow: true }] };
+        assert.equal(String(formulaMath({ version: 1, root: row }).children[0]),
+            '<mrow><mover accent="true"><mrow><mi>A</mi><mi>B</mi></mrow><mo stretchy="true">→</mo></mover>' +
+            '<mover accent="true"><mi>a</mi><mo stretchy="false">→</mo></mover></mrow>');
+    },
+    async 'words keep the spaces at their ends, which MathML would drop'() {
+        const { formulaMath } = await loadFormula();
+        const row = { type: 'row', items: [{ type: 'text', text: 'уравнение: ' }, id('x'), { type: 'text', text: ' и  y' }] };
+        assert.equal(String(formulaMath({ version: 1, root: row }).children[0]),
+            '<mrow><mtext>уравнение:\u00a0</mtext><mi>x</mi><mtext>\u00a0и  y</mtext></mrow>');
+    },
     async 'a layout of another version is not built'() {
         const { formulaMath } = await loadFormula();
         assert.equal(formulaMath({ version: 2, root: num('1') }), null);

@@ -27,6 +27,63 @@ export const tests = {
         }
     },
 
+    'the whole core loads at the first run of geometry, keeps the field\'s runs in order, and is kept for offline use': async (env) => {
+        const page = await PageDriver.open(env, { ownBrowser: true, serviceWorkers: 'allow' });
+        const wholeCore = (url) => /\/tavrix-full[-.][^/]*$/.test(new URL(url).pathname);
+        try {
+            await page.page.evaluate(async () => {
+                await navigator.serviceWorker.ready;
+                if (!navigator.serviceWorker.controller)
+                    await new Promise((done) => navigator.serviceWorker.addEventListener('controllerchange', done));
+            });
+            const kept = () => page.page.evaluate(async () => {
+                const urls = [];
+                for (const name of await caches.keys())
+                    for (const request of await (await caches.open(name)).keys()) urls.push(request.url);
+                return urls;
+            });
+            const keptBefore = await kept();
+            assert.ok(keptBefore.some((url) => url.endsWith('.wasm')), keptBefore.join(' '));
+            assert.deepEqual(keptBefore.filter(wholeCore), [], 'the offline copy of a first visit leaves the whole core out');
+
+            // The whole core cannot load: the run waits for nothing, says so, and the field stays as it was.
+            const blocked = (route) => route.abort();
+            const whole = (url) => wholeCore(url.href);
+            await page.page.context().route(whole, blocked);
+            await page.setView('text');
+            await page.type('1,2\n3,4');
+            await page.run('det', 'menu');
+            const vectors = 'a = (1; 2; 2)\n|a|';
+            await page.type(vectors);
+            await page.run('geometry', 'menu');
+            assert.equal(await page.takeErrorBox(),
+                'Не удалось загрузить вычислительный модуль этой команды. Проверьте подключение к сети и повторите команду.');
+            const det = cli(env, 'det', 'fractions', '.', '1,2\n3,4');
+            assert.equal(await page.resultText(), 'Результат\n' + det.Lines);
+
+            // Loaded: the run after the small module's, and the LaTeX of both.
+            await page.page.context().unroute(whole, blocked);
+            await page.run('geometry', 'menu');
+            const geometry = cli(env, 'geometry', 'fractions', '.', vectors);
+            assert.equal(await page.resultText(), 'Результат\n' + det.Lines + geometry.Lines);
+            const latex = await page.downloadLatex();
+            const sections = [...latex.matchAll(/\\section\*\{Задание \d+\. ([^}]*)\}/g)].map((m) => m[1]);
+            assert.deepEqual(sections, ['Определитель', 'Векторы и геометрия']);
+
+            // Offline, on a new visit: both modules from the service worker's copy.
+            await page.page.context().setOffline(true);
+            await page.goto('');
+            await page.setView('text');
+            await page.type(vectors);
+            await page.run('geometry', 'menu');
+            assert.equal(await page.takeErrorBox(), null);
+            assert.equal(await page.resultText(), 'Результат\n' + geometry.Lines);
+        } finally {
+            await page.page.context().setOffline(false);
+            await page.close();
+        }
+    },
+
     'the service worker deletes only its own old caches, not those of another application of the origin': async (env) => {
         const browser = await launchBrowser({ serviceWorkers: 'allow' });
         const page = await browser.context.newPage();

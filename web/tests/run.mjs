@@ -24,7 +24,7 @@ const env = {
 };
 
 const TestSeconds = 180;
-const files = ['identity', 'typeset', 'formula', 'window', 'hostile', 'links', 'layout', 'print', 'offline'];
+const files = ['identity', 'typeset', 'faces', 'formula', 'window', 'hostile', 'links', 'layout', 'print', 'offline'];
 let failed = 0;
 const started = Date.now();
 for (const file of files) {

@@ -34,13 +34,14 @@ function expectedShape(env, command, mode, entry) {
 }
 
 async function runFormulas(page, command, mode, entry) {
-    return page.page.evaluate(({ command, mode, entry }) => {
+    await page.page.evaluate(({ command, mode, entry }) => {
         document.getElementById('clear').click();
         document.getElementById('entry').value = entry;
         document.getElementById(mode).click();
         document.getElementById(`menu-${command}`).click();
-        document.getElementById('error-box').close();
     }, { command, mode, entry });
+    await page.settled();
+    await page.page.evaluate(() => document.getElementById('error-box').close());
 }
 
 // Markup and every character TeX treats specially, in a matrix, an
@@ -182,6 +183,146 @@ export const tests = {
         }
     },
 
+    'each run under its heading and task; vectors under arrows; answers framed; a row exchange named; formula lines flush left':
+    async (env) => {
+        const page = await PageDriver.open(env);
+        // The heading of every run in the view, its task parts: a matrix's rows of entries, or a line's text.
+        const headings = () => page.page.evaluate(() => [...document.querySelectorAll('#typeset h3')].map((h) => {
+            const parts = [];
+            for (let next = h.nextElementSibling; next?.classList.contains('tv-task'); next = next.nextElementSibling) {
+                const rows = [...next.querySelectorAll('mtable.tv-matrix > mtr')];
+                parts.push(rows.length > 0 ? rows.map((tr) => [...tr.children].map((td) => td.textContent))
+                    : next.textContent);
+            }
+            return { title: h.textContent, parts };
+        }));
+        try {
+            await page.clear();
+            await page.type('1,2\n3,-4');
+            await page.run('det', 'menu');
+            // Refused before its first line: its heading stays, as in the LaTeX, the short row as text.
+            await page.type('1,2\n3');
+            await page.run('det', 'menu');
+            assert.notEqual(await page.takeErrorBox(), null);
+            await page.type('2+3');
+            await page.run('inverse', 'menu');
+            await page.takeErrorBox();
+            assert.deepEqual(await headings(), [
+                { title: 'Задание 1. Определитель', parts: [[['1', '2'], ['3', '−4']]] },
+                { title: 'Задание 2. Определитель', parts: [[['1', '2']], '3'] },
+                { title: 'Задание 3. Обратная матрица', parts: ['2+3'] },
+            ]);
+            // Numbered again from 1 once the field is emptied, and kept when the view is laid out again.
+            await page.clear();
+            await page.type('2,1\n1,1');
+            await page.run('inverse', 'menu');
+            await page.setView('text');
+            await page.setView('formulas');
+            assert.deepEqual(await headings(), [{ title: 'Задание 1. Обратная матрица', parts: [[['2', '1'], ['1', '1']]] }]);
+
+            // The triangle task: every vector the JSON marks drawn under an arrow, and the answers framed.
+            const entry = 'A(1; 2)\nB(5; -1)\nC(3; 4)';
+            const json = JSON.parse(cli(env, 'geometry', 'fractions', '.', entry, 'json').Lines);
+            const arrowed = new Set();
+            const walk = (node) => {
+                if (Array.isArray(node)) node.forEach(walk);
+                else if (node !== null && typeof node === 'object') {
+                    if (node.type === 'id' && node.arrow) arrowed.add(node.text);
+                    Object.values(node).forEach(walk);
+                }
+            };
+            walk(json.items);
+            await page.clear();
+            await page.type(entry);
+            await page.run('geometry', 'menu');
+            const shown = await page.page.evaluate(() => {
+                const region = document.getElementById('typeset');
+                return {
+                    vectors: [...new Set([...region.querySelectorAll('mover')].map((over) => over.firstElementChild.textContent))],
+                    arrows: [...new Set([...region.querySelectorAll('mover')].map((over) => over.lastElementChild.textContent))],
+                    framed: [...region.querySelectorAll('.tv-answer')].map((answer) => answer.textContent),
+                };
+            });
+            assert.deepEqual(shown.vectors.sort(), [...arrowed].sort());
+            assert.deepEqual(shown.arrows, ['→']);
+            const answers = json.items.filter((item) => item.type === 'answer' || (item.type === 'formula' && item.result));
+            assert.equal(shown.framed.length, answers.length);
+            assert.ok(shown.framed.some((text) => text.startsWith('угол(AB→,AC→)=arccos')), shown.framed.join(' | '));
+
+            // The eigen task's framed answers are its formulas marked as results.
+            const eigen = '2,1\n1,2';
+            const results = JSON.parse(cli(env, 'eigen', 'fractions', '.', eigen, 'json').Lines).items
+                .filter((item) => item.type === 'formula' && item.result).length;
+            await page.clear();
+            await page.type(eigen);
+            await page.run('eigen', 'menu');
+            assert.ok(results > 0);
+            assert.equal(await page.typeset().locator('.tv-answer math').count(), results);
+
+            // A row exchange named as the other faces name it; the formula lines start at the left edge.
+            await page.clear();
+            await page.type('0,1,2\n1,1,3');
+            await page.run('gauss', 'menu');
+            assert.deepEqual(await page.typeset().locator('.tv-block-heading').allTextContents(), ['стр.\u00a01 ↔ стр.\u00a02']);
+            await page.clear();
+            await page.type('2,1,1\n1,3,2\n1,0,0');
+            await page.run('inverse-adj', 'menu');
+            const offsets = await page.page.evaluate(() => [...document.querySelectorAll('#typeset .tv-expansion')]
+                .map((line) => line.querySelector('math').firstElementChild.getBoundingClientRect().left -
+                    line.getBoundingClientRect().left));
+            assert.ok(offsets.length > 10 && offsets.every((x) => x < 2), `formula lines indented by ${offsets}`);
+        } finally {
+            await page.close();
+        }
+    },
+
+    'the pyramid and the triangle drawn: each labelled point where its coordinates put it, hidden edges and heights dashed':
+    async (env) => {
+        const page = await PageDriver.open(env);
+        try {
+            for (const entry of ['A(7; 2; 4)\nB(7; -1; -2)\nC(3; 3; 1)\nD(-4; 2; 1)', 'A(1; 2)\nB(5; -1)\nC(3; 4)']) {
+                const figure = JSON.parse(cli(env, 'geometry', 'fractions', '.', entry, 'json').Lines).items
+                    .find((item) => item.type === 'figure');
+                await page.clear();
+                await page.type(entry);
+                await page.run('geometry', 'menu');
+                const drawn = await page.page.evaluate(() => {
+                    const picture = document.querySelector('#typeset .tv-figure svg');
+                    const [, , width, height] = picture.getAttribute('viewBox').split(' ').map(Number);
+                    const at = (element, x, y) => [Number(element.getAttribute(x)), Number(element.getAttribute(y))];
+                    return {
+                        width,
+                        height,
+                        dots: [...picture.querySelectorAll('circle')].map((c) => at(c, 'cx', 'cy')),
+                        labels: [...picture.querySelectorAll('text')].map((t) => ({ text: t.textContent, at: at(t, 'x', 'y') })),
+                        lines: [...picture.querySelectorAll('line')].map((l) => ({
+                            from: at(l, 'x1', 'y1'), to: at(l, 'x2', 'y2'), dashed: l.hasAttribute('stroke-dasharray'),
+                        })),
+                    };
+                });
+                // The figure's coordinates (y up) as the picture's fractions of its width and height (y down).
+                const [minX, minY, maxX, maxY] = figure.frame;
+                const where = ([x, y]) => [(x - minX) / (maxX - minX), (maxY - y) / (maxY - minY)];
+                const near = ([a, b], [c, d], by = 0.01) => Math.abs(a - c) < by && Math.abs(b - d) < by;
+                const shown = ([x, y]) => [x / drawn.width, y / drawn.height];
+                for (const point of figure.points) {
+                    assert.ok(drawn.dots.some((dot) => near(shown(dot), where(point.at))), `${point.label} at ${point.at}`);
+                    // Its label beside it, within a few letters.
+                    assert.ok(drawn.labels.some((l) => l.text === point.label && near(shown(l.at), where(point.at), 0.12)),
+                        `${point.label} labelled`);
+                }
+                for (const stroke of [...figure.segments, ...figure.lines]) {
+                    const line = drawn.lines.find((l) => near(shown(l.from), where(stroke.from)) && near(shown(l.to), where(stroke.to)));
+                    assert.ok(line, `a stroke from ${stroke.from} to ${stroke.to}`);
+                    assert.equal(line.dashed, stroke.style === 'dashed', `${stroke.from} to ${stroke.to} ${stroke.style}`);
+                }
+                assert.ok([...figure.segments, ...figure.lines].some((s) => s.style === 'dashed'), 'a hidden edge or a height');
+            }
+        } finally {
+            await page.close();
+        }
+    },
+
     'markup and TeX specials typed in the entry: shown as typed, and escaped in the LaTeX as tavrix-cli writes it':
     async (env) => {
         const page = await PageDriver.open(env);
@@ -297,6 +438,12 @@ export const tests = {
                 const shown = await page.typesetShape();
                 assert.equal(shown.MathBlocks, expected.length);
                 assert.deepEqual(shown.Blocks, expected);
+                // Each block fetched as it came near is its own: the blocks' shapes are all alike, their rows not.
+                const firstRows = await page.page.evaluate(() => [...document.querySelectorAll('#typeset .tv-block')]
+                    .map((block) => [...block.querySelector('mtable.tv-matrix > mtr').children].map((td) => td.textContent)));
+                const json = JSON.parse(cli(env, 'gauss', 'numbers', '.', entry, 'json').Lines);
+                assert.deepEqual(firstRows, json.items.filter((item) => item.type === 'block')
+                    .map((block) => block.cells[0].map((cell) => cell.replace('-', '−'))));
             }
         } finally {
             await page.close();

@@ -1,0 +1,104 @@
+# The golden LaTeX of eigen in numbers: written by tools/golden-transcripts.py.
+args: --numbers --separator . --format latex eigen
+stdin:
+2,1
+1,2
+stdout:
+\documentclass[12pt]{article}
+\usepackage{cmap}
+\usepackage[T2A]{fontenc}
+\usepackage[utf8]{inputenc}
+\usepackage[russian]{babel}
+\usepackage{textcomp}
+\usepackage[fleqn]{amsmath}
+\setlength{\mathindent}{1em}
+\setlength{\parindent}{0pt}
+\allowdisplaybreaks
+\newcommand{\wordbreak}{\hspace{0pt plus 1fil}\allowbreak\hspace{0pt plus -1fil}}
+\begin{document}
+\section*{Задание 1. Собственные значения и векторы}
+\[
+\left(\begin{array}{rr}
+2 & 1 \\
+1 & 2
+\end{array}\right)
+\]
+\medskip
+
+\emph{A - \ensuremath{\lambda}E =}
+\[
+\left(\begin{array}{rr}
+\text{2-\ensuremath{\lambda}} & 1 \\
+1 & \text{2-\ensuremath{\lambda}}
+\end{array}\right)
+\]
+\[ \text{det(A}\allowbreak\ \text{-}\allowbreak\ \text{\ensuremath{\lambda}E)}=\left(2-\lambda \right)\cdot \left(2-\lambda \right)-1\cdot 1={\lambda }^{2}-4\cdot \lambda +3 \]
+{Проверка: det A = 3 --- свободный член, (-1)\textasciicircum{}1*tr A = -4 --- коэффициент при \ensuremath{\lambda}}
+
+\[ \text{Характеристическое}\allowbreak\ \text{уравнение: }{\lambda }^{2}-4\cdot \lambda +3=0 \]
+{Корни, найденные численно:}
+
+\[ {\lambda }_{1}=3,\text{ }{\lambda }_{2}=1 \]
+\textbf{\ensuremath{\lambda}1 = 3:}
+
+\textbf{(A - \ensuremath{\lambda}1E)x = 0:}
+
+\[
+\mathrel{\phantom{\sim}}\quad
+\left(\begin{array}{rr}
+-1.00 & 1.00 \\
+1.00 & -1.00
+\end{array}\right)
+\begin{array}{l}
+\cdot\left(-1\right) \\
++\,\text{стр.}\,1\cdot1
+\end{array}
+\]
+\[
+\sim\quad
+\left(\begin{array}{rr}
+1.00 & -1.00 \\
+0.00 & 0.00
+\end{array}\right)
+\]
+\textbf{Ранг = 1}
+
+\textbf{Базисные неизвестные: x1; свободные: x2}
+
+\textbf{Фундаментальная система решений: (1; 1)}
+
+\textbf{\ensuremath{\lambda}2 = 1:}
+
+\textbf{(A - \ensuremath{\lambda}2E)x = 0:}
+
+\[
+\mathrel{\phantom{\sim}}\quad
+\left(\begin{array}{rr}
+1.00 & 1.00 \\
+1.00 & 1.00
+\end{array}\right)
+\begin{array}{l}
+ \\
++\,\text{стр.}\,1\cdot\left(-1\right)
+\end{array}
+\]
+\[
+\sim\quad
+\left(\begin{array}{rr}
+1.00 & 1.00 \\
+0.00 & 0.00
+\end{array}\right)
+\]
+\textbf{Ранг = 1}
+
+\textbf{Базисные неизвестные: x1; свободные: x2}
+
+\textbf{Фундаментальная система решений: (1; -1)}
+
+\textbf{Ответ:}
+
+\[ \boxed{{\lambda }_{1}=3\text{: }x=c\cdot \left(1;1\right),\text{ }c\neq 0} \]
+\[ \boxed{{\lambda }_{2}=1\text{: }x=c\cdot \left(1;-1\right),\text{ }c\neq 0} \]
+\end{document}
+stderr:
+status: 0
