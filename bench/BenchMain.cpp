@@ -150,6 +150,26 @@ int main(int argc, char** argv) {
         std::cout << '\n';
     }
 
+    // The geometry command's standard tasks and its entries of 50 lines, in microseconds, beside the same lines
+    // put into the field.
+    for (const auto& [measured, floor, name] :
+         {std::tuple{"PyramidFractions", "PyramidFractionsFloor", "pyramid-fractions"},
+          std::tuple{"PyramidNumbers", "PyramidNumbersFloor", "pyramid-numbers"},
+          std::tuple{"TriangleFractions", "TriangleFractionsFloor", "triangle-fractions"},
+          std::tuple{"TriangleNumbers", "TriangleNumbersFloor", "triangle-numbers"},
+          std::tuple{"FiftyLinesFractions", "FiftyLinesFractionsFloor", "geometry50-fractions"},
+          std::tuple{"FiftyLinesNumbers", "FiftyLinesNumbersFloor", "geometry50-numbers"},
+          std::tuple{"FlatFiftyLinesFractions", "FlatFiftyLinesFractionsFloor", "flats50-fractions"},
+          std::tuple{"FlatFiftyLinesNumbers", "FlatFiftyLinesNumbersFloor", "flats50-numbers"}}) {
+        if (!has(measured) || !has(floor)) continue;
+        std::cout << PairLine(name, medians.at(measured), medians.at(floor), "us", 2);
+        if (medians.at(measured) / medians.at(floor) < FloorBeaten) {
+            std::cout << " FAILS: the floor does more than the product";
+            failed = true;
+        }
+        std::cout << '\n';
+    }
+
     std::vector<double> ratios;
     for (const Pair& pair : ExpressionPairs) {
         if (!has(pair.Measured) || !has(pair.Peer)) continue;

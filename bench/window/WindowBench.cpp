@@ -435,6 +435,8 @@ int main(int argc, char** argv) {
             {"check30-window", tavrix::RunCheckCommand, false, tavrix::bench::EliminationChain("\n")},
             {"pyramid-window", tavrix::RunGeometryCommand, false, tavrix::bench::PyramidTask("\n")},
             {"geometry50-window", tavrix::RunGeometryCommand, false, tavrix::bench::FiftyLineTask("\n")},
+            {"triangle-window", tavrix::RunGeometryCommand, false, tavrix::bench::TriangleTask("\n")},
+            {"flats50-window", tavrix::RunGeometryCommand, false, tavrix::bench::FlatFiftyLineTask("\n")},
             {"eigen4-rational-window", tavrix::RunEigenCommand, false, tavrix::bench::EigenRationalTask("\n")},
             {"eigen4-quartic-window", tavrix::RunEigenCommand, false, tavrix::bench::EigenQuarticTask("\n")},
         };

@@ -231,21 +231,17 @@ private:
                     {WholeExpression(line_.substr(0, at)), WholeExpression(line_.substr(at + length), at + length)});
     }
 
-    // пр_f(e) or пр_f e: f is one vector, a name or a point pair.
+    // пр_f(e) or пр_f e: f is one vector, a name, a point pair, n(P) or s(L).
     Task Projection(std::size_t at) const {
         std::size_t p = at;
         VectorExpression onto;
         Term term;
-        std::string name;
-        if (ReadVectorName(line_, p, name)) {
-            term.Of.Kind = AtomKind::Vector;
-            term.Of.First = name;
-        } else if (ReadPointName(line_, p, name)) {
-            term.Of.Kind = AtomKind::PointPair;
-            term.Of.First = name;
-            if (!ReadPointName(line_, p, term.Of.Second)) throw SyntaxError{p};
-        } else {
-            throw SyntaxError{p};
+        term.Of = ReadAtom(line_, p);
+        // пр_n(e) with nothing after it: the projection onto a vector named n.
+        if (p == line_.size() && term.Of.First.find('(') != std::string::npos) {
+            p = at;
+            term.Of = Atom{};
+            ReadVectorName(line_, p, term.Of.First);
         }
         onto.Terms.push_back(term);
         std::string_view rest = line_.substr(p);

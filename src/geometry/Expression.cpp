@@ -52,6 +52,17 @@ bool ReadCoefficient(std::string_view text, std::size_t& at, std::string& coeffi
     return true;
 }
 
+} // namespace
+
+bool ReadPointName(std::string_view text, std::size_t& at, std::string& name) {
+    return ReadName(text, at, name, true);
+}
+
+bool ReadVectorName(std::string_view text, std::size_t& at, std::string& name) {
+    return ReadName(text, at, name, false);
+}
+
+// atom = vector name ["(" plane or line ")"] | point name point name
 Atom ReadAtom(std::string_view text, std::size_t& at) {
     Atom atom;
     const std::size_t start = at;
@@ -80,16 +91,6 @@ Atom ReadAtom(std::string_view text, std::size_t& at) {
         return atom;
     }
     throw SyntaxError{at};
-}
-
-} // namespace
-
-bool ReadPointName(std::string_view text, std::size_t& at, std::string& name) {
-    return ReadName(text, at, name, true);
-}
-
-bool ReadVectorName(std::string_view text, std::size_t& at, std::string& name) {
-    return ReadName(text, at, name, false);
 }
 
 // expression = [sign] term {sign term};  term = [coefficient ["*"]] atom

@@ -43,6 +43,9 @@ struct SyntaxError {
 // a small one. Advances `at` and returns true when one is there.
 bool ReadPointName(std::string_view text, std::size_t& at, std::string& name);
 bool ReadVectorName(std::string_view text, std::size_t& at, std::string& name);
+// One vector at `at`: a name (i, j, k the unit vectors), n(P) or s(L), or a
+// point pair AB; a SyntaxError where none stands.
+Atom ReadAtom(std::string_view text, std::size_t& at);
 
 // Reads the longest expression at `at`; throws SyntaxError where no term can start.
 VectorExpression ReadExpression(std::string_view text, std::size_t& at);

@@ -1,9 +1,16 @@
 // The working of the tasks on lines and planes, beside the vector tasks of the
 // same run: a plane by its general equation, a line by a point and a direction
 // (in the plane also by its general equation), each worked as the course writes it.
+//
+// The members live by topic: the written forms of equations (FlatForms.cpp),
+// the reading of a task's arguments (FlatArguments.cpp), planes (Planes.cpp),
+// lines (Lines.cpp), distances, projections and angles (DistancesAngles.cpp),
+// intersections and the parallel and perpendicular tests (Intersections.cpp),
+// the tasks themselves (FlatTasks.cpp) and the figure (FlatFigure.cpp).
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "geometry/Entry.h"
@@ -42,27 +49,37 @@ private:
     Worker<N>& w_;
     int dimension_;
 
-    void Say(std::string text);
+    // Recording: a line of the working is a formula (Record), a conclusion a
+    // verdict line; an answer a framed formula, TASK = VALUE or TASK: EQUATION.
     void Verdict(std::string text);
-    void AnswerLine(const std::string& lead, std::string value, const std::string& name = {});
+    static worked::TextStyle Style();
+    void Record(worked::Expr formula);
+    void Answer(worked::Expr name, worked::Expr value);
+    void EquationAnswer(worked::Expr name, worked::Expr equation);
+    static worked::Expr TaskName(const std::string& key);
+    static worked::Expr NameOf(const std::string& name);
+    static worked::Expr VectorOfName(bool plane, const std::string& name); // n(P), s(L)
     bool FirstTime(const std::string& key) { return w_.FirstTime(key); }
     static std::string Text(const Value& v) { return Worker<N>::Text(v); }
-    static std::string Bracketed(const Value& v) { return Worker<N>::Bracketed(v); }
-    static std::string Tuple(const Vec& v) { return Worker<N>::Tuple(v); }
+    static worked::Expr Leaf(const Value& v) { return Worker<N>::Leaf(v); }
+    static worked::Expr Point(const Vec& v) { return Worker<N>::TupleOf(v); }
     bool Zero(const Value& v, const Value& scale) const { return N::IsNegligible(v, scale); }
     bool ZeroVector(const Vec& v) const;
 
-    // Texts.
-    std::string EquationText(const Vec& coefficients, const Value& constant) const;
-    std::string SlopeText(const Plane& line) const;
-    std::string CanonicalText(const Line& line) const;
-    std::string ParametricText(const Line& line, const char* parameter = "t") const;
-    std::string InT(const Value& a, const Value& b) const;
-    static std::string Factor(const Value& v);
+    // The forms.
+    static void AddTerm(std::vector<std::pair<char, worked::Expr>>& terms, const Value& c, worked::Expr variable);
+    static worked::Expr SumOf(std::vector<std::pair<char, worked::Expr>> terms);
+    static worked::Expr Equation(const Vec& coefficients, const Value& constant, bool parameter = false);
+    static worked::Expr Slope(const Plane& line);
+    static worked::Expr ShiftedAxis(std::size_t axis, const Value& m);
+    static worked::Expr Canonical(const Line& line);
+    static worked::Expr ParametricValue(const Value& m, const Value& s, const char* parameter);
+    static worked::Expr Parametric(const Line& line, const char* parameter = "t");
+    static worked::Expr Substituted(const Plane& plane, const Line& line);
+    static worked::Expr Shifted(const Vec& coefficients, const Vec& point);
+    static worked::Expr FactorOf(const Value& v);
+    static worked::Expr RootOf(const Value& square);
     void SayReduced(const Plane& raw);
-    std::string Substituted(const Plane& plane, const Line& line) const;
-    std::string Shifted(const Vec& coefficients, const Vec& point) const;
-    std::string RootOf(const Value& square) const;
     static void NeedLength(const Value& square, const std::string& of, const char* what);
     Plane Normalized(Plane plane) const;
     Vec Reduced(const Vec& direction) const;
@@ -89,7 +106,8 @@ private:
     Line HeightLine(const std::string& c, const std::string& ab);
     Line Median(const std::string& a, const std::string& bc);
     Line ParallelLine(const std::string& c, const std::string& given);
-    std::string Angle(const std::string& x, const std::string& y);
+    // The angle's value, π/6 or arcsin(√6/3) ≈ 54.74°.
+    worked::Expr Angle(const std::string& x, const std::string& y);
     void Intersection(const std::string& x, const std::string& y, const std::string& key);
     void Relation(const FlatTask& task, bool parallel);
     void PyramidHeight(const std::string& d, const std::string& abc, const std::string& key);

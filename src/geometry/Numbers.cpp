@@ -228,6 +228,12 @@ worked::Number FloatNumbers::Leaf(Real v) {
     return worked::Number::Decimal(printed, v.V);
 }
 
+worked::Number FloatNumbers::CellLeaf(Real v) {
+    std::string printed;
+    AppendCell(printed, v);
+    return worked::Number::Decimal(printed, v.V);
+}
+
 void FloatNumbers::Append(std::string& out, Real v) {
     out += FormatGeneral(v.V == 0 ? 0.0 : v.V, AnswerDigits);
 }

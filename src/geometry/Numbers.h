@@ -60,6 +60,8 @@ struct ExactNumbers {
     // The values as leaves of a formula, and the digits after " ≈ " of an irrational one (none for a rational).
     static worked::Number Leaf(const Value& v) { return worked::Number::Exact(v); }
     static worked::Number RootLeaf(const Root& r) { return worked::Number::Exact(r); }
+    // An entry of a block as a leaf.
+    static worked::Number CellLeaf(const Value& v) { return worked::Number::Exact(v); }
     static std::string Approximation(const Root& r);
     // The angle of cosine `c`: π/3, or arccos(√6/3) ≈ 35.26°.
     static worked::Expr Angle(const Root& c);
@@ -95,6 +97,7 @@ struct FloatNumbers {
     static void AppendRootValue(std::string& out, Real r) { Append(out, r); }
     static worked::Number Leaf(Real v);
     static worked::Number RootLeaf(Real r) { return Leaf(r); }
+    static worked::Number CellLeaf(Real v);
     static std::string Approximation(Real /*r*/) { return {}; }
     // In degrees: 60°.
     static worked::Expr Angle(Real c);

@@ -71,4 +71,57 @@ std::vector<Task> StandardTasks(const Entry& entry) {
     }
 }
 
+// The lines and planes of the standard tasks.
+
+namespace {
+
+Task MakeFlat(FlatTaskKind kind, const char* name, std::vector<std::string> arguments) {
+    Task task;
+    task.Kind = TaskKind::Flat;
+    task.Flat.Kind = kind;
+    task.Flat.Text = std::string(name) + "(";
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+        task.Flat.Text += (i == 0 ? "" : ",") + arguments[i];
+    task.Flat.Text += ")";
+    task.Flat.Arguments = std::move(arguments);
+    return task;
+}
+
+} // namespace
+
+void AppendFlatPyramidTasks(const Entry& entry, std::vector<Task>& tasks) {
+    const std::string& a = entry.Points[0].Name;
+    const std::string& b = entry.Points[1].Name;
+    const std::string& c = entry.Points[2].Name;
+    const std::string& d = entry.Points[3].Name;
+    tasks.push_back(MakeFlat(FlatTaskKind::Plane, "плоскость", {a + b + c}));
+    tasks.push_back(MakeFlat(FlatTaskKind::Line, "прямая", {a + b}));
+    tasks.push_back(MakeFlat(FlatTaskKind::Height, "высота", {d, a + b + c}));
+    tasks.push_back(MakeFlat(FlatTaskKind::Angle, "угол", {a + d, a + b + c}));
+}
+
+std::vector<Task> FlatTriangleTasks(const Entry& entry) {
+    const std::string& a = entry.Points[0].Name;
+    const std::string& b = entry.Points[1].Name;
+    const std::string& c = entry.Points[2].Name;
+    const std::string height = "высота(" + c + "," + a + b + ")";
+    const std::string median = "медиана(" + a + "," + b + c + ")";
+    std::vector<Task> tasks{MakeFlat(FlatTaskKind::Line, "прямая", {a + b}),
+                            MakeFlat(FlatTaskKind::Line, "прямая", {b + c}),
+                            MakeFlat(FlatTaskKind::Line, "прямая", {a + c}),
+                            MakeFlat(FlatTaskKind::Height, "высота", {c, a + b}),
+                            MakeFlat(FlatTaskKind::Median, "медиана", {a, b + c}),
+                            MakeFlat(FlatTaskKind::Intersection, "пересечение", {height, median}),
+                            MakeFlat(FlatTaskKind::Parallel, "параллельная", {c, a + b})};
+    Task angle;
+    angle.Kind = TaskKind::Angle;
+    angle.Vectors = {PointPair(a, b), PointPair(a, c)};
+    tasks.push_back(angle);
+    Task area;
+    area.Kind = TaskKind::TriangleArea;
+    area.Points = {a, b, c};
+    tasks.push_back(area);
+    return tasks;
+}
+
 } // namespace tavrix::geometry

@@ -53,8 +53,6 @@ template <typename N> typename Worker<N>::Root Worker<N>::Cosine(const VectorExp
     Root cosine = N::Quotient(dot, N::Product(le, lf));
     const std::string key = "cos(" + a + "," + b + ")";
     if (FirstTime(key)) {
-        std::string line = key + " = (" + a + "," + b + ")/(|" + a + "|*|" + b + "|) = " + ExactText(dot) + "/(" +
-                           RootFactor(ExactText(le)) + "*" + RootFactor(ExactText(lf)) + ") = " + RootText(cosine);
         const auto factor = [&](const Root& r) {
             return ExactText(r) == RootFactor(ExactText(r)) ? RootLeaf(r) : worked::Fence(RootLeaf(r));
         };
@@ -62,8 +60,7 @@ template <typename N> typename Worker<N>::Root Worker<N>::Cosine(const VectorExp
                           .Equals(worked::Quotient(worked::Tuple({Name(e), Name(f)}, worked::ListKind::Arguments),
                                                    worked::Product({worked::Abs(Name(e)), worked::Abs(Name(f))})))
                           .Equals(worked::Quotient(RootLeaf(dot), worked::Product({factor(le), factor(lf)}))),
-                      cosine),
-               line);
+                      cosine));
     }
     return cosine;
 }
@@ -73,10 +70,8 @@ template <typename N> std::string Worker<N>::Angle(const VectorExpression& e, co
     const worked::Expr value = N::Angle(cosine);
     std::string angle = worked::ExprText(value, Style());
     const std::string key = "угол(" + ExpressionText(e) + "," + ExpressionText(f) + ")";
-    std::string line = key + " = ";
     worked::ChainBuilder chain = worked::Chain(worked::Tuple({Name(e), Name(f)}, worked::ListKind::Arguments, "угол"));
     if (value.Kind != worked::Shape::Chain) {
-        line += "arccos(" + ExactText(cosine) + ") = ";
         chain = std::move(chain)
                     .Equals(worked::Tuple({RootLeaf(cosine)}, worked::ListKind::Arguments, "arccos"))
                     .Equals(value);
@@ -85,7 +80,7 @@ template <typename N> std::string Worker<N>::Angle(const VectorExpression& e, co
         for (std::size_t i = 0; i < value.Parts.size(); ++i)
             chain = std::move(chain).Is(i == 0 ? worked::Relation::Equal : value.RelationAt(i - 1), value.Parts[i]);
     }
-    if (FirstTime(key)) Record(std::move(chain), line + angle);
+    if (FirstTime(key)) Record(std::move(chain));
     answer_ = value;
     return angle;
 }
@@ -98,7 +93,7 @@ typename Worker<N>::Root Worker<N>::SymbolicCrossLength(const VectorExpression& 
     const std::vector<Value> a = Coefficients(e);
     const std::vector<Value> b = Coefficients(f);
     const Value c = a[0] * b[1] - a[1] * b[0];
-    const std::string pq = "[" + bases_[0] + "," + bases_[1] + "]";
+    const std::string pqKey = "[" + bases_[0] + "," + bases_[1] + "]";
     const std::vector<std::string> base(bases_.begin(), bases_.end());
     const Value l0 = BaseLength(0);
     const Value l1 = BaseLength(1);
@@ -107,17 +102,33 @@ typename Worker<N>::Root Worker<N>::SymbolicCrossLength(const VectorExpression& 
     const Root crossLength = N::Product(N::ToRoot(l0 * l1), sine);
     Root magnitude = N::Product(N::ToRoot(N::Sign(c) < 0 ? -c : c), crossLength);
     if (FirstTime(key)) {
-        Say(worked::LineKind::Text, "[" + ExpressionText(e) + "," + ExpressionText(f) + "] = [" +
-                                        CombinationText(a, base) + ", " + CombinationText(b, base) + "] = (" +
-                                        Bracketed(a[0]) + "*" + Bracketed(b[1]) + " - " + Bracketed(a[1]) + "*" +
-                                        Bracketed(b[0]) + ")" + pq + " = " + Text(c) + pq);
-        if (FirstTime("|" + pq + "|")) {
-            std::string sinText = ExactText(sine);
-            Say(worked::LineKind::Text, "|" + pq + "| = |" + bases_[0] + "|*|" + bases_[1] + "|*sin(" + angle.Source +
-                                            ") = " + Text(l0) + "*" + Text(l1) + "*" + AsFactor(sinText) + " = " +
-                                            RootText(crossLength));
-        }
-        Say(worked::LineKind::Text, key + " = |" + Text(c) + "|*|" + pq + "| = " + RootText(magnitude));
+        // [a,b] = [3p - 2q, p + 2q] = (3*2 - (-2)*1)[p,q] = 8[p,q]
+        const worked::Expr p = worked::VectorName(bases_[0]);
+        const worked::Expr q = worked::VectorName(bases_[1]);
+        const worked::Expr pq = worked::Tuple({p, q}, worked::ListKind::Brackets);
+        Record(
+            worked::Chain(worked::Tuple({Name(e), Name(f)}, worked::ListKind::Brackets))
+                .Equals(worked::Tuple(
+                    {worked::Series({CombinationFormula(a, base, true), CombinationFormula(b, base, true)}, ", ")},
+                    worked::ListKind::Brackets))
+                .Equals(worked::Series({worked::Fence(worked::Sum({{'+', worked::Product({Leaf(a[0]), Leaf(b[1])})},
+                                                                   {'-', worked::Product({Leaf(a[1]), Leaf(b[0])})}})),
+                                        pq}))
+                .Equals(worked::Series({Leaf(c), pq})));
+        // |[p,q]| = |p|*|q|*sin(π/3) = 2*3*(√3/2) = 3√3 ≈ 5.1962
+        if (FirstTime("|" + pqKey + "|"))
+            Record(Valued(worked::Chain(worked::Abs(pq))
+                              .Equals(worked::Product(
+                                  {worked::Abs(p), worked::Abs(q),
+                                   worked::Tuple({worked::Text(angle.Source)}, worked::ListKind::Arguments, "sin")}))
+                              .Equals(worked::Product(
+                                  {Leaf(l0), Leaf(l1),
+                                   Compound(ExactText(sine)) ? worked::Fence(RootLeaf(sine)) : RootLeaf(sine)})),
+                          crossLength));
+        // S(a,b) = |8|*|[p,q]| = 24√3 ≈ 41.5692
+        Record(
+            Valued(worked::Chain(AreaName(e, f, key)).Equals(worked::Product({worked::Abs(Leaf(c)), worked::Abs(pq)})),
+                   magnitude));
     }
     return magnitude;
 }
@@ -132,25 +143,19 @@ typename Worker<N>::Root Worker<N>::ParallelogramArea(const VectorExpression& e,
         const Value d = PlaneDeterminant(e, f, "det" + cross);
         const Value magnitude = N::Sign(d) < 0 ? -d : d;
         if (FirstTime(key))
-            Record(worked::Chain(AreaName(e, f, key)).Equals(worked::Abs(Leaf(d))).Equals(Leaf(magnitude)),
-                   key + " = |" + Text(d) + "| = " + Text(magnitude));
+            Record(worked::Chain(AreaName(e, f, key)).Equals(worked::Abs(Leaf(d))).Equals(Leaf(magnitude)));
         return N::ToRoot(magnitude);
     }
     const Vec v = Cross(e, f);
     Value square(0);
-    std::string squares;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        square += v[i] * v[i];
-        if (i != 0) squares += " + ";
-        squares += Squared(v[i]);
-    }
+    for (const Value& x : v)
+        square += x * x;
     Root length = N::Sqrt(square);
     if (FirstTime(key))
         Record(RootChain(worked::Chain(AreaName(e, f, key))
                              .Equals(worked::Abs(worked::Tuple({Name(e), Name(f)}, worked::ListKind::Brackets)))
                              .Equals(SquaresRoot(v)),
-                         square, length),
-               key + " = |" + cross + "| = √(" + squares + ") = " + RootSteps(square, length));
+                         square, length));
     return length;
 }
 
@@ -167,31 +172,24 @@ typename Worker<N>::Root Worker<N>::TriangleArea(const std::string& a, const std
         if (FirstTime(key))
             Record(worked::Chain(worked::Tuple({worked::Named(a + b + c)}, worked::ListKind::Arguments, "S"))
                        .Equals(worked::Quotient(worked::Abs(Leaf(d)), worked::Int(2)))
-                       .Equals(Leaf(area)),
-                   key + " = |" + Text(d) + "|/2 = " + Text(area));
+                       .Equals(Leaf(area)));
         return N::ToRoot(area);
     }
     const Vec v = Cross(ab, ac);
     Value square(0);
-    std::string squares;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        square += v[i] * v[i];
-        if (i != 0) squares += " + ";
-        squares += Squared(v[i]);
-    }
+    for (const Value& x : v)
+        square += x * x;
     const Root twice = N::Sqrt(square);
     Root area = N::Quotient(twice, N::ToRoot(Value(2)));
     if (FirstTime(key)) {
         const worked::Expr radicand = Compound(Text(square)) ? worked::Fence(Leaf(square)) : Leaf(square);
-        Record(Valued(worked::Chain(worked::Tuple({worked::Named(a + b + c)}, worked::ListKind::Arguments, "S"))
-                          .Equals(worked::Quotient(
-                              worked::Abs(worked::Tuple({Name(ab), Name(ac)}, worked::ListKind::Brackets)),
-                              worked::Int(2)))
-                          .Equals(worked::Quotient(SquaresRoot(v), worked::Int(2)))
-                          .Equals(worked::Quotient(worked::Root(radicand), worked::Int(2))),
-                      area),
-               key + " = |" + cross + "|/2 = √(" + squares + ")/2 = √" + AsFactor(Text(square)) +
-                   "/2 = " + RootText(area));
+        Record(Valued(
+            worked::Chain(worked::Tuple({worked::Named(a + b + c)}, worked::ListKind::Arguments, "S"))
+                .Equals(worked::Quotient(worked::Abs(worked::Tuple({Name(ab), Name(ac)}, worked::ListKind::Brackets)),
+                                         worked::Int(2)))
+                .Equals(worked::Quotient(SquaresRoot(v), worked::Int(2)))
+                .Equals(worked::Quotient(worked::Root(radicand), worked::Int(2))),
+            area));
     }
     return area;
 }
@@ -211,9 +209,7 @@ template <typename N> typename Worker<N>::Value Worker<N>::PyramidVolume(const s
                 .Equals(worked::Quotient(worked::Abs(worked::Tuple(std::move(edges), worked::ListKind::Arguments)),
                                          worked::Int(6)))
                 .Equals(worked::Quotient(worked::Abs(Leaf(mixed)), worked::Int(6)))
-                .Equals(Leaf(volume)),
-            key + " = |(" + p[0] + p[1] + "," + p[0] + p[2] + "," + p[0] + p[3] + ")|/6 = |" + Text(mixed) +
-                "|/6 = " + Text(volume));
+                .Equals(Leaf(volume)));
     }
     return volume;
 }
@@ -235,14 +231,12 @@ template <typename N> std::string Worker<N>::Height(const std::vector<std::strin
         const auto args = [](std::vector<worked::Expr> items, std::string_view name) {
             return worked::Tuple(std::move(items), worked::ListKind::Arguments, name);
         };
-        Record(Valued(worked::Chain(args({worked::Named(p[0]), worked::Named(face)}, "h"))
-                          .Equals(worked::Quotient(
-                              worked::Product({worked::Int(3), args({worked::Named(face + p[0])}, "V")}),
-                              args({worked::Named(face)}, "S")))
-                          .Equals(worked::Quotient(worked::Product({worked::Int(3), v}), s)),
-                      height),
-               key + " = 3*V(" + face + p[0] + ")/S(" + face + ") = 3*" + AsFactor(Text(volume)) + "/" +
-                   Divisor(ExactText(area)) + " = " + value);
+        Record(Valued(
+            worked::Chain(args({worked::Named(p[0]), worked::Named(face)}, "h"))
+                .Equals(worked::Quotient(worked::Product({worked::Int(3), args({worked::Named(face + p[0])}, "V")}),
+                                         args({worked::Named(face)}, "S")))
+                .Equals(worked::Quotient(worked::Product({worked::Int(3), v}), s)),
+            height));
     }
     answer_ = RootValue(height);
     return value;
@@ -267,16 +261,16 @@ template <typename N> std::string Worker<N>::Collinear(const VectorExpression& e
     for (const Value& x : b)
         anyZero = anyZero || N::IsZero(x);
     if (!anyZero) {
-        std::string line;
+        // 2/1 = 2, (-1)/(-1/2) = 2, …: the ratios of the coordinates.
+        std::vector<worked::Expr> ratios;
         bool equal = true;
         const Value first = a[0] / b[0];
         for (std::size_t i = 0; i < a.size(); ++i) {
             const Value ratio = a[i] / b[i];
-            if (i != 0) line += ", ";
-            line += Bracketed(a[i]) + "/" + Bracketed(b[i]) + " = " + Text(ratio);
+            ratios.push_back(worked::Chain(worked::Quotient(Signed(a[i]), Signed(b[i]))).Equals(Leaf(ratio)));
             equal = equal && N::IsNegligible(ratio - first, first);
         }
-        Say(worked::LineKind::Text, line);
+        Record(worked::Series(std::move(ratios), ", "));
         Say(worked::LineKind::Verdict, equal ? "Координаты пропорциональны: векторы коллинеарны"
                                              : "Координаты не пропорциональны: векторы не коллинеарны");
         return equal ? "да" : "нет";
@@ -336,13 +330,14 @@ template <typename N> void Worker<N>::Basis(const Task& task, const std::string&
                 rows[r][c] = c == replaced ? x[r] : columns[c][r];
         return rows;
     };
-    const auto determinant = [&](std::size_t replaced, const std::string& heading) {
-        return n == 3 ? Determinant3(matrix(replaced), heading) : Determinant2(matrix(replaced), heading);
+    const auto determinant = [&](std::size_t replaced, worked::Expr delta) {
+        return n == 3 ? Determinant3(matrix(replaced), std::move(delta))
+                      : Determinant2(matrix(replaced), std::move(delta));
     };
     std::string list;
     for (std::size_t i = 0; i < n; ++i)
         list += (i == 0 ? "" : ", ") + names[i];
-    const Value delta = determinant(n, "Δ =");
+    const Value delta = determinant(n, worked::Named("Δ"));
     Value scale(1);
     for (const Vec& column : columns)
         scale = scale * Scale(column);
@@ -363,27 +358,25 @@ template <typename N> void Worker<N>::Basis(const Task& task, const std::string&
             row.push_back(columns[c][r]);
             symbols.emplace_back(greek[c]);
         }
-        Record(worked::Chain(CombinationFormula(row, symbols, false)).Equals(Leaf(x[r])),
-               CombinationText(row, symbols) + " = " + Text(x[r]));
+        Record(worked::Chain(CombinationFormula(row, symbols, false)).Equals(Leaf(x[r])));
     }
     std::vector<Value> solution;
-    std::vector<std::string> lines;
+    std::vector<worked::Expr> lines;
     for (std::size_t i = 0; i < n; ++i) {
-        const Value di = determinant(i, "Δ" + std::string(greek[i]) + " =");
+        const Value di = determinant(i, worked::Named("Δ" + std::string(greek[i])));
         solution.push_back(di / delta);
-        lines.push_back(std::string(greek[i]) + " = Δ" + greek[i] + "/Δ = " + Bracketed(di) + "/" + Bracketed(delta) +
-                        " = " + Text(solution.back()));
+        // α = Δα/Δ = (-8)/(-5) = 8/5, after every determinant.
+        lines.push_back(worked::Chain(worked::Named(greek[i]))
+                            .Equals(worked::Quotient(worked::Named("Δ" + std::string(greek[i])), worked::Named("Δ")))
+                            .Equals(worked::Quotient(Signed(di), Signed(delta)))
+                            .Equals(Leaf(solution.back())));
     }
-    for (std::string& line : lines)
-        Say(worked::LineKind::Text, std::move(line));
+    for (worked::Expr& line : lines)
+        Record(std::move(line));
     worked::Formula answer(worked::Chain(worked::Text(name)).Equals(TupleOf(solution)), Style());
     answer.Result = true;
-    if (worked::ExprText(*answer.Value, answer.Style) == name + " = " + Tuple(solution))
-        Items.emplace_back(std::move(answer));
-    else
-        RecordAnswerLine(name, Tuple(solution));
-    Record(worked::Chain(Name(task.Vectors[0])).Equals(CombinationFormula(solution, names, true)),
-           ExpressionText(task.Vectors[0]) + " = " + CombinationText(solution, names));
+    Items.emplace_back(std::move(answer));
+    Record(worked::Chain(Name(task.Vectors[0])).Equals(CombinationFormula(solution, names, true)));
 }
 
 // The task in the table's form as a formula: |AB|, (a,b), [a,b], cos(a,b), S(ABC), h(D,ABC).
@@ -507,9 +500,7 @@ template <typename N> std::string Worker<N>::Answer(const Task& task) {
                           .Equals(worked::Quotient(worked::Tuple({Name(v[0]), Name(v[1])}, worked::ListKind::Arguments),
                                                    worked::Abs(Name(v[1]))))
                           .Equals(worked::Quotient(RootLeaf(dot), divisor)),
-                      projection),
-               TaskText(task) + " = (" + ExpressionText(v[0]) + "," + f + ")/|" + f + "| = " + ExactText(dot) + "/" +
-                   Divisor(ExactText(length)) + " = " + RootText(projection));
+                      projection));
         return RootAnswer(projection);
     }
     case TaskKind::TriangleArea:
@@ -525,9 +516,7 @@ template <typename N> std::string Worker<N>::Answer(const Task& task) {
             worked::Chain(worked::Tuple({Name(v[0]), Name(v[1]), Name(v[2])}, worked::ListKind::Arguments, "V"))
                 .Equals(worked::Abs(worked::Tuple({Name(v[0]), Name(v[1]), Name(v[2])}, worked::ListKind::Arguments)))
                 .Equals(worked::Abs(Leaf(mixed)))
-                .Equals(Leaf(volume)),
-            TaskText(task) + " = |(" + ExpressionText(v[0]) + "," + ExpressionText(v[1]) + "," + ExpressionText(v[2]) +
-                ")| = |" + Text(mixed) + "| = " + Text(volume));
+                .Equals(Leaf(volume)));
         return ValueAnswer(volume);
     }
     case TaskKind::Height:
@@ -577,10 +566,8 @@ template <typename N> void Worker<N>::Run(const Task& task) {
         }
         worked::Formula formula(std::move(chain), Style());
         formula.Result = true;
-        if (worked::ExprText(*formula.Value, formula.Style) == name + " = " + value) {
-            Items.emplace_back(std::move(formula));
-            return;
-        }
+        Items.emplace_back(std::move(formula));
+        return;
     }
     RecordAnswerLine(name, value);
 }

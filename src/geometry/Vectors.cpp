@@ -61,12 +61,8 @@ template <typename N> std::string Worker<N>::Text(const Value& v) {
     return out;
 }
 
-template <typename N> void Worker<N>::Record(worked::Expr formula, const std::string& text) {
-    const worked::TextStyle style = Style();
-    if (worked::ExprText(formula, style) == text)
-        Items.emplace_back(worked::Formula(std::move(formula), style));
-    else
-        Say(worked::LineKind::Text, text);
+template <typename N> void Worker<N>::Record(worked::Expr formula, const worked::TextStyle& style) {
+    Items.emplace_back(worked::Formula(std::move(formula), style));
 }
 
 template <typename N> worked::TextStyle Worker<N>::Style() {
@@ -74,6 +70,20 @@ template <typename N> worked::TextStyle Worker<N>::Style() {
     style.Squares = true;
     style.CloseNumberFactors = true;
     return style;
+}
+
+template <typename N> worked::TextStyle Worker<N>::BlockStyle() {
+    worked::TextStyle style = Style();
+    style.Blocks = true;
+    return style;
+}
+
+template <typename N> worked::Expr Worker<N>::Signed(const Value& v) {
+    return N::Sign(v) < 0 ? worked::Fence(Leaf(v)) : Leaf(v);
+}
+
+template <typename N> worked::Expr Worker<N>::CellLeaf(const Value& v) {
+    return worked::Num(N::CellLeaf(v));
 }
 
 template <typename N> worked::Expr Worker<N>::Leaf(const Value& v) {
@@ -246,13 +256,10 @@ template <typename N> typename Worker<N>::Vec Worker<N>::AtomVector(const Atom& 
     case AtomKind::PointPair: {
         const Vec from = Point(atom.First);
         const Vec to = Point(atom.Second);
-        std::string working = AtomName(atom) + " = (";
         std::vector<worked::Expr> differences;
         std::vector<worked::Expr> values;
         for (std::size_t i = 0; i < v.size(); ++i) {
             v[i] = to[i] - from[i];
-            if (i != 0) working += "; ";
-            working += Text(to[i]) + " - " + Bracketed(from[i]);
             differences.push_back(worked::Sum(
                 {{'+', Leaf(to[i])}, {'-', N::Sign(from[i]) < 0 ? worked::Fence(Leaf(from[i])) : Leaf(from[i])}}));
             values.push_back(Leaf(v[i]));
@@ -260,8 +267,7 @@ template <typename N> typename Worker<N>::Vec Worker<N>::AtomVector(const Atom& 
         if (FirstTime(AtomName(atom)))
             Record(worked::Chain(worked::VectorName(AtomName(atom)))
                        .Equals(worked::Tuple(std::move(differences)))
-                       .Equals(worked::Tuple(std::move(values))),
-                   working + ") = " + Tuple(v));
+                       .Equals(worked::Tuple(std::move(values))));
         return v;
     }
     case AtomKind::Vector:
@@ -297,10 +303,8 @@ typename Worker<N>::Vec Worker<N>::Combination(const VectorExpression& e, const 
         unitsOnly = unitsOnly && term.Of.Kind == AtomKind::Unit;
     }
     Vec v(static_cast<std::size_t>(dimension_), Value(0));
-    std::string working;
     std::vector<worked::Expr> sums;
     for (std::size_t i = 0; i < v.size(); ++i) {
-        if (i != 0) working += "; ";
         std::vector<std::pair<char, worked::Expr>> terms;
         for (std::size_t t = 0; t < parts.size(); ++t) {
             const Value& x = parts[t][i];
@@ -308,28 +312,16 @@ typename Worker<N>::Vec Worker<N>::Combination(const VectorExpression& e, const 
             const Value& k = factors[t];
             const bool negative = N::Sign(k) < 0;
             const Value magnitude = negative ? -k : k;
-            if (t == 0) {
-                if (negative) working += '-';
-            } else {
-                working += negative ? " - " : " + ";
-            }
             if (magnitude == Value(1)) {
                 const bool bare = t == 0 && !negative;
-                working += bare ? Text(x) : Bracketed(x);
                 terms.emplace_back(negative ? '-' : '+', bare || N::Sign(x) >= 0 ? Leaf(x) : worked::Fence(Leaf(x)));
             } else {
-                working += Text(magnitude) + "*" + Bracketed(x);
                 terms.emplace_back(negative ? '-' : '+', worked::Product({Leaf(magnitude), Leaf(x)}));
             }
         }
         sums.push_back(worked::Sum(std::move(terms)));
     }
-    std::string line = name.empty() ? "" : name + " = ";
-    std::string spaced;
-    AppendExpression(spaced, e, true);
     if (!name.empty() || !e.IsAtom()) {
-        line += spaced + " = ";
-        if (!unitsOnly) line += "(" + working + ") = ";
         // The combination as typed: 2a - 3b + AB.
         std::vector<std::pair<char, worked::Expr>> combination;
         for (std::size_t t = 0; t < parts.size(); ++t) {
@@ -344,8 +336,7 @@ typename Worker<N>::Vec Worker<N>::Combination(const VectorExpression& e, const 
             name.empty() ? worked::Chain(worked::Sum(std::move(combination)))
                          : worked::Chain(worked::VectorName(name)).Equals(worked::Sum(std::move(combination)));
         if (!unitsOnly) chain = std::move(chain).Equals(worked::Tuple(std::move(sums)));
-        if (FirstTime("=" + (name.empty() ? ExpressionText(e) : name)))
-            Record(std::move(chain).Equals(TupleOf(v)), line + Tuple(v));
+        if (FirstTime("=" + (name.empty() ? ExpressionText(e) : name))) Record(std::move(chain).Equals(TupleOf(v)));
     }
     return v;
 }
@@ -399,25 +390,6 @@ template <typename N> std::vector<typename Worker<N>::Value> Worker<N>::Coeffici
 }
 
 template <typename N>
-std::string Worker<N>::CombinationText(const std::vector<Value>& coefficients,
-                                       const std::vector<std::string>& names) const {
-    std::string out;
-    for (std::size_t i = 0; i < coefficients.size(); ++i) {
-        const Value& k = coefficients[i];
-        if (N::IsZero(k)) continue;
-        const bool negative = N::Sign(k) < 0;
-        if (!out.empty())
-            out += negative ? " - " : " + ";
-        else if (negative)
-            out += '-';
-        const Value magnitude = negative ? -k : k;
-        if (!(magnitude == Value(1))) out += Text(magnitude);
-        out += names[i];
-    }
-    return out.empty() ? "0" : out;
-}
-
-template <typename N>
 worked::Expr Worker<N>::CombinationFormula(const std::vector<Value>& coefficients,
                                            const std::vector<std::string>& names, bool vectors) {
     std::vector<std::pair<char, worked::Expr>> terms;
@@ -459,8 +431,7 @@ template <typename N> typename Worker<N>::Root Worker<N>::Gram(std::size_t i, st
                                                worked::ListKind::Arguments))
                        .Equals(worked::Power(worked::Abs(worked::VectorName(bases_[i])), worked::Int(2)))
                        .Equals(SquareOf(li))
-                       .Equals(Leaf(square)),
-                   key + " = |" + bases_[i] + "|² = " + Squared(li) + " = " + Text(square));
+                       .Equals(Leaf(square)));
         return N::ToRoot(square);
     }
     const Value lj = BaseLength(j);
@@ -468,9 +439,7 @@ template <typename N> typename Worker<N>::Root Worker<N>::Gram(std::size_t i, st
     const Root cosine = N::CosineOf(angle);
     Root value = N::Product(N::ToRoot(li * lj), cosine);
     if (FirstTime(key)) {
-        std::string cosText = ExactText(cosine);
-        const bool bracket = cosText.find_first_of("/√-E") != std::string::npos;
-        if (bracket) cosText = "(" + cosText + ")";
+        const bool bracket = ExactText(cosine).find_first_of("/√-E") != std::string::npos;
         const worked::Expr p = worked::VectorName(bases_[i]);
         const worked::Expr q = worked::VectorName(bases_[j]);
         Record(Valued(worked::Chain(worked::Tuple({p, q}, worked::ListKind::Arguments))
@@ -479,9 +448,7 @@ template <typename N> typename Worker<N>::Root Worker<N>::Gram(std::size_t i, st
                                worked::Tuple({worked::Text(angle.Source)}, worked::ListKind::Arguments, "cos")}))
                           .Equals(worked::Product(
                               {Leaf(li), Leaf(lj), bracket ? worked::Fence(RootLeaf(cosine)) : RootLeaf(cosine)})),
-                      value),
-               key + " = |" + bases_[i] + "|*|" + bases_[j] + "|*cos(" + angle.Source + ") = " + Text(li) + "*" +
-                   Text(lj) + "*" + cosText + " = " + RootText(value));
+                      value));
     }
     return value;
 }
@@ -495,20 +462,34 @@ typename Worker<N>::Root Worker<N>::SymbolicDot(const VectorExpression& e, const
     const std::vector<Value> b = Coefficients(f);
     const bool show = FirstTime(key);
     std::vector<Value> terms;
-    std::vector<std::string> names;
     std::vector<std::pair<std::size_t, std::size_t>> pairs;
     for (std::size_t i = 0; i < bases_.size(); ++i)
         for (std::size_t j = i; j < bases_.size(); ++j) {
             const Value c = i == j ? Value(a[i] * b[i]) : Value(a[i] * b[j] + a[j] * b[i]);
             if (N::IsZero(c)) continue;
             terms.push_back(c);
-            names.push_back("(" + bases_[i] + "," + bases_[j] + ")");
             pairs.emplace_back(i, j);
         }
     const std::vector<std::string> base(bases_.begin(), bases_.end());
-    if (show)
-        Say(worked::LineKind::Text, key + " = (" + CombinationText(a, base) + ", " + CombinationText(b, base) +
-                                        ") = " + CombinationText(terms, names));
+    if (show) {
+        // (a,b) = (3p - 2q, p + 2q) = 3(p,p) + 4(p,q) - 4(q,q)
+        std::vector<std::pair<char, worked::Expr>> grams;
+        for (std::size_t t = 0; t < terms.size(); ++t) {
+            const bool negative = N::Sign(terms[t]) < 0;
+            const Value magnitude = negative ? -terms[t] : terms[t];
+            worked::Expr pair =
+                worked::Tuple({worked::VectorName(bases_[pairs[t].first]), worked::VectorName(bases_[pairs[t].second])},
+                              worked::ListKind::Arguments);
+            grams.emplace_back(negative ? '-' : '+', magnitude == Value(1)
+                                                         ? std::move(pair)
+                                                         : worked::Series({Leaf(magnitude), std::move(pair)}));
+        }
+        Record(worked::Chain(worked::Tuple({Name(e), Name(f)}, worked::ListKind::Arguments))
+                   .Equals(worked::Tuple(
+                       {worked::Series({CombinationFormula(a, base, true), CombinationFormula(b, base, true)}, ", ")},
+                       worked::ListKind::Arguments))
+                   .Equals(grams.empty() ? worked::Int(0) : worked::Sum(std::move(grams))));
+    }
     worked::Expansion expansion;
     expansion.Name = key;
     expansion.Lead = key + " = ";
@@ -537,21 +518,16 @@ template <typename N> typename Worker<N>::Root Worker<N>::Dot(const VectorExpres
     const Vec a = Vector(e);
     const Vec b = Vector(f);
     // (a,b) = 2*1 + (-1)*0 + 3*4 = 14
-    std::string line = key + " = ";
     std::vector<std::pair<char, worked::Expr>> products;
     Value sum(0);
     for (std::size_t i = 0; i < a.size(); ++i) {
         sum += a[i] * b[i];
-        if (i != 0) line += " + ";
-        line += Bracketed(a[i]) + "*" + Bracketed(b[i]);
         products.emplace_back('+', worked::Product({Leaf(a[i]), Leaf(b[i])}));
     }
-    line += " = " + Text(sum);
     if (FirstTime(key))
         Record(worked::Chain(worked::Tuple({Name(e), Name(f)}, worked::ListKind::Arguments))
                    .Equals(worked::Sum(std::move(products)))
-                   .Equals(Leaf(sum)),
-               line);
+                   .Equals(Leaf(sum)));
     return N::ToRoot(sum);
 }
 
@@ -559,31 +535,24 @@ template <typename N> typename Worker<N>::Root Worker<N>::Dot(const VectorExpres
 template <typename N> typename Worker<N>::Root Worker<N>::Length(const VectorExpression& e) {
     const std::string name = ExpressionText(e);
     const std::string key = "|" + name + "|";
-    std::string working;
     worked::Expr formula;
     Value square(0);
     if (IsSymbolic(e)) {
         const Root dot = Dot(e, e);
         if (!N::IsRational(dot)) throw Exception("Ответ не выражается одним корнем: выберите режим «Числа»");
         square = N::RationalOf(dot);
-        working = "√((" + name + "," + name + "))";
         formula = worked::Root(worked::Tuple({Name(e), Name(e)}, worked::ListKind::Arguments));
     } else {
         Vec v = Vector(e);
-        working = "√(";
         for (std::size_t i = 0; i < v.size(); ++i) {
             square += v[i] * v[i];
-            if (i != 0) working += " + ";
-            working += Squared(v[i]);
         }
-        working += ")";
         formula = SquaresRoot(v);
     }
     if (N::Sign(square) < 0) throw Exception("Скалярный квадрат вектора " + name + " отрицателен: проверьте углы");
     Root length = N::Sqrt(square);
-    const std::string line = key + " = " + working + " = " + RootSteps(square, length);
     if (FirstTime(key))
-        Record(RootChain(worked::Chain(worked::Abs(Name(e))).Equals(std::move(formula)), square, length), line);
+        Record(RootChain(worked::Chain(worked::Abs(Name(e))).Equals(std::move(formula)), square, length));
     return length;
 }
 
@@ -617,49 +586,56 @@ constexpr SarrusTerm Sarrus[6] = {
 
 } // namespace
 
-// The block between bars, then " = a11*a22*a33+...-... = value" as the determinant command writes it.
+// The determinant between bars, then " = a11*a22*a33+...-... = value" as the
+// determinant command writes it.
 template <typename N>
-typename Worker<N>::Value Worker<N>::Determinant3(const std::vector<Vec>& rows, const std::string& heading) {
-    worked::Block block = NewBlock(3, 3, 0, N::Kind, heading);
-    block.Determinant = true;
+typename Worker<N>::Value Worker<N>::Determinant3(const std::vector<Vec>& rows, worked::Expr name, bool show) {
+    std::vector<worked::Expr> cells;
+    std::vector<std::pair<char, worked::Expr>> terms;
+    Value sum(0);
     for (const Vec& row : rows)
         for (const Value& x : row)
-            block.AddCell(Cell(x));
-    Items.emplace_back(std::move(block));
-    worked::Expansion expansion;
-    expansion.Lead = " = ";
-    Value sum(0);
-    for (int t = 0; t < 6; ++t) {
-        worked::Term& term = expansion.Terms.emplace_back();
-        term.Sign = t == 0 ? '\0' : Sarrus[t].Plus ? '+' : '-';
+            cells.push_back(CellLeaf(x));
+    for (const SarrusTerm& term : Sarrus) {
         Value product(1);
+        std::vector<worked::Expr> factors;
         for (int c = 0; c < 3; ++c) {
-            const Value& x = rows[static_cast<std::size_t>(Sarrus[t].Row[c] - 1)][static_cast<std::size_t>(c)];
+            const Value& x = rows[static_cast<std::size_t>(term.Row[c] - 1)][static_cast<std::size_t>(c)];
             product = product * x;
-            term.Factors.push_back({Text(x), N::Sign(x) < 0});
+            factors.push_back(Leaf(x));
         }
-        sum = Sarrus[t].Plus ? Value(sum + product) : Value(sum - product);
+        sum = term.Plus ? Value(sum + product) : Value(sum - product);
+        terms.emplace_back(term.Plus ? '+' : '-', worked::Product(std::move(factors)));
     }
-    expansion.Value = Text(sum);
-    Items.emplace_back(std::move(expansion));
+    if (!show) return sum;
+    worked::Expr expansion = worked::Sum(std::move(terms));
+    expansion.Unspaced = true;
+    worked::Expr matrix = worked::Matrix(3, 3, std::move(cells), true);
+    worked::ChainBuilder chain = name.Kind == worked::Shape::Empty
+                                     ? worked::Chain(std::move(matrix))
+                                     : worked::Chain(std::move(name)).Equals(std::move(matrix));
+    Record(std::move(chain).Equals(std::move(expansion)).Equals(Leaf(sum)), BlockStyle());
     return sum;
 }
 
+// " = a*d-c*b = value", its factors unbracketed as the determinant command writes them.
 template <typename N>
-typename Worker<N>::Value Worker<N>::Determinant2(const std::vector<Vec>& rows, const std::string& heading) {
-    worked::Block block = NewBlock(2, 2, 0, N::Kind, heading);
-    block.Determinant = true;
+typename Worker<N>::Value Worker<N>::Determinant2(const std::vector<Vec>& rows, worked::Expr name) {
+    std::vector<worked::Expr> cells;
     for (const Vec& row : rows)
         for (const Value& x : row)
-            block.AddCell(Cell(x));
-    Items.emplace_back(std::move(block));
-    worked::Expansion expansion;
-    expansion.Lead = " = ";
-    expansion.Terms.push_back({0, {{Text(rows[0][0]), false}, {Text(rows[1][1]), false}}});
-    expansion.Terms.push_back({'-', {{Text(rows[1][0]), false}, {Text(rows[0][1]), false}}});
+            cells.push_back(CellLeaf(x));
     Value value = rows[0][0] * rows[1][1] - rows[1][0] * rows[0][1];
-    expansion.Value = Text(value);
-    Items.emplace_back(std::move(expansion));
+    worked::Expr expansion = worked::Sum({{'+', worked::Product({Leaf(rows[0][0]), Leaf(rows[1][1])})},
+                                          {'-', worked::Product({Leaf(rows[1][0]), Leaf(rows[0][1])})}});
+    expansion.Unspaced = true;
+    worked::Expr matrix = worked::Matrix(2, 2, std::move(cells), true);
+    worked::ChainBuilder chain = name.Kind == worked::Shape::Empty
+                                     ? worked::Chain(std::move(matrix))
+                                     : worked::Chain(std::move(name)).Equals(std::move(matrix));
+    worked::TextStyle style = BlockStyle();
+    style.BracketNegativeFactors = false;
+    Record(std::move(chain).Equals(std::move(expansion)).Equals(Leaf(value)), style);
     return value;
 }
 
@@ -672,57 +648,38 @@ template <typename N> typename Worker<N>::Vec Worker<N>::Cross(const VectorExpre
     const Vec b = Vector(f);
     Vec v{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
     if (!FirstTime(key)) return v;
-    worked::Block block = NewBlock(3, 3, 0, N::Kind);
-    block.Determinant = true;
-    for (const char* unit : {"i", "j", "k"})
-        block.AddCell(unit);
+    const char* const units[3] = {"i", "j", "k"};
+    std::vector<worked::Expr> cells;
+    for (const char* unit : units)
+        cells.push_back(worked::VectorName(unit));
     for (const Vec* row : {&a, &b})
         for (const Value& x : *row)
-            block.AddCell(Cell(x));
-    Items.emplace_back(std::move(block));
+            cells.push_back(CellLeaf(x));
     // " = i*(a2*b3 - a3*b2) - j*(...) + k*(...) = 15i + 24j - 12k"
-    std::string line = " = ";
     std::vector<std::pair<char, worked::Expr>> minors;
     std::vector<std::pair<char, worked::Expr>> terms;
     // The minor of column c: the other two columns in their order.
     const int others[3][2] = {{1, 2}, {0, 2}, {0, 1}};
-    const char* const units[3] = {"i", "j", "k"};
-    std::string value;
     for (int c = 0; c < 3; ++c) {
         const auto p = static_cast<std::size_t>(others[c][0]);
         const auto q = static_cast<std::size_t>(others[c][1]);
-        const char sign = c == 1 ? '-' : '+';
-        if (c != 0) line += sign == '-' ? " - " : " + ";
-        line += std::string(units[c]) + "*(" + Bracketed(a[p]) + "*" + Bracketed(b[q]) + " - " + Bracketed(a[q]) + "*" +
-                Bracketed(b[p]) + ")";
-        minors.emplace_back(sign, worked::Product({worked::VectorName(units[c]),
-                                                   worked::Sum({{'+', worked::Product({Leaf(a[p]), Leaf(b[q])})},
-                                                                {'-', worked::Product({Leaf(a[q]), Leaf(b[p])})}})}));
+        minors.emplace_back(c == 1 ? '-' : '+',
+                            worked::Product({worked::VectorName(units[c]),
+                                             worked::Sum({{'+', worked::Product({Leaf(a[p]), Leaf(b[q])})},
+                                                          {'-', worked::Product({Leaf(a[q]), Leaf(b[p])})}})}));
         const Value& x = v[static_cast<std::size_t>(c)];
         if (N::IsZero(x)) continue;
         const bool negative = N::Sign(x) < 0;
-        if (!value.empty())
-            value += negative ? " - " : " + ";
-        else if (negative)
-            value += '-';
         const Value magnitude = negative ? -x : x;
-        if (!(magnitude == Value(1))) value += Text(magnitude);
-        value += units[c];
         terms.emplace_back(negative ? '-' : '+',
                            magnitude == Value(1) ? worked::VectorName(units[c])
                                                  : worked::Product({Leaf(magnitude), worked::VectorName(units[c])}));
     }
-    line += " = " + (value.empty() ? "0" : value);
-    Record(worked::Chain(worked::Expr{})
+    Record(worked::Chain(worked::Matrix(3, 3, std::move(cells), true))
                .Equals(worked::Sum(std::move(minors)))
                .Equals(terms.empty() ? worked::Int(0) : worked::Sum(std::move(terms))),
-           line);
-    std::vector<worked::Expr> coordinates;
-    for (const Value& x : v)
-        coordinates.push_back(Leaf(x));
-    Record(worked::Chain(worked::Tuple({Name(e), Name(f)}, worked::ListKind::Brackets))
-               .Equals(worked::Tuple(std::move(coordinates))),
-           key + " = " + Tuple(v));
+           BlockStyle());
+    Record(worked::Chain(worked::Tuple({Name(e), Name(f)}, worked::ListKind::Brackets)).Equals(TupleOf(v)));
     return v;
 }
 
@@ -733,7 +690,7 @@ typename Worker<N>::Value Worker<N>::PlaneDeterminant(const VectorExpression& e,
     const Vec a = Vector(e);
     const Vec b = Vector(f);
     if (!FirstTime(key)) return a[0] * b[1] - b[0] * a[1];
-    return Determinant2({a, b}, "");
+    return Determinant2({a, b}, {});
 }
 
 template <typename N>
@@ -742,15 +699,9 @@ typename Worker<N>::Value Worker<N>::Mixed(const VectorExpression& e, const Vect
     NeedSpace("Смешанное произведение");
     const std::string key = "(" + ExpressionText(e) + "," + ExpressionText(f) + "," + ExpressionText(g) + ")";
     const std::vector<Vec> rows{Vector(e), Vector(f), Vector(g)};
-    if (!FirstTime(key)) {
-        const std::size_t items = Items.size();
-        Value value = Determinant3(rows, "");
-        Items.resize(items);
-        return value;
-    }
-    Record(worked::Chain(worked::Tuple({Name(e), Name(f), Name(g)}, worked::ListKind::Arguments)).Equals({}),
-           key + " =");
-    Value value = Determinant3(rows, "");
+    if (!FirstTime(key)) return Determinant3(rows, {}, false);
+    Record(worked::Chain(worked::Tuple({Name(e), Name(f), Name(g)}, worked::ListKind::Arguments)).Equals({}));
+    Value value = Determinant3(rows, {});
     const int sign = N::IsNegligible(value, Scale(rows[0]) * Scale(rows[1]) * Scale(rows[2])) ? 0 : N::Sign(value);
     Say(worked::LineKind::Verdict, sign > 0 ? "Тройка правая" : sign < 0 ? "Тройка левая" : "Векторы компланарны");
     return value;

@@ -51,12 +51,15 @@ private:
     void Say(worked::LineKind kind, std::string text);
     bool FirstTime(const std::string& key) { return shown_.insert(key).second; }
 
-    // The working's formulas: a line recorded as a formula whose text is the
-    // line's, and as the line itself where the two would differ.
-    void Record(worked::Expr formula, const std::string& text);
+    // A line of the working: the formula is the record, its text the result field's rendering of it.
+    void Record(worked::Expr formula, const worked::TextStyle& style = Style());
     static worked::TextStyle Style();
+    // The same with its matrices written as blocks (TextStyle::Blocks).
+    static worked::TextStyle BlockStyle();
     static worked::Expr Leaf(const Value& v);
     static worked::Expr RootLeaf(const Root& r);
+    static worked::Expr CellLeaf(const Value& v);  // an entry of a determinant
+    static worked::Expr Signed(const Value& v);    // a negative in the engine's brackets
     static worked::Expr SquareOf(const Value& v);  // 3², (-3)², (1/2)²
     static worked::Expr SquaresRoot(const Vec& v); // √(x² + y² + z²)
     static worked::Expr Name(const VectorExpression& e);
@@ -94,8 +97,7 @@ private:
     Root Gram(std::size_t i, std::size_t j);
     const AngleDefinition& AngleBetween(std::size_t i, std::size_t j) const;
     Value BaseLength(std::size_t i) const;
-    std::string CombinationText(const std::vector<Value>& coefficients, const std::vector<std::string>& names) const;
-    // The same as a formula, the names as vectors or as plain symbols (α, β, γ).
+    // 3p - 2q: a combination of the names, as vectors or as plain symbols (α, β, γ).
     static worked::Expr CombinationFormula(const std::vector<Value>& coefficients,
                                            const std::vector<std::string>& names, bool vectors);
 
@@ -109,8 +111,9 @@ private:
     Vec Cross(const VectorExpression& e, const VectorExpression& f);
     Value PlaneDeterminant(const VectorExpression& e, const VectorExpression& f, const std::string& key);
     Value Mixed(const VectorExpression& e, const VectorExpression& f, const VectorExpression& g);
-    Value Determinant3(const std::vector<Vec>& rows, const std::string& heading);
-    Value Determinant2(const std::vector<Vec>& rows, const std::string& heading);
+    // The determinant of the rows, named `name` (Empty: none) and expanded; recorded when `show`.
+    Value Determinant3(const std::vector<Vec>& rows, worked::Expr name, bool show = true);
+    Value Determinant2(const std::vector<Vec>& rows, worked::Expr name);
     Root Cosine(const VectorExpression& e, const VectorExpression& f);
     Root ParallelogramArea(const VectorExpression& e, const VectorExpression& f, const std::string& key);
     Root SymbolicCrossLength(const VectorExpression& e, const VectorExpression& f, const std::string& key);

@@ -49,7 +49,8 @@ Expr Indexed(SymbolKind kind, std::vector<int> indices) {
 
 class TextWriter {
 public:
-    TextWriter(std::string& out, const TextStyle& style, const Expr& top) : out_(out), style_(style), top_(&top) {}
+    TextWriter(std::string& out, const TextStyle& style, const Expr& top, std::string_view lineBreak)
+        : out_(out), style_(style), top_(&top), lineBreak_(lineBreak) {}
 
     void Write(const Expr& e, bool inChain = false) {
         switch (e.Kind) {
@@ -88,7 +89,10 @@ public:
                 const bool close =
                     i > 0 &&
                     ((style_.CloseCoefficients && Close(e.Part(i - 1), f)) ||
-                     (style_.CloseNumberFactors && e.Part(i - 1).Kind == Shape::Number && f.Kind == Shape::Symbol));
+                     (style_.CloseNumberFactors && e.Part(i - 1).Kind == Shape::Number && f.Kind == Shape::Symbol) ||
+                     (style_.CloseSumFactors &&
+                      (e.Part(i - 1).Kind == Shape::Number || e.Part(i - 1).Kind == Shape::Fence) &&
+                      (f.Kind == Shape::Sum || f.Kind == Shape::Symbol)));
                 if (i > 0 && !close) out_ += times;
                 const bool fraction = i + 1 < e.Parts.size() && style_.CloseCoefficients && Close(f, e.Part(i + 1)) &&
                                       !f.Value.Den.empty();
@@ -145,6 +149,17 @@ public:
             Bracketed(e.Part(0), true);
             break;
         case Shape::Matrix:
+            if (style_.Blocks) {
+                for (int r = 0; r < e.Rows; ++r) {
+                    out_ += lineBreak_;
+                    for (int c = 0; c < e.Columns; ++c) {
+                        Write(e.Entry(r, c));
+                        out_ += " , ";
+                    }
+                }
+                out_ += lineBreak_;
+                break;
+            }
             // A matrix within a line: its rows between brackets, parted by "; ".
             out_ += e.Determinant ? '|' : '[';
             for (int r = 0; r < e.Rows; ++r) {
@@ -198,11 +213,13 @@ public:
             for (std::size_t i = 0; i < e.Parts.size(); ++i) {
                 if (i < 32 && ((typesetOnly >> i) & 1U) != 0) continue;
                 if (i > 0) {
+                    // After a block the relation opens the line after its empty one.
+                    if (IsBlock(e.Part(i - 1))) out_ += lineBreak_;
                     const bool closed = i == 1 && style_.ClosedFirstRelation;
                     const bool tight = (i == 1 && style_.TightFirstRelation) || style_.TightRelations || closed;
                     if (!tight) out_ += ' ';
                     out_ += RelationText(e.RelationAt(i - 1));
-                    if (e.Part(i).Kind != Shape::Empty && !closed) out_ += ' ';
+                    if (e.Part(i).Kind != Shape::Empty && !IsBlock(e.Part(i)) && !closed) out_ += ' ';
                 }
                 Write(e.Part(i), true);
             }
@@ -240,6 +257,7 @@ private:
         return before.Kind == Shape::Symbol && before.Name.Kind == SymbolKind::Named && before.Name.Letter == "i" &&
                after.Kind == Shape::Root;
     }
+    bool IsBlock(const Expr& e) const { return style_.Blocks && e.Kind == Shape::Matrix; }
     static bool IsSurdSum(const Expr& e) { return e.Kind == Shape::Number && e.Value.IsSum(); }
     static bool IsCompound(const Expr& e) {
         return e.Kind == Shape::Sum || e.Kind == Shape::Product || e.Kind == Shape::Quotient ||
@@ -298,6 +316,7 @@ private:
     std::string& out_;
     const TextStyle& style_;
     const Expr* top_;
+    std::string_view lineBreak_;
 };
 
 } // namespace
@@ -472,6 +491,9 @@ Expr Text(std::string_view words) {
 }
 Expr Sum(std::vector<std::pair<char, Expr>> terms) {
     Expr e = Leaf(Shape::Sum);
+    // Sized once: a formula's nodes are large to move.
+    e.Parts.reserve(terms.size());
+    e.Signs.reserve(terms.size());
     for (auto& term : terms) {
         e.Signs.push_back(term.first == '-' || (term.first == PlusMinus && !e.Parts.empty()) ? term.first : '+');
         e.Parts.push_back(std::move(term.second));
@@ -531,6 +553,8 @@ Expr Series(std::vector<Expr> parts, std::string_view between) {
 
 ChainBuilder::ChainBuilder(Expr first) {
     chain_.Kind = Shape::Chain;
+    // Room for the usual chain (a = b = c ≈ d) without moving its members again.
+    chain_.Parts.reserve(4);
     chain_.Parts.push_back(std::move(first));
 }
 ChainBuilder ChainBuilder::Is(Relation relation, Expr next) && {
@@ -545,8 +569,8 @@ ChainBuilder Chain(Expr first) {
     return ChainBuilder(std::move(first));
 }
 
-void AppendExprText(std::string& out, const Expr& expr, const TextStyle& style) {
-    TextWriter(out, style, expr).Write(expr);
+void AppendExprText(std::string& out, const Expr& expr, const TextStyle& style, std::string_view lineBreak) {
+    TextWriter(out, style, expr, lineBreak).Write(expr);
 }
 
 std::string ExprText(const Expr& expr, const TextStyle& style) {

@@ -243,6 +243,15 @@ struct TextStyle {
     bool ClosedFirstRelation = false;
     // A determinant's indices appended (Delta1) whatever Indices says of the others (X[1]).
     bool AppendedDeterminantIndices = false;
+    // A matrix written as the course commands write their blocks: each row on
+    // a line of its own after what stands before it (nothing: an empty line),
+    // every entry followed by " , ", an empty line after the rows, and the
+    // relation after it opening the line after that.
+    bool Blocks = false;
+    // A number's factor, or a factor in the engine's brackets, standing close
+    // to a sum (which the product brackets) or a symbol after it: 2(x - 1),
+    // (1/2)(x - 1), (1/2)x.
+    bool CloseSumFactors = false;
     // The members of the formula's own chain (bit i for member i, from 0) that
     // the result field leaves out with the relation before them: the typeset
     // faces alone show Cramer's 24/12 and «≠ 0», the Δ before an expansion.
@@ -256,8 +265,9 @@ std::string IntegerText(const boost::multiprecision::cpp_int& value);
 // too), a number-mode value as printed, a root as its Surd's text.
 void AppendNumberText(std::string& out, const Number& n);
 
-// Appends the result field's text of `expr` written in `style`.
-void AppendExprText(std::string& out, const Expr& expr, const TextStyle& style);
+// Appends the result field's text of `expr` written in `style`, the lines of
+// a block (TextStyle::Blocks) parted by `lineBreak`.
+void AppendExprText(std::string& out, const Expr& expr, const TextStyle& style, std::string_view lineBreak = "\r\n");
 std::string ExprText(const Expr& expr, const TextStyle& style = {});
 
 } // namespace tavrix::worked

@@ -394,7 +394,10 @@ void AppendItems(std::string& out, const Item* begin, const Item* end, bool outl
             AppendExpansion(out, *expansion);
         } else if (const auto* formula = std::get_if<Formula>(&item)) {
             out += "{\"type\":\"formula\",\"text\":";
-            AppendJsonString(out, ExprText(*formula->Value, formula->Style));
+            // A block's rows parted by LF, as the JSON's lines are.
+            std::string text;
+            AppendExprText(text, *formula->Value, formula->Style, "\n");
+            AppendJsonString(out, text);
             if (formula->Result) out += ",\"result\":true";
             if (formula->Kind != LineKind::Text) {
                 out += ",\"kind\":\"";

@@ -184,7 +184,7 @@ void AppendItemText(std::string& out, const Item& item, std::string_view lineBre
     } else if (const auto* expansion = std::get_if<Expansion>(&item)) {
         AppendExpansion(out, *expansion);
     } else if (const auto* formula = std::get_if<Formula>(&item)) {
-        AppendExprText(out, *formula->Value, formula->Style);
+        AppendExprText(out, *formula->Value, formula->Style, lineBreak);
     } else if (const auto* answer = std::get_if<Answer>(&item)) {
         AppendShownText(out, answer->Lead, true);
         AppendShownText(out, answer->Value, true);

@@ -44,17 +44,9 @@ stdout:
 
 \textbf{плоскость(ABC):}
 
-\[
-\left|\begin{array}{rrr}
-\text{x}\allowbreak\ \text{-}\allowbreak\ \text{1} & \text{y} & \text{z} \\
--1 & 1 & 0 \\
--1 & 0 & 1
-\end{array}\right|
-\]
-\par{\raggedright\hangindent=2\mathindent\hangafter=1\noindent\hspace*{\mathindent}\(\displaystyle \Delta =\text{(x}\allowbreak\ \text{-}\allowbreak\ \text{1)}\cdot \text{1*1}\allowbreak\ \text{-}\allowbreak\ \text{0*0}-\text{y}\cdot \text{(-1)*1}\allowbreak\ \text{-}\allowbreak\ \text{0*(-1)}+\text{z}\cdot \text{(-1)*0}\allowbreak\ \text{-}\allowbreak\ \text{1*(-1)}=\text{(x}\allowbreak\ \text{-}\allowbreak\ \text{1)}\allowbreak\ \text{+}\allowbreak\ \text{y}\allowbreak\ \text{+}\allowbreak\ \text{z}\allowbreak\ \text{=}\allowbreak\ \text{0}\)\par}
-{x + y + z - 1 = 0}
-
-\[ \boxed{\text{плоскость(ABC)}\text{: }\text{x}\allowbreak\ \text{+}\allowbreak\ \text{y}\allowbreak\ \text{+}\allowbreak\ \text{z}\allowbreak\ \text{-}\allowbreak\ \text{1}\allowbreak\ \text{=}\allowbreak\ \text{0}} \]
+\par{\raggedright\hangindent=2\mathindent\hangafter=1\noindent\hspace*{\mathindent}\(\displaystyle {\renewcommand{\arraystretch}{1.4}\left|\begin{array}{rrr}x-1 & y & z \\ -1 & 1 & 0 \\ -1 & 0 & 1\end{array}\right|}=\left(x-1\right)\cdot \left(1\cdot 1-0\cdot 0\right)-y\cdot \left(-1\cdot 1-0\cdot \left(-1\right)\right)+z\cdot \left(-1\cdot 0-1\cdot \left(-1\right)\right)=x-1+y+z=0\)\par}
+\[ x+y+z-1=0 \]
+\[ \boxed{\text{плоскость}\left(ABC\right)\text{: }x+y+z-1=0} \]
 \begin{center}
 \begin{tikzpicture}[x=5.32cm,y=5.32cm,line cap=round]
 \definecolor{tvxline}{RGB}{31,95,191}
