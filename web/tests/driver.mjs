@@ -185,7 +185,16 @@ export class PageDriver {
                 const rows = [...block.querySelectorAll('mtable.tv-matrix > mtr')];
                 return { Rows: rows.length, Columns: rows[0]?.children.length ?? 0 };
             });
-            return { Blocks: blocks, MathBlocks: region.querySelectorAll('.tv-block math').length, Text: region.textContent };
+            // Every matrix of the working, a block's or one inside a formula line, in order
+            // (the task's under a run's heading left out).
+            const matrices = [...region.querySelectorAll('mtable.tv-matrix')]
+                .filter((table) => table.parentElement.closest('mtable.tv-matrix, .tv-task') === null)
+                .map((table) => {
+                    const rows = [...table.children].filter((row) => row.localName === 'mtr');
+                    return { Rows: rows.length, Columns: rows[0]?.children.length ?? 0 };
+                });
+            return { Blocks: blocks, Matrices: matrices, MathBlocks: region.querySelectorAll('.tv-block math').length,
+                Text: region.textContent };
         });
     }
 

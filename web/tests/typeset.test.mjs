@@ -29,8 +29,34 @@ function expectedShape(env, command, mode, entry) {
     const json = JSON.parse(cli(env, command, mode, '.', entry, 'json').Lines);
     // A matrix of no rows (no unknowns left) has no rows in the text either.
     const blocks = json.items.filter((item) => item.type === 'block' && item.rows > 0);
-    assert.deepEqual(blocks.map((b) => b.rows), textBlocks(text), `${command} ${mode}: the JSON's blocks are the text's`);
-    return blocks.map((b) => ({ Rows: b.rows, Columns: b.columns }));
+    // Every matrix of the working, with those inside formulas (a column X₀,
+    // the vectors' i, j, k determinant); the ones the text writes as blocks
+    // (the determinants of formulas among them) are the text's blocks.
+    const matrices = [];
+    const written = [];
+    for (const item of json.items) {
+        if (item.type === 'block' && item.rows > 0) {
+            matrices.push({ Rows: item.rows, Columns: item.columns });
+            written.push(item.rows);
+        } else if (item.type === 'formula') {
+            const tables = [];
+            tablesOf(item.layout, tables);
+            matrices.push(...tables);
+            if (item.text.includes(' , ')) written.push(...tables.map((t) => t.Rows));
+        }
+    }
+    assert.deepEqual(written, textBlocks(text), `${command} ${mode}: the JSON's matrices are the text's blocks`);
+    return { Blocks: blocks.map((b) => ({ Rows: b.rows, Columns: b.columns })), Matrices: matrices };
+}
+
+// The tables of a formula's layout, in the order they are written.
+function tablesOf(node, into) {
+    if (Array.isArray(node)) {
+        for (const part of node) tablesOf(part, into);
+    } else if (node !== null && typeof node === 'object') {
+        if (node.type === 'table') into.push({ Rows: node.cells.length, Columns: node.columns });
+        for (const part of Object.values(node)) tablesOf(part, into);
+    }
 }
 
 async function runFormulas(page, command, mode, entry) {
@@ -49,7 +75,7 @@ async function runFormulas(page, command, mode, entry) {
 const Specials = ['<b>x</b>', '\\end{document}$%#&_^~{}', '1,2\n3,<i>4</i>', '2*\\x{}%'];
 
 export const tests = {
-    'every command, every transcript and table entry: a <math> table for each block of the text, rows and columns as tavrix-cli\'s':
+    'every command, every transcript and table entry: a <math> table for each block of the text, rows and columns as tavrix-cli\'s, also in formulas':
     async (env) => {
         const page = await PageDriver.open(env);
         const commands = cliCommands(env);
@@ -63,9 +89,10 @@ export const tests = {
                         await runFormulas(page, command, mode, c.Entry);
                         const shown = await page.typesetShape();
                         const expected = expectedShape(env, command, mode, c.Entry);
-                        blocks += expected.length;
-                        if (shown.MathBlocks !== expected.length || JSON.stringify(shown.Blocks) !== JSON.stringify(expected))
-                            differences.push({ case: c.Name, command, mode, shown: shown.Blocks, expected });
+                        blocks += expected.Matrices.length;
+                        if (shown.MathBlocks !== expected.Blocks.length || JSON.stringify(shown.Blocks) !== JSON.stringify(expected.Blocks) ||
+                            JSON.stringify(shown.Matrices) !== JSON.stringify(expected.Matrices))
+                            differences.push({ case: c.Name, command, mode, shown: { Blocks: shown.Blocks, Matrices: shown.Matrices }, expected });
                     }
         } finally {
             await page.close();
@@ -409,7 +436,7 @@ export const tests = {
             await page.setMode('numbers');
             for (const unknowns of [29, 15]) {
                 const entry = dominantSystem(unknowns);
-                const expected = expectedShape(env, 'gauss', 'numbers', entry);
+                const expected = expectedShape(env, 'gauss', 'numbers', entry).Blocks;
                 await page.type(entry);
                 await page.clear();
                 await page.run('gauss', 'shortcut');
