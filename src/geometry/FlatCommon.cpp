@@ -1,6 +1,8 @@
 // The numbers and names that the working of lines and planes shares.
 #include "geometry/FlatCommon.h"
 
+#include <cmath>
+
 #include "matrix/Printers.h"
 #include "platform/Conversions.h"
 #include "platform/Locale.h"
@@ -109,7 +111,9 @@ worked::Expr Arcsine(const Surd& s) {
         return worked::Quotient(worked::Named("π"), worked::Int(complement));
     }
     const worked::Number& degrees = cosine.Part(1).Part(0).Value;
-    const auto hundredths = static_cast<std::int64_t>(degrees.Approx * 100 + 0.5);
+    // The degrees are already rounded to hundredths: their double is within an
+    // ulp of a whole number of hundredths, which rounding to nearest recovers.
+    const auto hundredths = static_cast<std::int64_t>(std::llround(degrees.Approx * 100));
     const std::int64_t rest = 9000 - hundredths;
     std::string text = IntToStr(rest / 100);
     text += DecimalSeparator;
