@@ -3,6 +3,8 @@ PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 
 FUZZ_SECONDS ?= 20
+# The tests of one build run side by side, one a core this make may use.
+TEST_JOBS ?= $(shell nproc)
 
 .PHONY: all deps configure build test lint web run-web web-test bench-web debug-test emulated-test sanitize-test cross-test cross-identity elementary-table elementary-proof bench run package format clean
 
@@ -21,7 +23,7 @@ build: configure
 	cmake --build --preset $(PRESET)
 
 test: build
-	ctest --preset $(PRESET) --output-on-failure
+	ctest --preset $(PRESET) -j$(TEST_JOBS) --output-on-failure
 	$(MAKE) lint
 	$(MAKE) web-test
 	$(MAKE) debug-test
@@ -37,20 +39,20 @@ lint: configure
 debug-test: deps
 	cmake --preset debug
 	cmake --build --preset debug
-	ctest --preset debug --output-on-failure
+	ctest --preset debug -j$(TEST_JOBS) --output-on-failure
 
 # The core, tavrix-cli, the core tests and every transcript once more on the
 # binary128 emulation of Extended, the one the binary128 targets use.
 emulated-test: deps
 	cmake --preset emulated
 	cmake --build --preset emulated
-	ctest --preset emulated --output-on-failure
+	ctest --preset emulated -j$(TEST_JOBS) --output-on-failure
 
 # The core and its tests under ASan + UBSan, then each fuzz target for a bounded time.
 sanitize-test: deps
 	cmake --preset sanitize
 	cmake --build --preset sanitize
-	ctest --preset sanitize --output-on-failure
+	ctest --preset sanitize -j$(TEST_JOBS) --output-on-failure
 	tools/run-fuzzers.sh build/sanitize/fuzz $(FUZZ_SECONDS)
 
 # Each cross target built and its core tests and transcripts run under its

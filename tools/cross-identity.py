@@ -16,6 +16,7 @@ under (node for the WebAssembly build, whose programs are .js files).
 Exits with status 1 when any output differs, 2 on a usage or run fault.
 """
 import argparse
+import concurrent.futures
 import os
 import random
 import re
@@ -35,6 +36,9 @@ EMULATORS = {
 }
 BATCHES = 4        # driver processes per target: few, since each start is slow under an emulator
 CLI_SAMPLE = 24    # cases that also run through tavrix-cli on each target
+# The runs of one target side by side, one a core this process may use: each
+# is one process, and under an emulator one core is all it takes.
+WORKERS = len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else (os.cpu_count() or 1)
 
 # ---------------------------------------------------------------- generation
 
@@ -184,10 +188,12 @@ def split_outputs(text, expected_count):
 
 
 def driver_outputs(build, target, batches, workdir):
+    command = program(build, target, "tavrix_identity_driver")
+    paths = [os.path.join(workdir, "batch%d.txt" % index) for index in range(len(batches))]
+    with concurrent.futures.ThreadPoolExecutor(WORKERS) as pool:
+        results = list(pool.map(lambda path: run(command + [path]), paths))
     outputs = []
-    for index, batch in enumerate(batches):
-        path = os.path.join(workdir, "batch%d.txt" % index)
-        out, err, status = run(program(build, target, "tavrix_identity_driver") + [path])
+    for batch, path, (out, err, status) in zip(batches, paths, results):
         parts = split_outputs(out, len(batch)) if status == 0 else None
         if parts is None:
             sys.exit("cross-identity: the %s driver failed on %s (status %d): %s" %
@@ -203,6 +209,12 @@ def cli_expectation(output):
         return output, b"", 0
     start = marker if output.startswith(b"! ") else marker + 1
     return output[:start], output[start + 2:], 1
+
+
+def cli_output(cli, case, env):
+    """What tavrix-cli on a target prints for one case."""
+    command, mode, sep, text = case
+    return run(cli + ["--" + mode, "--separator", sep, command], text.encode(), env)
 
 
 def write_batches(cases, workdir):
@@ -253,11 +265,11 @@ def main():
                     if want != got:
                         found += 1
                         differences.append("%s: %s\n  native: %r\n  %s: %r" % (name, describe(case), want, name, got))
-            for i in sample:
-                command, mode, sep, text = ordered[i]
-                cli = program(build, name, "tavrix-cli") + ["--" + mode, "--separator", sep, command]
+            cli = program(build, name, "tavrix-cli")
+            with concurrent.futures.ThreadPoolExecutor(WORKERS) as pool:
+                cli_results = list(pool.map(lambda i, cli=cli: cli_output(cli, ordered[i], env), sample))
+            for i, got in zip(sample, cli_results):
                 want = cli_expectation(native[i])
-                got = run(cli, text.encode(), env)
                 if want != got:
                     found += 1
                     differences.append("%s tavrix-cli: %s\n  expected: %r\n  got: %r" %
