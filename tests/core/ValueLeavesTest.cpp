@@ -42,6 +42,16 @@ TEST(ValueLeaves, JsonAndLatexCarryTheValues) {
           R"j({"type":"row","items":[{"type":"id","text":"i"},{"type":"sqrt","body":{"type":"num","text":"13"}}]})j"},
          {"-1-i\\sqrt{13}"},
          R"j("-1 - i√13")j"},
+        // A root's heading and its fundamental system: λ₁ with its index, the vector's coordinates as values.
+        {RunEigenCommand,
+         "1,2\r\n-7,3",
+         true,
+         {R"j({"type":"formula","text":"λ1 = 2 + i√13:","kind":"heading","layout":{"version":1,"root":{"type":"row",)j"
+          R"j("items":[{"type":"row","items":[{"type":"scripts","base":{"type":"id","text":"λ"},)j"
+          R"j("sub":{"type":"num","text":"1"},"sup":null})j"},
+         {"\\textbf{\\(\\displaystyle {\\lambda }_{1}=2+i\\sqrt{13}\\):}",
+          "\\textbf{Фундаментальная система решений: \\(\\displaystyle \\left(2;1+i\\sqrt{13}\\right)\\)}"},
+         R"j("kind":"heading","text":"λ1 = 2 + i√13:")j"},
         // The Gauss note's factor -3/1: the number −3, its sign apart, bracketed in the note.
         {RunGaussCommand,
          "2,1,5\r\n6,3,10",

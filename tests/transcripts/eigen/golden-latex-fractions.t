@@ -40,9 +40,9 @@ stdout:
 \[ \lambda =\frac{4\pm 2}{2} \]
 \[ \lambda =3,\text{ }\lambda =1 \]
 \[ {\lambda }_{1}=3,\text{ }{\lambda }_{2}=1 \]
-\textbf{\ensuremath{\lambda}1 = 3:}
+\textbf{\(\displaystyle {\lambda }_{1}=3\):}
 
-\textbf{(A - \ensuremath{\lambda}1E)x = 0:}
+\textbf{\(\displaystyle \left(A-{\lambda }_{1}\cdot E\right)\cdot x=0\):}
 
 \[
 \mathrel{\phantom{\sim}}\quad
@@ -66,11 +66,11 @@ stdout:
 
 \textbf{Базисные неизвестные: x1; свободные: x2}
 
-\textbf{Фундаментальная система решений: (1; 1)}
+\textbf{Фундаментальная система решений: \(\displaystyle \left(1;1\right)\)}
 
-\textbf{\ensuremath{\lambda}2 = 1:}
+\textbf{\(\displaystyle {\lambda }_{2}=1\):}
 
-\textbf{(A - \ensuremath{\lambda}2E)x = 0:}
+\textbf{\(\displaystyle \left(A-{\lambda }_{2}\cdot E\right)\cdot x=0\):}
 
 \[
 \mathrel{\phantom{\sim}}\quad
@@ -94,7 +94,7 @@ stdout:
 
 \textbf{Базисные неизвестные: x1; свободные: x2}
 
-\textbf{Фундаментальная система решений: (1; -1)}
+\textbf{Фундаментальная система решений: \(\displaystyle \left(1;-1\right)\)}
 
 \textbf{Ответ:}
 

@@ -39,9 +39,9 @@ stdout:
 {Корни, найденные численно:}
 
 \[ {\lambda }_{1}=3,\text{ }{\lambda }_{2}=1 \]
-\textbf{\ensuremath{\lambda}1 = 3:}
+\textbf{\(\displaystyle {\lambda }_{1}=3\):}
 
-\textbf{(A - \ensuremath{\lambda}1E)x = 0:}
+\textbf{\(\displaystyle \left(A-{\lambda }_{1}\cdot E\right)\cdot x=0\):}
 
 \[
 \mathrel{\phantom{\sim}}\quad
@@ -65,11 +65,11 @@ stdout:
 
 \textbf{Базисные неизвестные: x1; свободные: x2}
 
-\textbf{Фундаментальная система решений: (1; 1)}
+\textbf{Фундаментальная система решений: \(\displaystyle \left(1;1\right)\)}
 
-\textbf{\ensuremath{\lambda}2 = 1:}
+\textbf{\(\displaystyle {\lambda }_{2}=1\):}
 
-\textbf{(A - \ensuremath{\lambda}2E)x = 0:}
+\textbf{\(\displaystyle \left(A-{\lambda }_{2}\cdot E\right)\cdot x=0\):}
 
 \[
 \mathrel{\phantom{\sim}}\quad
@@ -93,7 +93,7 @@ stdout:
 
 \textbf{Базисные неизвестные: x1; свободные: x2}
 
-\textbf{Фундаментальная система решений: (1; -1)}
+\textbf{Фундаментальная система решений: \(\displaystyle \left(1;-1\right)\)}
 
 \textbf{Ответ:}
 
