@@ -213,9 +213,18 @@ Eigenspace ExactEigenspace(const std::vector<ExactRational>& a, int n, const Roo
     return space;
 }
 
-void RecordMatrix(const std::string& heading, int n, const std::function<ExactRational(int, int)>& entry) {
-    PrintBlock(NewBlock(n, n, 0, worked::Numbers::Fractions, heading),
-               [&entry](std::string& s, int r, int c) { AppendRational(s, entry(r, c)); });
+// A matrix under `heading` ("P =", "P^-1*A*P ="), `name` (P, P⁻¹·A·P) its formula for the typeset faces.
+void RecordMatrix(const std::string& heading, worked::Expr name, int n,
+                  const std::function<ExactRational(int, int)>& entry) {
+    worked::Block block = NewBlock(n, n, 0, worked::Numbers::Fractions, heading);
+    block.HeadingFormula = std::make_shared<const worked::Expr>(worked::Chain(std::move(name)).Equals(worked::Expr{}));
+    PrintBlock(std::move(block), [&entry](std::string& s, int r, int c) { AppendRational(s, entry(r, c)); });
+}
+
+// P⁻¹·A·P.
+worked::Expr CheckedProduct() {
+    return worked::Product(
+        {worked::Power(worked::Named("P"), worked::Int(-1)), worked::Named("A"), worked::Named("P")});
 }
 
 // P of the vectors as columns, D, and the check P^-1*A*P = D with the inverse's working.
@@ -232,14 +241,17 @@ void Diagonalise(const std::vector<ExactRational>& a, int n, const std::vector<R
     const auto p = [&columns](int r, int c) {
         return columns[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(r - 1)];
     };
-    RecordMatrix("P =", n, p);
-    RecordMatrix("D =", n, [&diagonal](int r, int c) {
+    RecordMatrix("P =", worked::Named("P"), n, p);
+    RecordMatrix("D =", worked::Named("D"), n, [&diagonal](int r, int c) {
         return r == c ? diagonal[static_cast<std::size_t>(r - 1)] : ExactRational(0);
     });
-    RecordLine(worked::LineKind::Heading, "Проверка: P^-1*A*P = D");
+    eigen::RecordSentence(worked::LineKind::Heading,
+                          worked::Worded("Проверка: P^-1*A*P = D",
+                                         worked::Series({worked::Text("Проверка: "),
+                                                         worked::Chain(CheckedProduct()).Equals(worked::Named("D"))})));
     RowReducer<FractionArithmetic> inverse = InverseWork<FractionArithmetic>(n, p);
     ReduceToInverse(inverse, n);
-    RecordMatrix("P^-1*A*P =", n, [&](int r, int c) {
+    RecordMatrix("P^-1*A*P =", CheckedProduct(), n, [&](int r, int c) {
         ExactRational sum = 0;
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j)

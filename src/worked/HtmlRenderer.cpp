@@ -48,6 +48,10 @@ void AppendBlock(std::string& out, const Block& block, bool joined) {
         out += " \xE2\x86\x94 стр.&nbsp;"; // ↔
         out += std::to_string(block.ExchangedB);
         out += "</i></p>\n";
+    } else if (block.HeadingFormula) {
+        out += block.Result ? "<p><b>" : "<p><i>";
+        AppendLayoutHtml(out, Typeset(*block.HeadingFormula));
+        out += block.Result ? "</b></p>\n" : "</i></p>\n";
     } else if (!block.Heading.empty()) {
         out += block.Result ? "<p><b>" : "<p><i>";
         AppendHtmlText(out, block.Heading);

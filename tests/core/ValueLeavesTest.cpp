@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Parsing/ExpressionCommand.h"
+#include "algebra/AlgebraCommands.h"
 #include "eigen/EigenCommand.h"
 #include "port/ResultField.h"
 #include "shell/CommandRun.h"
@@ -52,6 +53,30 @@ TEST(ValueLeaves, JsonAndLatexCarryTheValues) {
          {"\\textbf{\\(\\displaystyle {\\lambda }_{1}=2+i\\sqrt{13}\\):}",
           "\\textbf{Фундаментальная система решений: \\(\\displaystyle \\left(2;1+i\\sqrt{13}\\right)\\)}"},
          R"j("kind":"heading","text":"λ1 = 2 + i√13:")j"},
+        // A minor's block of order 4 under its heading M₂₃: a symbol with indices, the text heading as it was.
+        {RunDeterminantByExpansionCommand,
+         "1,2,0,0,1\r\n0,1,2,0,0\r\n0,0,1,2,0\r\n3,0,0,1,2\r\n0,1,0,0,1",
+         true,
+         {R"j("heading":"M[2,3]:","headingLayout":{"version":1,"root":{"type":"row","items":[{"type":"scripts",)j"
+          R"j("base":{"type":"id","text":"M"},"sub":{"type":"num","text":"23"},"sup":null},{"type":"text","text":":"}]}})j"},
+         {"\\emph{\\(\\displaystyle {M}_{23}\\):}"},
+         R"j("heading":"M[2,3]:","rows")j"},
+        // The matrix equation's answer X = and eigen's A − λE = as formulas over their blocks.
+        {RunMatrixAlgebraCommand,
+         "А=\r\n2\r\nВ=\r\n4\r\nВ=АХ",
+         true,
+         {R"j("heading":"X =","headingLayout":{"version":1,"root":{"type":"row","items":[{"type":"id","text":"X"},)j"
+          R"j({"type":"op","text":"="}]}})j"},
+         {"\\textbf{\\(\\displaystyle X=\\)}"},
+         R"j("heading":"X =","rows")j"},
+        {RunEigenCommand,
+         "6,2\r\n2,3",
+         true,
+         {R"j("heading":"A - λE =","headingLayout":{"version":1,"root":{"type":"row","items":[{"type":"row","items":[)j"
+          R"j({"type":"id","text":"A"},{"type":"op","text":"−"},{"type":"row","items":[{"type":"id","text":"λ"},)j"
+          R"j({"type":"id","text":"E"}]}]},{"type":"op","text":"="}]}})j"},
+         {"\\emph{\\(\\displaystyle A-\\lambda E=\\)}"},
+         R"j("heading":"A - λE =","rows")j"},
         // The Gauss note's factor -3/1: the number −3, its sign apart, bracketed in the note.
         {RunGaussCommand,
          "2,1,5\r\n6,3,10",

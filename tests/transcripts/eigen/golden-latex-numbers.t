@@ -25,7 +25,7 @@ stdout:
 \]
 \medskip
 
-\emph{A - \ensuremath{\lambda}E =}
+\emph{\(\displaystyle A-\lambda E=\)}
 \[
 \left(\begin{array}{rr}
 2-\lambda  & 1 \\
@@ -41,7 +41,7 @@ stdout:
 \[ {\lambda }_{1}=3,\text{ }{\lambda }_{2}=1 \]
 \textbf{\(\displaystyle {\lambda }_{1}=3\):}
 
-\textbf{\(\displaystyle \left(A-{\lambda }_{1}\cdot E\right)\cdot x=0\):}
+\textbf{\(\displaystyle \left(A-{\lambda }_{1}E\right)\cdot x=0\):}
 
 \[
 \mathrel{\phantom{\sim}}\quad
@@ -69,7 +69,7 @@ stdout:
 
 \textbf{\(\displaystyle {\lambda }_{2}=1\):}
 
-\textbf{\(\displaystyle \left(A-{\lambda }_{2}\cdot E\right)\cdot x=0\):}
+\textbf{\(\displaystyle \left(A-{\lambda }_{2}E\right)\cdot x=0\):}
 
 \[
 \mathrel{\phantom{\sim}}\quad
