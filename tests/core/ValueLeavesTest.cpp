@@ -10,6 +10,7 @@
 #include "Parsing/ExpressionCommand.h"
 #include "algebra/AlgebraCommands.h"
 #include "eigen/EigenCommand.h"
+#include "geometry/GeometryCommand.h"
 #include "port/ResultField.h"
 #include "shell/CommandRun.h"
 #include "solvers/Commands.h"
@@ -77,6 +78,17 @@ TEST(ValueLeaves, JsonAndLatexCarryTheValues) {
           R"j({"type":"id","text":"E"}]}]},{"type":"op","text":"="}]}})j"},
          {"\\emph{\\(\\displaystyle A-\\lambda E=\\)}"},
          R"j("heading":"A - λE =","rows")j"},
+        // A dot product known by lengths: each coefficient times its pair's value, √2 a root, not a text factor.
+        {RunGeometryCommand,
+         "|p| = 1\r\n|q| = 2\r\nугол(p,q) = π/4\r\na = p + q\r\n(a,q)",
+         true,
+         {R"j("text":"(a,q) = 1*(√2) + 1*4 = 4 + √2 ≈ 5.4142","layout":{"version":1,"root":{"type":"row","items":[)j"
+          R"j({"type":"fence","open":"(","close":")","body":{"type":"row","items":[{"type":"id","text":"a","arrow":true},)j"
+          R"j({"type":"op","text":","},{"type":"id","text":"q","arrow":true}]}},{"type":"op","text":"="},)j"
+          R"j({"type":"row","items":[{"type":"row","items":[{"type":"num","text":"1"},{"type":"op","text":"·"},)j"
+          R"j({"type":"sqrt","body":{"type":"num","text":"2"}}]})j"},
+         {"\\left(\\vec{a},\\vec{q}\\right)=1\\cdot \\sqrt{2}+1\\cdot 4=4+\\sqrt{2}\\approx 5.4142"},
+         R"j("type":"expansion","name":"(a,q)")j"},
         // The Gauss note's factor -3/1: the number −3, its sign apart, bracketed in the note.
         {RunGaussCommand,
          "2,1,5\r\n6,3,10",
