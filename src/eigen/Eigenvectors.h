@@ -16,14 +16,13 @@ namespace tavrix::eigen {
 
 template <typename Value> using Vector = std::vector<Value>;
 
-// "x1, x3".
-inline std::string UnknownList(const std::vector<int>& unknowns) {
-    std::string text;
-    for (const int j : unknowns) {
-        if (!text.empty()) text += ", ";
-        text += "x" + IntToStr(j);
-    }
-    return text;
+// x1, x3: the unknowns of the system, x₁, x₃ typeset.
+inline worked::Expr UnknownList(const std::vector<int>& unknowns) {
+    std::vector<worked::Expr> list;
+    list.reserve(unknowns.size());
+    for (const int j : unknowns)
+        list.push_back(worked::Named("x", {j}));
+    return worked::Series(std::move(list), ", ");
 }
 
 // `shifted` is A - λE, n by n row after row, of the root numbered `index`.
@@ -53,9 +52,10 @@ WorkEigenvectors(Arithmetic arithmetic, const std::vector<typename Arithmetic::V
         if (std::find(pivots.begin(), pivots.end(), j) == pivots.end()) free.push_back(j);
     std::vector<Vector<Value>> vectors;
     if (free.empty()) return vectors;
-    RecordLine(worked::LineKind::Verdict,
-               pivots.empty() ? "Свободные неизвестные: " + UnknownList(free)
-                              : "Базисные неизвестные: " + UnknownList(pivots) + "; свободные: " + UnknownList(free));
+    RecordSentence(worked::LineKind::Verdict,
+                   pivots.empty() ? worked::Series({worked::Text("Свободные неизвестные: "), UnknownList(free)})
+                                  : worked::Series({worked::Text("Базисные неизвестные: "), UnknownList(pivots),
+                                                    worked::Text("; свободные: "), UnknownList(free)}));
     std::vector<worked::Expr> system;
     for (const int j : free) {
         Vector<Value> v(static_cast<std::size_t>(n), Value(0));

@@ -64,7 +64,7 @@ stdout:
 \]
 \textbf{Ранг = 1}
 
-\textbf{Базисные неизвестные: x1; свободные: x2}
+\textbf{Базисные неизвестные: \(\displaystyle {x}_{1}\); свободные: \(\displaystyle {x}_{2}\)}
 
 \textbf{Фундаментальная система решений: \(\displaystyle \left(1;1\right)\)}
 
@@ -92,7 +92,7 @@ stdout:
 \]
 \textbf{Ранг = 1}
 
-\textbf{Базисные неизвестные: x1; свободные: x2}
+\textbf{Базисные неизвестные: \(\displaystyle {x}_{1}\); свободные: \(\displaystyle {x}_{2}\)}
 
 \textbf{Фундаментальная система решений: \(\displaystyle \left(1;-1\right)\)}
 
