@@ -183,7 +183,8 @@ typename Arithmetic::Value Complement(const Grid<typename Arithmetic::Value>& m,
         minorValue = FormulaDeterminant<Arithmetic>(minor, terms);
         oneNumber = minor.Rows == 1;
     } else {
-        RecordGrid<Arithmetic>(minor, minorName + ":", false, true);
+        RecordGrid<Arithmetic>(minor, minorName + ":", false, true,
+                               Series({NestedSymbol(path, worked::Minor(i, j)), Text(":")}));
         MinorPath inner = path;
         inner.emplace_back(i, j);
         minorValue = ExpandedDeterminant<Arithmetic>(minor, minorName, inner, {});

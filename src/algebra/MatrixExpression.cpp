@@ -894,7 +894,9 @@ template <typename Arithmetic> void Work(Evaluator<Arithmetic>& evaluator, const
                                {}, true));
         return;
     }
-    algebra::RecordGrid<Arithmetic>(result.Matrix, equation ? "X =" : "Результат:", true);
+    algebra::RecordGrid<Arithmetic>(result.Matrix, equation ? "X =" : "Результат:", true, false,
+                                    equation ? worked::Chain(worked::Named("X")).Equals(worked::Expr{})
+                                             : worked::Expr{});
     if (!equation || (equation->Left.empty() && equation->Right.empty())) return;
 
     // The solution substituted back: the side with X, every entry of its products written out.

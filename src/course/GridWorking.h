@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -81,11 +82,14 @@ template <typename Arithmetic> void SettleTyped(Grid<typename Arithmetic::Value>
 }
 
 // Records m as a step's block: entries in the block format, or as final
-// values under `heading` when it is an answer.
+// values under `heading` when it is an answer; `headingFormula`, unless
+// empty, is the heading as the typeset faces set it (X =, M₂₃:).
 template <typename Arithmetic>
 void RecordGrid(const Grid<typename Arithmetic::Value>& m, std::string heading = {}, bool result = false,
-                bool determinant = false) {
+                bool determinant = false, worked::Expr headingFormula = {}) {
     worked::Block block = NewBlock(m.Rows, m.Columns, 0, Arithmetic::Numbers, std::move(heading));
+    if (headingFormula.Kind != worked::Shape::Empty)
+        block.HeadingFormula = std::make_shared<const worked::Expr>(std::move(headingFormula));
     block.Result = result;
     block.Determinant = determinant;
     PrintBlock(std::move(block), [&m, result](std::string& s, int r, int c) {

@@ -195,6 +195,8 @@ Expanded Expand4(const PolyMatrix& m, NumberWriter write) {
     RecordFormula(worked::Chain(worked::Text(DetName)).Equals(worked::Sum(std::move(terms))));
     Expanded e = ExpandAlong(m, line, write, [&](const PolyMatrix& minor, int r, int c) {
         worked::Block block = NewBlock(3, 3, 0, worked::Numbers::Decimals, MinorHeading(m, r, c));
+        block.HeadingFormula =
+            std::make_shared<const worked::Expr>(worked::Chain(MinorExpr(m, r, c)).Equals(worked::Expr{}));
         block.Determinant = true;
         RecordEntries(std::move(block), minor, write);
         Expanded inner = Expand3(minor, write);
@@ -244,7 +246,11 @@ Characteristic WorkCharacteristic(const std::vector<ExactRational>& a, int n, Nu
             m.Cells.push_back(r == c ? Polynomial::DiagonalEntry(entry) : Polynomial::Constant(entry));
         }
     }
-    RecordEntries(NewBlock(n, n, 0, worked::Numbers::Decimals, "A - λE ="), m, write);
+    worked::Block shifted = NewBlock(n, n, 0, worked::Numbers::Decimals, "A - λE =");
+    shifted.HeadingFormula = std::make_shared<const worked::Expr>(
+        worked::Chain(worked::Sum({{'+', worked::Named("A")}, {'-', worked::Product({Lambda(), worked::Named("E")})}}))
+            .Equals(worked::Expr{}));
+    RecordEntries(std::move(shifted), m, write);
 
     Expanded e;
     if (n == 2) {

@@ -81,16 +81,6 @@ std::string Sequence(int count) {
     return text;
 }
 
-template <typename Value, typename Append>
-void WriteVector(std::string& out, const std::vector<Value>& v, Append&& append) {
-    out += '(';
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        if (i > 0) out += "; ";
-        append(out, v[i]);
-    }
-    out += ')';
-}
-
 // Integer coordinates without a common factor, the first non-zero one positive.
 void NormalizeRational(std::vector<ExactRational>& v) {
     cpp_int common = 1, divisor = 0;
@@ -161,31 +151,51 @@ std::vector<double> ShiftedDoubles(const std::vector<ExactRational>& a, int n, d
     return m;
 }
 
-Eigenspace NumberEigenspace(const std::vector<ExactRational>& a, int n, double lambda, const std::string& name,
-                            bool fourDecimals) {
+// A vector of the number mode's fundamental system as its formula: each
+// coordinate rounded to four decimals where `fourDecimals` says (1 as it is).
+worked::Expr DoubleVector(const std::vector<double>& v, bool fourDecimals) {
+    std::vector<worked::Expr> coordinates;
+    coordinates.reserve(v.size());
+    for (const double x : v) {
+        std::string text;
+        if (fourDecimals && x != 1)
+            AppendFourDecimals(text, x);
+        else
+            NumberArithmetic::AppendValue(text, x);
+        coordinates.push_back(worked::Num(worked::Number::Decimal(text, x)));
+    }
+    return worked::Vector(std::move(coordinates));
+}
+
+worked::Expr SurdVector(const std::vector<Surd>& v) {
+    std::vector<worked::Expr> coordinates;
+    coordinates.reserve(v.size());
+    for (const Surd& x : v)
+        coordinates.push_back(eigen::Value(x));
+    return worked::Vector(std::move(coordinates));
+}
+
+Eigenspace NumberEigenspace(const std::vector<ExactRational>& a, int n, double lambda, int index, bool fourDecimals) {
     Eigenspace space;
     const auto vectors =
-        eigen::WorkEigenvectors(NumberArithmetic{}, ShiftedDoubles(a, n, lambda), n, name, NormalizeDouble,
-                                [fourDecimals](std::string& out, const std::vector<double>& v) {
-                                    WriteVector(out, v, [fourDecimals](std::string& s, double x) {
-                                        if (fourDecimals && x != 1)
-                                            AppendFourDecimals(s, x);
-                                        else
-                                            NumberArithmetic::AppendValue(s, x);
-                                    });
-                                });
+        eigen::WorkEigenvectors(NumberArithmetic{}, ShiftedDoubles(a, n, lambda), n, index, NormalizeDouble,
+                                [fourDecimals](const std::vector<double>& v) { return DoubleVector(v, fourDecimals); });
     space.Count = static_cast<int>(vectors.size());
     space.Approximate = vectors;
     return space;
 }
 
-Eigenspace ExactEigenspace(const std::vector<ExactRational>& a, int n, const Root& root, const std::string& name) {
+Eigenspace ExactEigenspace(const std::vector<ExactRational>& a, int n, const Root& root, int index) {
     Eigenspace space;
     if (root.Value.IsRational()) {
-        const auto write = [](std::string& out, const std::vector<ExactRational>& v) {
-            WriteVector(out, v, [](std::string& s, const ExactRational& x) { AppendRational(s, x); });
+        const auto write = [](const std::vector<ExactRational>& v) {
+            std::vector<worked::Expr> coordinates;
+            coordinates.reserve(v.size());
+            for (const ExactRational& x : v)
+                coordinates.push_back(worked::Num(worked::Number::Exact(x)));
+            return worked::Vector(std::move(coordinates));
         };
-        space.Rational = eigen::WorkEigenvectors(FractionArithmetic{}, Shifted(a, n, root.Value.Rational()), n, name,
+        space.Rational = eigen::WorkEigenvectors(FractionArithmetic{}, Shifted(a, n, root.Value.Rational()), n, index,
                                                  NormalizeRational, write);
         space.Count = static_cast<int>(space.Rational.size());
         for (const auto& v : space.Rational)
@@ -198,17 +208,23 @@ Eigenspace ExactEigenspace(const std::vector<ExactRational>& a, int n, const Roo
             const Surd entry(a[eigen::Cell(r, c, n)]);
             shifted.push_back(r == c ? entry - root.Value : entry);
         }
-    const auto write = [](std::string& out, const std::vector<Surd>& v) {
-        WriteVector(out, v, [](std::string& s, const Surd& x) { AppendSurd(s, x); });
-    };
-    space.Exact = eigen::WorkEigenvectors(eigen::SurdArithmetic{}, shifted, n, name, NormalizeSurd, write);
+    space.Exact = eigen::WorkEigenvectors(eigen::SurdArithmetic{}, shifted, n, index, NormalizeSurd, SurdVector);
     space.Count = static_cast<int>(space.Exact.size());
     return space;
 }
 
-void RecordMatrix(const std::string& heading, int n, const std::function<ExactRational(int, int)>& entry) {
-    PrintBlock(NewBlock(n, n, 0, worked::Numbers::Fractions, heading),
-               [&entry](std::string& s, int r, int c) { AppendRational(s, entry(r, c)); });
+// A matrix under `heading` ("P =", "P^-1*A*P ="), `name` (P, P⁻¹·A·P) its formula for the typeset faces.
+void RecordMatrix(const std::string& heading, worked::Expr name, int n,
+                  const std::function<ExactRational(int, int)>& entry) {
+    worked::Block block = NewBlock(n, n, 0, worked::Numbers::Fractions, heading);
+    block.HeadingFormula = std::make_shared<const worked::Expr>(worked::Chain(std::move(name)).Equals(worked::Expr{}));
+    PrintBlock(std::move(block), [&entry](std::string& s, int r, int c) { AppendRational(s, entry(r, c)); });
+}
+
+// P⁻¹·A·P.
+worked::Expr CheckedProduct() {
+    return worked::Product(
+        {worked::Power(worked::Named("P"), worked::Int(-1)), worked::Named("A"), worked::Named("P")});
 }
 
 // P of the vectors as columns, D, and the check P^-1*A*P = D with the inverse's working.
@@ -225,14 +241,17 @@ void Diagonalise(const std::vector<ExactRational>& a, int n, const std::vector<R
     const auto p = [&columns](int r, int c) {
         return columns[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(r - 1)];
     };
-    RecordMatrix("P =", n, p);
-    RecordMatrix("D =", n, [&diagonal](int r, int c) {
+    RecordMatrix("P =", worked::Named("P"), n, p);
+    RecordMatrix("D =", worked::Named("D"), n, [&diagonal](int r, int c) {
         return r == c ? diagonal[static_cast<std::size_t>(r - 1)] : ExactRational(0);
     });
-    RecordLine(worked::LineKind::Heading, "Проверка: P^-1*A*P = D");
+    eigen::RecordSentence(worked::LineKind::Heading,
+                          worked::Worded("Проверка: P^-1*A*P = D",
+                                         worked::Series({worked::Text("Проверка: "),
+                                                         worked::Chain(CheckedProduct()).Equals(worked::Named("D"))})));
     RowReducer<FractionArithmetic> inverse = InverseWork<FractionArithmetic>(n, p);
     ReduceToInverse(inverse, n);
-    RecordMatrix("P^-1*A*P =", n, [&](int r, int c) {
+    RecordMatrix("P^-1*A*P =", CheckedProduct(), n, [&](int r, int c) {
         ExactRational sum = 0;
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j)
@@ -245,28 +264,11 @@ void Diagonalise(const std::vector<ExactRational>& a, int n, const std::vector<R
 // vectors of the space as SolutionText writes them.
 worked::Expr SolutionExpr(const Eigenspace& space, bool fourDecimals) {
     std::vector<worked::Expr> vectors;
-    if (!space.Exact.empty()) {
-        for (const auto& v : space.Exact) {
-            std::vector<worked::Expr> coordinates;
-            coordinates.reserve(v.size());
-            for (const Surd& x : v)
-                coordinates.push_back(eigen::Value(x));
-            vectors.push_back(worked::Vector(std::move(coordinates)));
-        }
-    } else {
-        for (const auto& v : space.Approximate) {
-            std::vector<worked::Expr> coordinates;
-            for (const double x : v) {
-                std::string text;
-                if (fourDecimals && x != 1)
-                    AppendFourDecimals(text, x);
-                else
-                    NumberArithmetic::AppendValue(text, x);
-                coordinates.push_back(worked::Num(worked::Number::Decimal(text, x)));
-            }
-            vectors.push_back(worked::Vector(std::move(coordinates)));
-        }
-    }
+    for (const auto& v : space.Exact)
+        vectors.push_back(SurdVector(v));
+    if (space.Exact.empty())
+        for (const auto& v : space.Approximate)
+            vectors.push_back(DoubleVector(v, fourDecimals));
     const int count = static_cast<int>(vectors.size());
     std::vector<std::pair<char, worked::Expr>> terms;
     for (int k = 1; k <= count; ++k)
@@ -312,15 +314,20 @@ EigenRun WorkEigen(const std::vector<ExactRational>& a, int n) {
     bool allRational = true;
     for (std::size_t i = 0; i < roots.size(); ++i) {
         const Root& root = roots[i];
-        const std::string name = RootName(static_cast<int>(i) + 1);
+        const int index = static_cast<int>(i) + 1;
         allRational = allRational && root.Kind == RootKind::Exact && root.Value.IsRational();
         Eigenspace space;
         if (root.Kind == RootKind::Exact) {
-            RecordLine(worked::LineKind::Heading, name + " = " + SurdText(root.Value) + ":");
-            space = ExactEigenspace(a, n, root, name);
+            eigen::RecordSentence(worked::LineKind::Heading,
+                                  eigen::RootHeading(index, worked::Relation::Equal, eigen::Value(root.Value)));
+            space = ExactEigenspace(a, n, root, index);
         } else if (root.Kind == RootKind::Real) {
-            RecordLine(worked::LineKind::Heading, name + " ≈ " + eigen::ApproximateText(root) + ":");
-            space = NumberEigenspace(a, n, eigen::RootDouble(root), name, true);
+            const double value = eigen::RootDouble(root);
+            eigen::RecordSentence(
+                worked::LineKind::Heading,
+                eigen::RootHeading(index, worked::Relation::Approx,
+                                   worked::Num(worked::Number::Decimal(eigen::ApproximateText(root), value))));
+            space = NumberEigenspace(a, n, value, index, true);
         }
         spaces.push_back(std::move(space));
     }
@@ -360,13 +367,14 @@ void NumberBody(const std::vector<ExactRational>& a, int n) {
     for (std::size_t i = 0; i < roots.size(); ++i) {
         Eigenspace space;
         if (roots[i].Kind != RootKind::Complex) {
-            const std::string name = RootName(static_cast<int>(i) + 1);
+            const int index = static_cast<int>(i) + 1;
+            const double lambda = eigen::RootDouble(roots[i]);
             std::string value;
-            NumberArithmetic::AppendValue(value, eigen::RootDouble(roots[i]));
-            value.insert(0, name + " = ");
-            value += ':';
-            RecordLine(worked::LineKind::Heading, value);
-            space = NumberEigenspace(a, n, eigen::RootDouble(roots[i]), name, false);
+            NumberArithmetic::AppendValue(value, lambda);
+            eigen::RecordSentence(worked::LineKind::Heading,
+                                  eigen::RootHeading(index, worked::Relation::Equal,
+                                                     worked::Num(worked::Number::Decimal(value, lambda))));
+            space = NumberEigenspace(a, n, lambda, index, false);
         }
         spaces.push_back(std::move(space));
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "course/RowReducer.h"
+#include "eigen/Formulas.h"
 #include "eigen/Index.h"
 #include "platform/Conversions.h"
 #include "port/WindowServices.h"
@@ -15,24 +16,30 @@ namespace tavrix::eigen {
 
 template <typename Value> using Vector = std::vector<Value>;
 
-// "x1, x3".
-inline std::string UnknownList(const std::vector<int>& unknowns) {
-    std::string text;
-    for (const int j : unknowns) {
-        if (!text.empty()) text += ", ";
-        text += "x" + IntToStr(j);
-    }
-    return text;
+// x1, x3: the unknowns of the system, x₁, x₃ typeset.
+inline worked::Expr UnknownList(const std::vector<int>& unknowns) {
+    std::vector<worked::Expr> list;
+    list.reserve(unknowns.size());
+    for (const int j : unknowns)
+        list.push_back(worked::Named("x", {j}));
+    return worked::Series(std::move(list), ", ");
 }
 
-// `shifted` is A - λE, n by n row after row. `normalize` scales one vector of
-// the fundamental system in place; `write` writes a vector "(28; -1; 6)".
+// `shifted` is A - λE, n by n row after row, of the root numbered `index`.
+// `normalize` scales one vector of the fundamental system in place; `write`
+// gives a vector as its formula, (28; -1; 6).
 template <typename Arithmetic, typename Normalize, typename Write>
 std::vector<Vector<typename Arithmetic::Value>>
-WorkEigenvectors(Arithmetic arithmetic, const std::vector<typename Arithmetic::Value>& shifted, int n,
-                 const std::string& name, Normalize&& normalize, Write&& write) {
+WorkEigenvectors(Arithmetic arithmetic, const std::vector<typename Arithmetic::Value>& shifted, int n, int index,
+                 Normalize&& normalize, Write&& write) {
     using Value = typename Arithmetic::Value;
-    RecordLine(worked::LineKind::Heading, "(A - " + name + "E)x = 0:");
+    // (A - λ1E)x = 0: as a formula, its text as the command writes it.
+    worked::Expr shiftedA =
+        worked::Sum({{'+', worked::Named("A")}, {'-', worked::Product({Lambda(index), worked::Named("E")})}});
+    worked::Expr system0 =
+        worked::Chain(worked::Product({std::move(shiftedA), worked::Named("x")})).Equals(worked::Int(0));
+    RecordSentence(worked::LineKind::Heading, worked::Worded("(A - λ" + IntToStr(index) + "E)x = 0:",
+                                                             worked::Series({std::move(system0), worked::Text(":")})));
     RowReducer<Arithmetic> work(std::move(arithmetic), n, n, 0, n);
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= n; ++c)
@@ -45,10 +52,11 @@ WorkEigenvectors(Arithmetic arithmetic, const std::vector<typename Arithmetic::V
         if (std::find(pivots.begin(), pivots.end(), j) == pivots.end()) free.push_back(j);
     std::vector<Vector<Value>> vectors;
     if (free.empty()) return vectors;
-    RecordLine(worked::LineKind::Verdict,
-               pivots.empty() ? "Свободные неизвестные: " + UnknownList(free)
-                              : "Базисные неизвестные: " + UnknownList(pivots) + "; свободные: " + UnknownList(free));
-    std::string line = "Фундаментальная система решений: ";
+    RecordSentence(worked::LineKind::Verdict,
+                   pivots.empty() ? worked::Series({worked::Text("Свободные неизвестные: "), UnknownList(free)})
+                                  : worked::Series({worked::Text("Базисные неизвестные: "), UnknownList(pivots),
+                                                    worked::Text("; свободные: "), UnknownList(free)}));
+    std::vector<worked::Expr> system;
     for (const int j : free) {
         Vector<Value> v(static_cast<std::size_t>(n), Value(0));
         v[static_cast<std::size_t>(j - 1)] = Value(1);
@@ -56,11 +64,11 @@ WorkEigenvectors(Arithmetic arithmetic, const std::vector<typename Arithmetic::V
             v[static_cast<std::size_t>(pivots[static_cast<std::size_t>(k - 1)] - 1)] =
                 Arithmetic::Negated(work.At(k, j));
         normalize(v);
-        if (!vectors.empty()) line += ", ";
-        write(line, v);
+        system.push_back(write(v));
         vectors.push_back(std::move(v));
     }
-    RecordLine(worked::LineKind::Verdict, line);
+    RecordSentence(worked::LineKind::Verdict, worked::Series({worked::Text("Фундаментальная система решений: "),
+                                                              worked::Series(std::move(system), ", ")}));
     return vectors;
 }
 

@@ -66,4 +66,14 @@ void RecordFormula(Expr formula, bool framed) {
     Record(std::move(item));
 }
 
+void RecordSentence(LineKind kind, Expr formula) {
+    worked::Formula item = Sentence(kind, std::move(formula));
+    item.Style = EigenStyle();
+    Record(std::move(item));
+}
+
+Expr RootHeading(int index, Relation relation, Expr value) {
+    return Series({Chain(Lambda(index)).Is(relation, std::move(value)), Text(":")});
+}
+
 } // namespace tavrix::eigen

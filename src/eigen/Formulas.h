@@ -29,5 +29,9 @@ worked::Expr EntryExpr(const Polynomial& entry, NumberWriter write = AppendRatio
 // Records a line of the working as its formula: the line is the formula's
 // text in EigenStyle, and the typeset faces set the same formula.
 void RecordFormula(worked::Expr formula, bool framed = false);
+// Records a line of `kind` (a heading «λ1 = 6:», a verdict) as its formula, in EigenStyle.
+void RecordSentence(worked::LineKind kind, worked::Expr formula);
+// A heading of the working that names a root and ends in a colon: «λ1 = 2 + i√13:».
+worked::Expr RootHeading(int index, worked::Relation relation, worked::Expr value);
 
 } // namespace tavrix::eigen

@@ -490,25 +490,30 @@ typename Worker<N>::Root Worker<N>::SymbolicDot(const VectorExpression& e, const
                        worked::ListKind::Arguments))
                    .Equals(grams.empty() ? worked::Int(0) : worked::Sum(std::move(grams))));
     }
-    worked::Expansion expansion;
-    expansion.Name = key;
-    expansion.Lead = key + " = ";
-    expansion.Spaced = true;
+    // (a,b) = 3*(√5) - 2*(-1/2) = 3√5 + 1: each coefficient times its pair's
+    // value, in the brackets the text has where the value's text holds a
+    // fraction, a root, a sign or a power.
+    std::vector<std::pair<char, worked::Expr>> products;
     Root sum = N::ToRoot(Value(0));
     for (std::size_t t = 0; t < terms.size(); ++t) {
         const Root g = Gram(pairs[t].first, pairs[t].second);
         sum = N::Add(sum, N::Product(N::ToRoot(terms[t]), g));
-        worked::Term& term = expansion.Terms.emplace_back();
         const bool negative = N::Sign(terms[t]) < 0;
-        term.Sign = t == 0 ? '\0' : negative ? '-' : '+';
-        const Value magnitude = t != 0 && negative ? -terms[t] : terms[t];
-        term.Factors.push_back({Text(magnitude), t == 0 && negative});
-        std::string gText = ExactText(g);
-        term.Factors.push_back({gText, gText.find_first_of("/√-E") != std::string::npos});
+        worked::Expr coefficient = t == 0 ? (negative ? worked::Fence(Leaf(terms[t])) : Leaf(terms[t]))
+                                          : Leaf(negative ? -terms[t] : terms[t]);
+        const bool bracketed = ExactText(g).find_first_of("/√-E") != std::string::npos;
+        products.emplace_back(
+            t != 0 && negative ? '-' : '+',
+            worked::Product({std::move(coefficient), bracketed ? worked::Fence(RootLeaf(g)) : RootLeaf(g)}));
     }
-    if (terms.empty()) expansion.Terms.push_back({0, {{"0", false}}});
-    expansion.Value = RootText(sum);
-    if (show) Items.emplace_back(std::move(expansion));
+    if (show) {
+        worked::TextStyle style = Style();
+        style.BracketNegativeFactors = false;
+        Record(worked::Chain(worked::Worded(key, worked::Tuple({Name(e), Name(f)}, worked::ListKind::Arguments)))
+                   .Equals(products.empty() ? worked::Int(0) : worked::Sum(std::move(products)))
+                   .Equals(RootValue(sum)),
+               style);
+    }
     return sum;
 }
 

@@ -48,6 +48,10 @@ void AppendBlock(std::string& out, const Block& block, bool joined) {
         out += " \xE2\x86\x94 стр.&nbsp;"; // ↔
         out += std::to_string(block.ExchangedB);
         out += "</i></p>\n";
+    } else if (block.HeadingFormula) {
+        out += block.Result ? "<p><b>" : "<p><i>";
+        AppendLayoutHtml(out, Typeset(*block.HeadingFormula));
+        out += block.Result ? "</b></p>\n" : "</i></p>\n";
     } else if (!block.Heading.empty()) {
         out += block.Result ? "<p><b>" : "<p><i>";
         AppendHtmlText(out, block.Heading);
@@ -238,10 +242,17 @@ std::string FigureResourceName(int index) {
 
 namespace {
 
+// Whether a number is set as a stacked fraction: n/d with d ≠ 1, a root with a part over d ≠ 1.
+bool Stacked(const Number& n) {
+    if (n.Type == Number::Kind::Root)
+        return n.Root && (denominator(n.Root->Rational()) != 1 || denominator(n.Root->Coefficient()) != 1);
+    return !n.Den.empty() && n.Den != "1";
+}
+
 // A formula's weight: each number 1, a stacked fraction StackedWeight.
 std::size_t FormulaWeight(const Expr& e) {
     std::size_t weight = 0;
-    if (e.Kind == Shape::Number) weight += e.Value.Den.empty() || e.Value.Den == "1" ? 1 : StackedWeight;
+    if (e.Kind == Shape::Number) weight += Stacked(e.Value) ? StackedWeight : 1;
     for (const Expr& part : e.Parts)
         weight += FormulaWeight(part);
     for (const Expr& note : e.Notes)
@@ -252,13 +263,21 @@ std::size_t FormulaWeight(const Expr& e) {
 } // namespace
 
 std::size_t TypesetWeight(const Solution& solution) {
-    // A slash is a stacked fraction (one over 1 counted too: it is rare).
+    // In the plain entries' texts and an expansion's, which are the record's
+    // only form of them, a slash is a stacked fraction (one over 1 counted
+    // too: it is rare).
     const auto stacked = [](std::string_view text) {
         return static_cast<std::size_t>(std::count(text.begin(), text.end(), '/')) * (StackedWeight - 1);
     };
     std::size_t weight = 0;
     for (const Item& item : solution.Items) {
         if (const auto* block = std::get_if<Block>(&item)) {
+            if (!block->Formulas.empty()) {
+                // Entries that are formulas (6-λ, -1 - i√13) weigh their values, each at least 1.
+                for (const Expr& entry : block->Formulas)
+                    weight += std::max<std::size_t>(1, FormulaWeight(entry));
+                continue;
+            }
             weight += static_cast<std::size_t>(block->Rows) * static_cast<std::size_t>(block->Columns);
             if (block->Kind == Numbers::Fractions) weight += stacked(block->Cells);
         } else if (const auto* formula = std::get_if<worked::Formula>(&item)) {

@@ -120,11 +120,17 @@ void AppendField(std::string& out, const char* name) {
     out += "\":";
 }
 
+void AppendLayout(std::string& out, const Expr& formula);
+
 // A block's fields up to its cells, the object left open.
 void AppendBlockShape(std::string& out, const Block& block) {
     out += "{\"type\":\"block\",";
     AppendField(out, "heading");
     AppendJsonString(out, block.Heading);
+    if (block.HeadingFormula) {
+        out += ",\"headingLayout\":";
+        AppendLayout(out, *block.HeadingFormula);
+    }
     if (block.ExchangedA != 0) {
         out += ",\"exchange\":[";
         AppendNumber(out, block.ExchangedA);

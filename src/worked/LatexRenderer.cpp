@@ -58,6 +58,8 @@ bool RowHasFraction(const Block& block, int r) {
     return false;
 }
 
+void AppendSentence(std::string& out, LineKind kind, const LayoutNode& layout, std::string_view end = "}\n\n");
+
 void AppendBlock(std::string& out, const Block& block, bool joined) {
     if (block.ExchangedA != 0) {
         out += "\\[ \\text{стр.}\\,";
@@ -65,6 +67,9 @@ void AppendBlock(std::string& out, const Block& block, bool joined) {
         out += " \\leftrightarrow \\text{стр.}\\,";
         AppendNumber(out, block.ExchangedB);
         out += " \\]\n";
+    } else if (block.HeadingFormula) {
+        AppendSentence(out, block.Result ? LineKind::Heading : LineKind::Message, Typeset(*block.HeadingFormula),
+                       "}\n");
     } else if (!block.Heading.empty()) {
         out += block.Result ? "\\textbf{" : "\\emph{";
         AppendLatexText(out, block.Heading);
@@ -213,7 +218,7 @@ void AppendRunStart(std::string& out, const RunStart& start, int number) {
 // A sentence of words and values as a paragraph of its kind, as a line is:
 // its words as text, which TeX breaks between lines, and the formulas between
 // them inline math, each run of them one formula.
-void AppendSentence(std::string& out, LineKind kind, const LayoutNode& layout) {
+void AppendSentence(std::string& out, LineKind kind, const LayoutNode& layout, std::string_view end) {
     out += kind == LineKind::Message ? "\\emph{" : kind == LineKind::Text ? "{" : "\\textbf{";
     LayoutNode math;
     const auto flush = [&] {
@@ -236,7 +241,7 @@ void AppendSentence(std::string& out, LineKind kind, const LayoutNode& layout) {
         }
     }
     flush();
-    out += "}\n\n";
+    out += end;
 }
 
 // Writes each item of a solution with the functions above.

@@ -220,6 +220,9 @@ bool Juxtaposed(const Expr& before, const Expr& after) {
     // A coefficient of the imaginary unit, a decimal one too: 1,0911i.
     if (a.Kind == Shape::Number && b.Kind == Shape::Symbol && b.Name.Kind == SymbolKind::Named && b.Name.Letter == "i")
         return true;
+    // A scalar before the identity matrix: λE, λ₁E.
+    if (a.Kind == Shape::Symbol && a.Name.Kind == SymbolKind::Named && a.Name.Letter == "λ")
+        return b.Kind == Shape::Symbol && b.Name.Kind == SymbolKind::Named && b.Name.Letter == "E";
     if (a.Kind != Shape::Number || a.Value.Type == Number::Kind::Decimal) return false;
     const Expr& base = b.Kind == Shape::Power ? Unfenced(b.Part(0)) : b;
     // A factor taken out of a determinant stands before its bars: 2|…|.

@@ -54,6 +54,10 @@ struct RowNote {
 struct Block {
     // A heading line above the rows ("Обратная матрица:", an exchange), or empty.
     std::string Heading;
+    // The heading as a formula for the typeset faces (M₂₃:, X =, A − λE =,
+    // P⁻¹·A·P =), or none where it is words; Heading stays its text. Shared
+    // and never changed, as a note's factor is.
+    std::shared_ptr<const Expr> HeadingFormula;
     // The two rows exchanged just before this block, when the heading says so; else 0.
     int ExchangedA = 0;
     int ExchangedB = 0;

@@ -391,7 +391,7 @@ TEST(Formula, LatexWriterGolden) {
          "\\approx 6.7082"},
         {Dec("-0,25", -0.25), "-0{,}25"},
         {RowName(2), "\\text{стр.}2"},
-        {Product({Named("φ"), Named("λ"), Named("E")}), "\\varphi \\cdot \\lambda \\cdot E"},
+        {Product({Named("φ"), Named("λ"), Named("E")}), "\\varphi \\cdot \\lambda E"},
         {MarkedDeterminant(), "{\\renewcommand{\\arraystretch}{1.4}\\left|\\begin{array}{rr|r}1 & "
                               "\\boxed{\\dfrac{1}{2}} & 3 \\\\ -4 & 5 & -\\dfrac{6}{7}\\end{array}\\right|}"},
     };

@@ -193,6 +193,23 @@ TEST(Rendering, TypesetWeightCountsEntriesFactorsAndFractions) {
     EXPECT_EQ(TypesetWeight(solution), (1 + 9 + 1) + 2 + (1 + 9) + 3 + (1 + 9));
 }
 
+// Entries that are formulas weigh their values, whatever the block's kind and
+// the text: 1/2-λ stacks its half, (1 + √5)/2 is a fraction with a root, 6-λ
+// and √5 are one number each.
+TEST(Rendering, TypesetWeightCountsTheValuesOfFormulaEntries) {
+    Block block;
+    block.Rows = 2;
+    block.Columns = 2;
+    block.Kind = Numbers::Decimals;
+    block.AddFormula(Sum({{'+', Frac(1, 2)}, {'-', Named("λ")}}));
+    block.AddFormula(Num(Number::Exact(Surd::Make(ExactRational(1, 2), ExactRational(1, 2), 5))));
+    block.AddFormula(Sum({{'+', Int(6)}, {'-', Named("λ")}}));
+    block.AddFormula(Num(Number::Exact(Surd::SquareRoot(ExactRational(5)))));
+    Solution solution;
+    solution.Items = {block};
+    EXPECT_EQ(TypesetWeight(solution), 10 + 10 + 1 + 1);
+}
+
 // One rule for every renderer: bytes that are not UTF-8 and control
 // characters but the line feed become U+FFFD; the text's CR LF stays its line break.
 TEST(Rendering, EveryRendererReplacesInvalidUtf8AndControls) {

@@ -156,6 +156,12 @@ function blockHeading(block: BlockItem): HTMLElement | null {
     heading.className = 'tv-block-heading';
     // An exchange of rows as the LaTeX and the window write it, not as the text's «<->».
     const exchange = block.exchange;
+    const math = !exchange && block.headingLayout ? formulaMath(block.headingLayout) : null;
+    if (math) {
+        math.removeAttribute('display');
+        heading.append(math);
+        return heading;
+    }
     heading.textContent = exchange ? `стр.\u00a0${exchange[0]} ↔ стр.\u00a0${exchange[1]}` : block.heading;
     return heading;
 }

@@ -25,6 +25,7 @@ export interface LineItem {
 export interface BlockItem {
     type: 'block';
     heading: string;
+    headingLayout?: FormulaLayout; // the heading as the core typesets it: M₂₃:, X =, A − λE =
     exchange?: [number, number];
     rows: number;
     columns: number;

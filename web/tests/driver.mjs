@@ -176,7 +176,7 @@ export class PageDriver {
     }
 
     // What «Формулы» shows: for each block its rows and columns (the matrix's
-    // table, without the notes), the number of <math> elements of blocks,
+    // table, without the notes), the number of the blocks' own <math> elements,
     // and the whole view's text.
     async typesetShape() {
         return this.page.evaluate(() => {
@@ -193,7 +193,7 @@ export class PageDriver {
                     const rows = [...table.children].filter((row) => row.localName === 'mtr');
                     return { Rows: rows.length, Columns: rows[0]?.children.length ?? 0 };
                 });
-            return { Blocks: blocks, Matrices: matrices, MathBlocks: region.querySelectorAll('.tv-block math').length,
+            return { Blocks: blocks, Matrices: matrices, MathBlocks: region.querySelectorAll('.tv-block > math').length,
                 Text: region.textContent };
         });
     }

@@ -25,7 +25,7 @@ stdout:
 \]
 \medskip
 
-\emph{A - \ensuremath{\lambda}E =}
+\emph{\(\displaystyle A-\lambda E=\)}
 \[
 \left(\begin{array}{rr}
 2-\lambda  & 1 \\
@@ -40,9 +40,9 @@ stdout:
 \[ \lambda =\frac{4\pm 2}{2} \]
 \[ \lambda =3,\text{ }\lambda =1 \]
 \[ {\lambda }_{1}=3,\text{ }{\lambda }_{2}=1 \]
-\textbf{\ensuremath{\lambda}1 = 3:}
+\textbf{\(\displaystyle {\lambda }_{1}=3\):}
 
-\textbf{(A - \ensuremath{\lambda}1E)x = 0:}
+\textbf{\(\displaystyle \left(A-{\lambda }_{1}E\right)\cdot x=0\):}
 
 \[
 \mathrel{\phantom{\sim}}\quad
@@ -64,13 +64,13 @@ stdout:
 \]
 \textbf{Ранг = 1}
 
-\textbf{Базисные неизвестные: x1; свободные: x2}
+\textbf{Базисные неизвестные: \(\displaystyle {x}_{1}\); свободные: \(\displaystyle {x}_{2}\)}
 
-\textbf{Фундаментальная система решений: (1; 1)}
+\textbf{Фундаментальная система решений: \(\displaystyle \left(1;1\right)\)}
 
-\textbf{\ensuremath{\lambda}2 = 1:}
+\textbf{\(\displaystyle {\lambda }_{2}=1\):}
 
-\textbf{(A - \ensuremath{\lambda}2E)x = 0:}
+\textbf{\(\displaystyle \left(A-{\lambda }_{2}E\right)\cdot x=0\):}
 
 \[
 \mathrel{\phantom{\sim}}\quad
@@ -92,9 +92,9 @@ stdout:
 \]
 \textbf{Ранг = 1}
 
-\textbf{Базисные неизвестные: x1; свободные: x2}
+\textbf{Базисные неизвестные: \(\displaystyle {x}_{1}\); свободные: \(\displaystyle {x}_{2}\)}
 
-\textbf{Фундаментальная система решений: (1; -1)}
+\textbf{Фундаментальная система решений: \(\displaystyle \left(1;-1\right)\)}
 
 \textbf{Ответ:}
 
@@ -102,21 +102,21 @@ stdout:
 \[ \boxed{{\lambda }_{2}=1\text{: }x=c\cdot \left(1;-1\right),\text{ }c\neq 0} \]
 \textbf{Матрица диагонализируема}
 
-\emph{P =}
+\emph{\(\displaystyle P=\)}
 \[
 \left(\begin{array}{rr}
 1 & 1 \\
 1 & -1
 \end{array}\right)
 \]
-\emph{D =}
+\emph{\(\displaystyle D=\)}
 \[
 \left(\begin{array}{rr}
 3 & 0 \\
 0 & 1
 \end{array}\right)
 \]
-\textbf{Проверка: P\textasciicircum{}-1*A*P = D}
+\textbf{Проверка: \(\displaystyle {P}^{-1}\cdot A\cdot P=D\)}
 
 \[
 \mathrel{\phantom{\sim}}\quad
@@ -157,7 +157,7 @@ stdout:
 \frac{1}{2} & -\frac{1}{2}
 \end{array}\right)
 \]
-\emph{P\textasciicircum{}-1*A*P =}
+\emph{\(\displaystyle {P}^{-1}\cdot A\cdot P=\)}
 \[
 \left(\begin{array}{rr}
 3 & 0 \\

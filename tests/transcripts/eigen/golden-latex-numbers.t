@@ -25,7 +25,7 @@ stdout:
 \]
 \medskip
 
-\emph{A - \ensuremath{\lambda}E =}
+\emph{\(\displaystyle A-\lambda E=\)}
 \[
 \left(\begin{array}{rr}
 2-\lambda  & 1 \\
@@ -39,9 +39,9 @@ stdout:
 {Корни, найденные численно:}
 
 \[ {\lambda }_{1}=3,\text{ }{\lambda }_{2}=1 \]
-\textbf{\ensuremath{\lambda}1 = 3:}
+\textbf{\(\displaystyle {\lambda }_{1}=3\):}
 
-\textbf{(A - \ensuremath{\lambda}1E)x = 0:}
+\textbf{\(\displaystyle \left(A-{\lambda }_{1}E\right)\cdot x=0\):}
 
 \[
 \mathrel{\phantom{\sim}}\quad
@@ -63,13 +63,13 @@ stdout:
 \]
 \textbf{Ранг = 1}
 
-\textbf{Базисные неизвестные: x1; свободные: x2}
+\textbf{Базисные неизвестные: \(\displaystyle {x}_{1}\); свободные: \(\displaystyle {x}_{2}\)}
 
-\textbf{Фундаментальная система решений: (1; 1)}
+\textbf{Фундаментальная система решений: \(\displaystyle \left(1;1\right)\)}
 
-\textbf{\ensuremath{\lambda}2 = 1:}
+\textbf{\(\displaystyle {\lambda }_{2}=1\):}
 
-\textbf{(A - \ensuremath{\lambda}2E)x = 0:}
+\textbf{\(\displaystyle \left(A-{\lambda }_{2}E\right)\cdot x=0\):}
 
 \[
 \mathrel{\phantom{\sim}}\quad
@@ -91,9 +91,9 @@ stdout:
 \]
 \textbf{Ранг = 1}
 
-\textbf{Базисные неизвестные: x1; свободные: x2}
+\textbf{Базисные неизвестные: \(\displaystyle {x}_{1}\); свободные: \(\displaystyle {x}_{2}\)}
 
-\textbf{Фундаментальная система решений: (1; -1)}
+\textbf{Фундаментальная система решений: \(\displaystyle \left(1;-1\right)\)}
 
 \textbf{Ответ:}
 
