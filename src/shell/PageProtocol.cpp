@@ -7,6 +7,7 @@
 #include <span>
 #include <utility>
 
+#include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/Locale.h"
 #include "platform/Utf8.h"
@@ -324,7 +325,7 @@ std::string PageSession::Run(const std::string& command, bool fractionMode, cons
 std::string PageSession::Items(std::string_view serial) const {
     worked::Solution items;
     for (const KeptRun& run : runs_)
-        if (std::to_string(run.Serial) == serial)
+        if (IntToStr(run.Serial) == serial)
             items.Items.assign(working_.Items.begin() + static_cast<std::ptrdiff_t>(run.Begin),
                                working_.Items.begin() + static_cast<std::ptrdiff_t>(run.End));
     return worked::RenderJson(items, worked::RunFacts{});
@@ -352,7 +353,7 @@ std::string PageSession::ItemRange(std::string_view serial, std::string_view fro
                                    bool outline) const {
     std::span<const worked::Item> items;
     for (const KeptRun& run : runs_)
-        if (std::to_string(run.Serial) == serial)
+        if (IntToStr(run.Serial) == serial)
             items = std::span<const worked::Item>(working_.Items).subspan(run.Begin, run.End - run.Begin);
     if (!outline) {
         const std::optional<std::size_t> first = ReadIndex(from);

@@ -227,12 +227,6 @@ export function latexLeaves(tex) {
     return leaves;
 }
 
-// The LaTeX document without its runs' headings (each a section, the task
-// below it, up to the first paragraph break), for a face that shows none.
-export function withoutRunHeadings(tex) {
-    return tex.replace(/\\section\*\{[\s\S]*?\\medskip\n\n/g, '');
-}
-
 // ---- The window's rich text ----
 
 const Entities = { lt: '<', gt: '>', amp: '&', quot: '"', '#39': "'", nbsp: ' ' };
